@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trumbello {
+
+struct GameState;
+struct Table;
+
+// Numeric value of a bid text as the rules read it: its leading number, 0 for
+// "NIL", "Blind Nil", the team bids, the empty text and anything else.
+int LeadingNumber(std::string_view text);
+
+// "TEN for 200", "Blind Moon", "Shoot Moon", "Blind 6", "Blind 5".
+bool IsTeamBid(std::string_view bid);
+bool IsNilBid(std::string_view bid);
+
+void ComputeBidPermissions(GameState& state);
+// The least bid that lets the bidder's team reach the minimum team bid (0 if none).
+int NeededBidFor(const GameState& state, int seat);
+int CopyTeamBid(GameState& state);
+void RecordBid(Table& table, int seat);
+int BidFontSize(std::string_view bid);
+void FindHighBidder(GameState& state);
+
+// The seven bid buttons of the bid panel.
+enum class BidButton { Bid = 0, BlindNil, BlindMoon, Blind6, Blind5, Nil, TenFor200 };
+
+// The local player's bid: `listText` is the bid list's text, used for BidButton::Bid.
+// Returns false when the bid was refused or not confirmed (the panel stays open).
+bool LocalBid(Table& table, BidButton button, std::string_view listText);
+
+// A bid of `seat` accepted at the host (its own player, or a client's "MYBID").
+void AcceptBid(Table& table, int seat, const std::string& bid);
+
+}  // namespace trumbello

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace trumbello {
+
+// A card is a small number: 1..13 clubs, 14..26 spades, 27..39 diamonds,
+// 40..52 hearts (each from deuce to ace), 53 the lower and 54 the higher joker
+// (spades ranked 14 and 15). 0 is a cleared slot and -1 a card that is gone
+// (played, passed away, or not yet played to the current trick). The same
+// number is the card's picture; 55..59 are the markers and card backs.
+using Card = int;
+
+inline constexpr Card kNoCard = 0;
+inline constexpr Card kGoneCard = -1;
+inline constexpr Card kLowJoker = 53;
+inline constexpr Card kHighJoker = 54;
+inline constexpr int kBiddingMarker = 55;
+inline constexpr int kPassingMarker = 56;
+inline constexpr int kFirstCardBack = 57;
+inline constexpr int kHandSize = 13;
+inline constexpr int kDeckSize = 52;
+
+// Suits in the order of the suits-led counters.
+enum class Suit { None = -1, Spade = 0, Diamond = 1, Heart = 2, Club = 3 };
+
+// Rank 1 (deuce) .. 13 (ace) of each card number 1..52, built suit by suit.
+using RankTableType = std::array<int, kDeckSize + 1>;
+constexpr RankTableType BuildRankTable() {
+    RankTableType table{};
+    int n = 1;
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 1; rank <= 13; ++rank) table[n++] = rank;
+    }
+    return table;
+}
+inline constexpr RankTableType RankTable = BuildRankTable();
+
+constexpr Suit SuitOf(Card card) {
+    if (card >= 1 && card <= 13) return Suit::Club;
+    if (card >= 14 && card <= 26) return Suit::Spade;
+    if (card >= 27 && card <= 39) return Suit::Diamond;
+    if (card >= 40 && card <= 52) return Suit::Heart;
+    if (card == kLowJoker || card == kHighJoker) return Suit::Spade;
+    return Suit::None;
+}
+
+constexpr int RankOf(Card card) {
+    if (card == kLowJoker) return 14;
+    if (card == kHighJoker) return 15;
+    if (card <= 0 || card > kDeckSize) return 0;
+    return RankTable[card];
+}
+
+// "CLUB", "SPADE", "DIAMOND", "HEART", or "" for no suit.
+std::string_view SuitName(Suit suit);
+
+// Number of slots of a 13-card hand holding a card of the suit (Suit::None counts nothing).
+int CountSuit(const std::array<Card, kHandSize>& hand, Suit suit);
+
+}  // namespace trumbello

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/cards.h"
+#include "engine/house_rules.h"
+#include "engine/seats.h"
+
+namespace trumbello {
+
+inline constexpr std::string_view kHuman = "Human";
+inline constexpr std::string_view kComputer = "Computer";
+
+// One seat 1..20: who sits there and how the host reaches it. `Kind` is
+// "Human", "Computer" or empty (free). `Connection` is the host's socket index
+// for a human seat other than the host's own, 0 when there is none.
+struct SeatInfo {
+    std::string Name;
+    std::string Address;
+    std::string Kind;
+    int Takeover = 0;
+    int WatchedSeat = 1;
+    int Muted = 0;
+    int PlacementMark = 0;
+    int Connection = 0;
+};
+
+// Per player seat 1..4. With partners a team's Score, Bags and BagPenalty live
+// only in its lower seat (1 Blue, 3 Red); seats 2 and 4 carry Bid and Caught.
+struct SeatTally {
+    std::string Bid;
+    int Score = 0;
+    int Bags = 0;
+    int Caught = 0;
+    int BagPenalty = 0;
+};
+
+using HandArray = std::array<Card, kHandSize>;
+
+// The one record of table and game state: authoritative on the host, a mirror
+// on a client. Arrays indexed by seat use 1..4 (or 1..20); element 0 is unused.
+//
+// Stage: -2 passing, -1 bidding, 0..12 tricks completed, 13 hand over.
+// RunState: 1 a hand is running, 0 scoring or halted, -1 game over.
+struct GameState {
+    HouseRules Rules;
+    std::array<SeatInfo, kMaxSeats + 1> Seats;
+    std::array<SeatTally, kPlayerSeats + 1> Tally;
+
+    std::array<HandArray, kPlayerSeats + 1> Hands{};
+    std::array<Card, kPlayerSeats + 1> TrickCards{-1, -1, -1, -1, -1};
+    std::array<Card, kPlayerSeats + 1> LastTrick{};
+    std::array<std::array<Card, 7>, kPlayerSeats + 1> ReceivedCards{};  // [seat][1..6]
+    std::array<Card, kDeckSize + 1> Deck{};                              // positions 1..52
+    int DealPointer = 0;
+    int DeckSize = kDeckSize;
+
+    int Stage = -1;
+    int CurrentSeat = 1;
+    int TrickLeader = 1;
+    int HandStarter = 0;
+    int TurnDone = 0;
+    int RunState = 0;
+    int GameOver = 0;
+    int GameStarted = 0;
+
+    std::array<int, 6> BidPermissions{};  // flags 1..5
+    int NeededBid = 0;
+
+    int SpadesBroken = 0;
+    int LocalLeads = 1;
+    int FirstTrick = 0;
+    std::array<int, 4> LeadCounts{};  // spade, diamond, heart, club
+
+    std::array<int, kPlayerSeats + 1> HandPoints{};
+    std::string ScoreLine;
+    std::string PartnershipHistory;
+    std::string IndividualHistory;
+
+    int LocalTurn = 0;
+    int ReceivedShown = 0;
+    int AutoPlay = 0;
+    int CardBackImage = kFirstCardBack;
+    int Hosting = 0;
+    int ClientConnected = 0;
+    int MySeat = 1;
+    int HideFromSpectators = 0;
+
+    bool Partners() const { return Rules.PlayWithPartners == 1; }
+    int Partner(int seat) const { return PartnerOf(seat, Partners()); }
+    int& LeadCount(Suit suit) { return LeadCounts[static_cast<std::size_t>(suit)]; }
+    int LeadCount(Suit suit) const { return LeadCounts[static_cast<std::size_t>(suit)]; }
+};
+
+// The line end of every text the program shows in score histories and chat.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+}  // namespace trumbello

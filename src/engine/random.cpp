@@ -1,0 +1,23 @@
+#include "engine/random.h"
+
+#include <chrono>
+
+namespace trumbello {
+
+std::uint64_t Random::ClockSeed() {
+    return static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+float Random::Uniform() {
+    // 24 random bits give every float in [0, 1) on a 2^-24 grid, never 1.
+    return static_cast<float>(engine_() >> 40) * (1.0f / 16777216.0f);
+}
+
+int Random::Between(int low, int high) {
+    // 53 random bits scaled to the range: the same draws on every platform.
+    const double unit = static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
+    return low + static_cast<int>(unit * (high - low + 1));
+}
+
+}  // namespace trumbello

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace trumbello {
+
+// The program's one random generator: seeded once (from a high-resolution
+// clock, or a given seed for reproducible deals) and drawn from ever after.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : seed_(seed), engine_(seed) {}
+    static std::uint64_t ClockSeed();
+
+    std::uint64_t Seed() const { return seed_; }
+
+    // Uniform in [0, 1), single precision.
+    float Uniform();
+    // Uniform whole number in [low, high].
+    int Between(int low, int high);
+
+private:
+    std::uint64_t seed_;
+    std::mt19937_64 engine_;
+};
+
+}  // namespace trumbello

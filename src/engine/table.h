@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/computer_player.h"
+#include "engine/game_state.h"
+#include "engine/packet_sink.h"
+#include "engine/prompts.h"
+#include "engine/random.h"
+#include "engine/table_view.h"
+#include "net/game_packet.h"
+
+namespace trumbello {
+
+// One running table: the game state, the packet being built, and the seams
+// through which the engine shows, sends, asks, draws and lets computers act.
+struct Table {
+    GameState State;
+    GamePacket Packet;
+    TableView& View;
+    PacketSink& Sink;
+    Prompts& Ask;
+    Random& Rng;
+    ComputerPlayer& Computer;
+    int VerifyBids = 0;  // the player's preference: confirm each bid
+};
+
+}  // namespace trumbello

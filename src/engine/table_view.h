@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/cards.h"
+
+namespace trumbello {
+
+// Every visible effect the rules name. The table window implements it; a
+// headless table uses it as it is (every call does nothing), and tests record
+// the calls. Seats are seat numbers 1..4; the window maps them to positions.
+class TableView {
+public:
+    virtual ~TableView() = default;
+
+    virtual void SetBusyPointer(int /*pointer*/) {}
+    virtual void PlaySoundEvent(std::string_view /*name*/) {}
+
+    // The local hand (the host's seat 1, or a client's own seat).
+    virtual void ShowHand() {}
+    virtual void ResetHandTags() {}
+    virtual void SetHandFaceDown() {}
+    virtual void SetHandFaceUp() {}
+    virtual void ResetHandRow() {}
+    virtual void EnableCardInput() {}
+    virtual void RaiseCard(int /*slot*/) {}
+    virtual void LowerAllCards() {}
+    virtual void ShowCardBackInPlace(int /*slot*/) {}
+
+    // The four trick-card places in the middle of the table; picture 0 is empty.
+    virtual void ShowTrickPicture(int /*seat*/, int /*picture*/) {}
+    virtual void ClearTurnMarkers() {}
+    virtual void FlashWinningCard(int /*seat*/, Card /*card*/) {}
+    virtual void CollectTrick(int /*winner*/) {}
+    virtual void EnableLastTrick(bool /*enabled*/) {}
+
+    // Bids: markers, labels, the bid panel.
+    virtual void ShowBidMarker(int /*seat*/, std::string_view /*bid*/, int /*fontSize*/) {}
+    virtual void HideBidMarkers() {}
+    virtual bool BidMarkersShown() const { return false; }
+    virtual void SetBidLabel(int /*seat*/, std::string_view /*text*/) {}
+    virtual void OpenBidPanel() {}
+    virtual void CloseBidPanel() {}
+
+    // The pass button with its frame.
+    virtual void ShowPassButton(std::string_view /*caption*/, bool /*focus*/) {}
+    virtual void HidePassButton(std::string_view /*caption*/) {}
+
+    virtual void SetAutoPlayCaption(std::string_view /*caption*/) {}
+
+    // Scores: table labels, the score sheets, the hand report, the result.
+    virtual void SetScoreLabel(int /*seat*/, int /*score*/) {}
+    virtual void SetBagLabel(int /*seat*/, int /*bags*/) {}
+    virtual void HistoryChanged(bool /*partners*/) {}
+    virtual void SetSheetTotals(bool /*partners*/) {}
+    virtual void ShowGameResult(int /*result*/) {}
+    virtual void BringScoreSheetToFront(bool /*partners*/) {}
+    virtual void ShowHandReport(bool /*partners*/) {}
+    virtual void ShowStartButton(std::string_view /*caption*/) {}
+};
+
+}  // namespace trumbello
