@@ -56,6 +56,7 @@ public:
     virtual void ShowGameResult(int /*result*/) {}
     virtual void BringScoreSheetToFront(bool /*partners*/) {}
     virtual void ShowHandReport(bool /*partners*/) {}
+    // Enables and shows the start button; an empty caption keeps the current one.
     virtual void ShowStartButton(std::string_view /*caption*/) {}
 };
 
