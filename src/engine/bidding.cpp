@@ -1,17 +1,12 @@
 #include "engine/bidding.h"
 
 #include <array>
-#include <charconv>
 
 #include "engine/packets.h"
 #include "engine/table.h"
 
 namespace trumbello {
 namespace {
-
-// In the order CopyTeamBid compares them.
-constexpr std::array<std::string_view, 5> kTeamBids{"TEN for 200", "Blind Moon", "Shoot Moon",
-                                                    "Blind 6", "Blind 5"};
 
 constexpr std::array<std::string_view, 7> kButtonCaptions{
     "", "Blind Nil", "Blind Moon", "Blind 6", "Blind 5", "NIL", "TEN for 200"};
@@ -44,23 +39,6 @@ void SendLocalBidToHost(Table& table, const std::string& bid) {
 }
 
 }  // namespace
-
-int LeadingNumber(std::string_view text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-bool IsTeamBid(std::string_view bid) {
-    for (const std::string_view team : kTeamBids) {
-        if (bid == team) return true;
-    }
-    return false;
-}
-
-bool IsNilBid(std::string_view bid) {
-    return bid == "NIL" || bid == "Blind Nil";
-}
 
 BidPermissionFlags BidPermissionsFor(const GameState& state, int seat) {
     if (!state.Partners()) return {0, 1, 1, 1, 1, 1};

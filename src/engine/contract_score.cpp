@@ -35,11 +35,6 @@ std::optional<ContractScore> ScoreSpecialContract(std::string_view bid, int tric
     return std::nullopt;
 }
 
-bool IsNilContract(std::string_view bid) {
-    return std::any_of(kNilBids.begin(), kNilBids.end(),
-                       [bid](const NilBid& nil) { return bid == nil.Text; });
-}
-
 std::optional<ContractScore> ScoreNilContract(std::string_view bid, int tricks) {
     for (const NilBid& nil : kNilBids) {
         if (bid == nil.Text) return ContractScore{tricks == 0 ? nil.Value : -nil.Value, tricks};

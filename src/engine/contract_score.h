@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/bid_text.h"
+
 namespace trumbello {
 
 // What one contract earns in a hand: points (negative when it failed) and the
@@ -41,9 +43,6 @@ ContractScore ScoreSpecialContract(const SpecialBid& special, int tricks, int ov
 // The special bid named `bid` against the tricks taken; nothing for any other bid.
 std::optional<ContractScore> ScoreSpecialContract(std::string_view bid, int tricks,
                                                   int overtrickValue);
-
-// "NIL" or "Blind Nil".
-bool IsNilContract(std::string_view bid);
 
 // "NIL" (100) or "Blind Nil" (200): won with no trick, lost with any; every
 // trick taken is a bag. Nothing for any other bid.

@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "engine/bid_value.h"
+#include "engine/bid_text.h"
 #include "engine/contract_score.h"
 #include "engine/game_end.h"
 #include "engine/score_history.h"
@@ -15,7 +15,7 @@ namespace {
 // are always bags; the tricks of a failed nil only with `CountBagsWonByNil`.
 ContractScore ScoreSeat(const SeatTally& seat, const HouseRules& rules) {
     if (IsNumericBid(seat.Bid)) {
-        return ScoreNumericContract(NumericBid(seat.Bid), seat.Caught, rules.OvertrickValue);
+        return ScoreNumericContract(LeadingNumber(seat.Bid), seat.Caught, rules.OvertrickValue);
     }
     if (const auto special = ScoreSpecialContract(seat.Bid, seat.Caught, rules.OvertrickValue)) {
         return *special;

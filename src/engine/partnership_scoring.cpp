@@ -1,7 +1,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/bid_value.h"
+#include "engine/bid_text.h"
 #include "engine/contract_score.h"
 #include "engine/game_end.h"
 #include "engine/score_history.h"
@@ -37,7 +37,7 @@ ContractScore AddSeatsBesideNil(ContractScore team, const SeatTally& seat,
                                 const HouseRules& rules) {
     const std::optional<ContractScore> own =
         IsNumericBid(seat.Bid)
-            ? ScoreNumericContract(NumericBid(seat.Bid), seat.Caught, rules.OvertrickValue)
+            ? ScoreNumericContract(LeadingNumber(seat.Bid), seat.Caught, rules.OvertrickValue)
             : ScoreNilContract(seat.Bid, seat.Caught);
     if (!own) return team;
     team.Points += own->Points;
@@ -51,10 +51,11 @@ ContractScore ScoreTeam(const GameState& state, int team) {
     const int tricks = a.Caught + b.Caught;
     const int overtrickValue = state.Rules.OvertrickValue;
     if (IsNumericBid(a.Bid) && IsNumericBid(b.Bid)) {
-        return ScoreNumericContract(NumericBid(a.Bid) + NumericBid(b.Bid), tricks, overtrickValue);
+        return ScoreNumericContract(LeadingNumber(a.Bid) + LeadingNumber(b.Bid), tricks,
+                                    overtrickValue);
     }
     const ContractScore special = ScoreSpecialBids(a, b, tricks, overtrickValue);
-    if (!IsNilContract(a.Bid) && !IsNilContract(b.Bid)) return special;
+    if (!IsNilBid(a.Bid) && !IsNilBid(b.Bid)) return special;
     return AddSeatsBesideNil(AddSeatsBesideNil(special, a, state.Rules), b, state.Rules);
 }
 

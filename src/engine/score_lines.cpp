@@ -32,10 +32,11 @@ std::string PartnershipHandLine(const GameState& state) {
            TeamBids(state, 3);
 }
 
+// The penalty stands where the team's hand points stand in the hand lines.
 std::string TeamPenaltyLine(const HouseRules& rules, int team) {
-    const std::string blue = "     -" + std::to_string(rules.BagPenaltyPoints) + " (" +
-                             std::to_string(rules.BagLimit) + " bag penalty)";
-    return team == 1 ? blue : std::string(kRedColumn, ' ') + blue;
+    const std::string penalty = "-" + std::to_string(rules.BagPenaltyPoints) + " (" +
+                                std::to_string(rules.BagLimit) + " bag penalty)";
+    return std::string(team == 1 ? 5 : kRedColumn, ' ') + penalty;
 }
 
 std::string IndividualHandLine(const GameState& state) {

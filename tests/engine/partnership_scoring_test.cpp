@@ -161,14 +161,14 @@ TEST_F(BagPenalty, StrikesOncePerTeamBlueFirst) {
     EXPECT_EQ(state.Tally[3].Score, -100 + 40);
     EXPECT_EQ(state.Tally[3].BagPenalty, -100);
     EXPECT_EQ(state.PartnershipHistory, "     -100 (10 bag penalty)\r\n" + std::string(37, ' ') +
-                                            "     -100 (10 bag penalty)\r\n" +
+                                            "-100 (10 bag penalty)\r\n" +
                                             "     63   (3/3)                      40   (2/2)\r\n");
     const auto packets = t.Received(5);
     ASSERT_EQ(packets.size(), 2U);
     EXPECT_EQ(packets[0].Params[1], "-100");
     EXPECT_EQ(packets[0].Params[0], "0");
     EXPECT_EQ(packets[1].Params[0], "-100");
-    EXPECT_EQ(packets[1].Params[2], std::string(37, ' ') + "     -100 (10 bag penalty)\r\n");
+    EXPECT_EQ(packets[1].Params[2], std::string(37, ' ') + "-100 (10 bag penalty)\r\n");
 }
 
 TEST_F(BagPenalty, NothingWithoutSandbaggingAndLastPenaltyCleared) {

@@ -32,7 +32,7 @@ TEST(PartnershipLines, WideTextsAreWrittenInFull) {
 TEST(PartnershipLines, PenaltyLinesOfBothTeams) {
     HouseRules rules;
     EXPECT_EQ(TeamPenaltyLine(rules, 1), "     -100 (10 bag penalty)");
-    EXPECT_EQ(TeamPenaltyLine(rules, 3), std::string(37, ' ') + "     -100 (10 bag penalty)");
+    EXPECT_EQ(TeamPenaltyLine(rules, 3), std::string(37, ' ') + "-100 (10 bag penalty)");
     rules.BagLimit = 5;
     rules.BagPenaltyPoints = 50;
     EXPECT_EQ(TeamPenaltyLine(rules, 1), "     -50 (5 bag penalty)");
