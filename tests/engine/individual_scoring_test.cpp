@@ -94,7 +94,7 @@ TEST_F(IndividualHand, ExampleHandUpdatesHistoryLabelsAndTurn) {
     EXPECT_EQ(state.RunState, 0);
     EXPECT_EQ(state.TurnDone, 0);
     EXPECT_EQ(state.GameOver, 0);
-    EXPECT_TRUE(t.Sink.Sent.empty());
+    EXPECT_TRUE(t.Sink.sent.empty());
 }
 
 TEST_F(IndividualHand, BagPenaltyLineStaysOnTheHostsSheet) {
@@ -113,7 +113,7 @@ TEST_F(IndividualHand, BagPenaltyLineStaysOnTheHostsSheet) {
     EXPECT_EQ(state.IndividualHistory, std::string(38, ' ') + "-100 (10 bags)\r\n" +
                                            std::string(54, ' ') + "-100 (10 bags)\r\n" + hand);
     EXPECT_EQ(state.ScoreLine, hand);
-    EXPECT_TRUE(t.Sink.Sent.empty());
+    EXPECT_TRUE(t.Sink.sent.empty());
 }
 
 // Scores after a hand in which the seats make 30, 30, 30 and 40, and whether the game ends.
@@ -144,7 +144,7 @@ TEST_P(IndividualGameEnd, AnySeatAtTargetEndsIt) {
         EXPECT_EQ(state.GameOver, 0);
         EXPECT_EQ(state.RunState, 0);
         EXPECT_EQ(t.View.Calls.back(), "Totals 0");
-        EXPECT_TRUE(t.Sink.Sent.empty());
+        EXPECT_TRUE(t.Sink.sent.empty());
         return;
     }
     EXPECT_EQ(state.GameOver, 1);
@@ -152,12 +152,12 @@ TEST_P(IndividualGameEnd, AnySeatAtTargetEndsIt) {
     const std::vector<std::string> tail(t.View.Calls.end() - 3, t.View.Calls.end());
     EXPECT_THAT(tail, ElementsAre("LastTrick 0", "Result 4", "Start \"Start\""));
     for (const int connection : {5, 9}) {
-        const auto packets = t.Received(connection);
+        const auto packets = t.Sink.PacketsTo(connection);
         ASSERT_EQ(packets.size(), 1U);
         EXPECT_EQ(packets[0].Command, "THEWINNER");
         EXPECT_EQ(packets[0].Params[0], "4");
     }
-    EXPECT_EQ(t.Sink.Sent.size(), 2U);
+    EXPECT_EQ(t.Sink.sent.size(), 2U);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -106,7 +106,7 @@ TEST(ScorePartnership, ExampleHandUpdatesHistoryLabelsAndTurn) {
     EXPECT_EQ(state.RunState, 0);
     EXPECT_EQ(state.TurnDone, 0);
     EXPECT_EQ(state.GameOver, 0);
-    EXPECT_TRUE(t.Sink.Sent.empty());
+    EXPECT_TRUE(t.Sink.sent.empty());
 }
 
 class BagPenalty : public testing::Test {
@@ -137,7 +137,7 @@ TEST_F(BagPenalty, StrikesOnReachingTheLimitBeforeTheHandLine) {
 
     // The penalty goes out at once, before the hand's points are added.
     for (const int connection : {5, 9}) {
-        const auto packets = t.Received(connection);
+        const auto packets = t.Sink.PacketsTo(connection);
         ASSERT_EQ(packets.size(), 1U);
         EXPECT_EQ(packets[0].Command, "SCOREUPDATE");
         EXPECT_EQ(packets[0].Params[0], "0");
@@ -146,7 +146,7 @@ TEST_F(BagPenalty, StrikesOnReachingTheLimitBeforeTheHandLine) {
         EXPECT_EQ(packets[0].Params[3], "9 Bags");
         EXPECT_EQ(packets[0].Params[4], "1 Bags");
     }
-    EXPECT_EQ(t.Sink.Sent.size(), 2U);
+    EXPECT_EQ(t.Sink.sent.size(), 2U);
 }
 
 TEST_F(BagPenalty, StrikesOncePerTeamBlueFirst) {
@@ -163,7 +163,7 @@ TEST_F(BagPenalty, StrikesOncePerTeamBlueFirst) {
     EXPECT_EQ(state.PartnershipHistory, "     -100 (10 bag penalty)\r\n" + std::string(37, ' ') +
                                             "-100 (10 bag penalty)\r\n" +
                                             "     63   (3/3)                      40   (2/2)\r\n");
-    const auto packets = t.Received(5);
+    const auto packets = t.Sink.PacketsTo(5);
     ASSERT_EQ(packets.size(), 2U);
     EXPECT_EQ(packets[0].Params[1], "-100");
     EXPECT_EQ(packets[0].Params[0], "0");
@@ -184,7 +184,7 @@ TEST_F(BagPenalty, NothingWithoutSandbaggingAndLastPenaltyCleared) {
     EXPECT_EQ(state.Tally[1].BagPenalty, 0);
     EXPECT_EQ(state.Tally[3].BagPenalty, 0);
     EXPECT_EQ(state.PartnershipHistory, state.ScoreLine);
-    EXPECT_TRUE(t.Sink.Sent.empty());
+    EXPECT_TRUE(t.Sink.sent.empty());
 }
 
 // Scores after a hand in which Blue makes 60 and Red 70, and the result.
@@ -214,7 +214,7 @@ TEST_P(PartnershipGameEnd, ResultAndWinnerPacket) {
         EXPECT_EQ(state.GameOver, 0);
         EXPECT_EQ(state.RunState, 0);
         EXPECT_EQ(t.View.Calls.back(), "Totals 1");
-        EXPECT_TRUE(t.Sink.Sent.empty());
+        EXPECT_TRUE(t.Sink.sent.empty());
         return;
     }
     EXPECT_EQ(state.GameOver, 1);
@@ -223,12 +223,12 @@ TEST_P(PartnershipGameEnd, ResultAndWinnerPacket) {
     EXPECT_THAT(tail,
                 ElementsAre("LastTrick 0", "Result " + std::to_string(c.Result), "Start \"\""));
     for (const int connection : {5, 9}) {
-        const auto packets = t.Received(connection);
+        const auto packets = t.Sink.PacketsTo(connection);
         ASSERT_EQ(packets.size(), 1U);
         EXPECT_EQ(packets[0].Command, "THEWINNER");
         EXPECT_EQ(packets[0].Params[0], std::to_string(c.Result));
     }
-    EXPECT_EQ(t.Sink.Sent.size(), 2U);
+    EXPECT_EQ(t.Sink.sent.size(), 2U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, PartnershipGameEnd,
@@ -253,7 +253,7 @@ TEST(ScorePartnership, TargetScoreIsTheRules) {
     t.SetHand({"3", "3", "4", "3"}, {3, 3, 4, 3});
     ScorePartnership(t.Host);
     EXPECT_EQ(state.GameOver, 1);
-    EXPECT_EQ(t.Received(5).at(0).Params[0], "2");
+    EXPECT_EQ(t.Sink.PacketsTo(5).at(0).Params[0], "2");
 }
 
 }  // namespace

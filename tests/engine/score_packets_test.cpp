@@ -35,9 +35,9 @@ class ScorePackets : public testing::Test {
 
 TEST_F(ScorePackets, ScoreUpdateWithPartnersGoesToEveryHuman) {
     SendScoreUpdate(t.Host, 0);
-    ASSERT_THAT(t.Sink.Sent, ElementsAre(Pair(5, testing::_), Pair(9, testing::_)));
+    ASSERT_THAT(t.Sink.sent, ElementsAre(Pair(5, testing::_), Pair(9, testing::_)));
     for (const int connection : {5, 9}) {
-        const GamePacket packet = t.Received(connection).at(0);
+        const GamePacket packet = t.Sink.PacketsTo(connection).at(0);
         EXPECT_EQ(packet.Command, "SCOREUPDATE");
         EXPECT_THAT(Slots(packet, 5), ElementsAre("-80", "61", "line\r\n", "0 Bags", "1 Bags"));
     }
@@ -45,18 +45,18 @@ TEST_F(ScorePackets, ScoreUpdateWithPartnersGoesToEveryHuman) {
 
 TEST_F(ScorePackets, ScoreUpdateToOneConnection) {
     SendScoreUpdate(t.Host, 7);
-    ASSERT_EQ(t.Sink.Sent.size(), 1U);
-    EXPECT_EQ(t.Sink.Sent[0].first, 7);
-    EXPECT_EQ(t.Received(7).at(0).Command, "SCOREUPDATE");
+    ASSERT_EQ(t.Sink.sent.size(), 1U);
+    EXPECT_EQ(t.Sink.sent[0].first, 7);
+    EXPECT_EQ(t.Sink.PacketsTo(7).at(0).Command, "SCOREUPDATE");
 }
 
 TEST_F(ScorePackets, ScoreUpdateWithoutPartnersCarriesFourSeats) {
     state.Rules.PlayWithPartners = 0;
     SendScoreUpdate(t.Host, 0);
-    const GamePacket packet = t.Received(9).at(0);
+    const GamePacket packet = t.Sink.PacketsTo(9).at(0);
     EXPECT_THAT(Slots(packet, 9), ElementsAre("-20", "61", "line\r\n", "4 Bags", "1 Bags", "-80",
                                               "350", "0 Bags", "12 Bags"));
-    EXPECT_EQ(t.Received(5).size(), 1U);
+    EXPECT_EQ(t.Sink.PacketsTo(5).size(), 1U);
 }
 
 TEST_F(ScorePackets, HandSummaryWithPartners) {
@@ -65,12 +65,12 @@ TEST_F(ScorePackets, HandSummaryWithPartners) {
     state.Tally[1].BagPenalty = -100;
     SendHandSummary(t.Host);
     for (const int connection : {5, 9}) {
-        const GamePacket packet = t.Received(connection).at(0);
+        const GamePacket packet = t.Sink.PacketsTo(connection).at(0);
         EXPECT_EQ(packet.Command, "AFTER");
         EXPECT_THAT(Slots(packet, 12), ElementsAre("4", "NIL", "Blind 6", "Blind 6", "7", "0", "4",
                                                    "2", "152", "120", "-100", "0"));
     }
-    EXPECT_EQ(t.Sink.Sent.size(), 2U);
+    EXPECT_EQ(t.Sink.sent.size(), 2U);
     EXPECT_THAT(t.View.Calls, ElementsAre("Report 1"));
 }
 
@@ -80,7 +80,7 @@ TEST_F(ScorePackets, HandSummaryWithoutPartners) {
     state.HandPoints = {0, 40, -70, 21, 100};
     state.Tally[1].BagPenalty = -100;
     SendHandSummary(t.Host);
-    const GamePacket packet = t.Received(5).at(0);
+    const GamePacket packet = t.Sink.PacketsTo(5).at(0);
     EXPECT_EQ(packet.Command, "AFTER");
     EXPECT_THAT(Slots(packet, 12),
                 ElementsAre("4", "7", "2", "NIL", "4", "6", "3", "0", "40", "-70", "21", "100"));

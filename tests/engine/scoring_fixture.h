@@ -11,18 +11,9 @@
 #include "engine/random.h"
 #include "engine/table.h"
 #include "engine/table_view.h"
-#include "net/packet_codec.h"
+#include "support/table_fixture.h"
 
 namespace trumbello::scoring_test {
-
-// Every wire text the table sent, with its connection.
-class RecordingSink : public PacketSink {
-  public:
-    void SendToConnection(int connection, std::string_view text) override {
-        Sent.emplace_back(connection, std::string(text));
-    }
-    std::vector<std::pair<int, std::string>> Sent;
-};
 
 // The scoring calls of the view, in order, as short texts ("Score 1 61").
 class RecordingView : public TableView {
@@ -84,19 +75,8 @@ struct ScoringTable {
         }
     }
 
-    // The packets one connection received, parsed back.
-    std::vector<GamePacket> Received(int connection) const {
-        std::vector<GamePacket> packets;
-        for (const auto& [to, wire] : Sink.Sent) {
-            if (to != connection) continue;
-            GamePacket packet;
-            if (ParsePacket(wire, packet).Ok) packets.push_back(packet);
-        }
-        return packets;
-    }
-
     RecordingView View;
-    RecordingSink Sink;
+    testing_support::RecordingSink Sink;
     NoPrompts Ask;
     Random Rng{1};
     IdleComputer Computer;
