@@ -81,6 +81,7 @@ void RecordBid(Table& table, int seat) {
     SetSlot(table, 2, bid);
     BroadcastToHumans(table);
     table.View.ShowBidMarker(seat, bid, BidFontSize(bid));
+    if (table.Log) table.Log->BidRecorded(seat, bid);
 }
 
 int BidFontSize(std::string_view bid) {

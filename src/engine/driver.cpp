@@ -5,6 +5,7 @@
 
 #include "engine/bidding.h"
 #include "engine/dealing.h"
+#include "engine/game_end.h"
 #include "engine/hand_packets.h"
 #include "engine/packets.h"
 #include "engine/passing.h"
@@ -63,7 +64,10 @@ void FinishBidding(Table& table) {
 }
 
 void ScoreHand(Table& table) {
-    const bool partners = table.State.Partners();
+    const GameState& state = table.State;
+    const bool partners = state.Partners();
+    const std::string& history = partners ? state.PartnershipHistory : state.IndividualHistory;
+    const std::size_t before = history.size();
     if (partners) {
         ScorePartnership(table);
     } else {
@@ -71,7 +75,13 @@ void ScoreHand(Table& table) {
     }
     SendScoreUpdate(table, 0);
     SendHandSummary(table);
-    if (table.State.GameOver == 1) table.View.BringScoreSheetToFront(partners);
+    if (state.GameOver == 1) table.View.BringScoreSheetToFront(partners);
+    if (table.Log) {
+        table.Log->HandScored(std::string_view(history).substr(before));
+        if (state.GameOver == 1) {
+            table.Log->GameEnded(partners ? PartnershipResult(state) : IndividualResult(state));
+        }
+    }
 }
 
 void NextHand(Table& table) {
@@ -248,6 +258,7 @@ void StartHand(Table& table) {
     BroadcastToHumans(table);
     for (int seat = 1; seat <= kPlayerSeats; ++seat) state.Hands[seat].fill(kNoCard);
     DealHand(table);
+    if (table.Log) table.Log->Dealt();
     SendHands(table, "");
     SendViewedHands(table, 0);
 }

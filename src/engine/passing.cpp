@@ -44,17 +44,12 @@ void SendPassToHost(Table& table, const std::vector<int>& slots) {
 }
 
 void PassOnHost(Table& table, const std::vector<int>& slots) {
-    GameState& state = table.State;
-    HandArray& hand = state.Hands[state.MySeat];
-    const int partner = state.Partner(state.MySeat);
-    int k = 1;
+    std::vector<Card> cards;
     for (const int slot : slots) {
         table.View.ShowCardBackInPlace(slot);
-        state.ReceivedCards[partner][k++] = hand[slot];
-        hand[slot] = kGoneCard;
+        cards.push_back(table.State.Hands[table.State.MySeat][slot]);
     }
-    state.CurrentSeat = NextSeat(state.CurrentSeat);
-    state.TurnDone = 1;
+    CommitPass(table, table.State.MySeat, cards);
 }
 
 bool ValidSlots(const GameState& state, const std::vector<int>& slots) {
@@ -76,6 +71,7 @@ void CommitPass(Table& table, int seat, std::span<const Card> cards) {
         const auto held = std::find(hand.begin(), hand.end(), card);
         if (held != hand.end()) *held = kGoneCard;
     }
+    if (table.Log) table.Log->Passed(seat, cards);
     state.CurrentSeat = NextSeat(state.CurrentSeat);
     state.TurnDone = 1;
 }
@@ -121,6 +117,7 @@ void ExchangePassedCards(Table& table) {
     table.View.ShowHand();
     SendViewedHands(table, 0);
     state.Stage = 0;
+    if (table.Log) table.Log->Exchanged();
 }
 
 void ShowReceivedCards(Table& table) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/computer_player.h"
+#include "engine/game_log.h"
 #include "engine/game_state.h"
 #include "engine/packet_sink.h"
 #include "engine/prompts.h"
@@ -20,7 +21,8 @@ struct Table {
     Prompts& Ask;
     Random& Rng;
     ComputerPlayer& Computer;
-    int VerifyBids = 0;  // the player's preference: confirm each bid
+    int VerifyBids = 0;       // the player's preference: confirm each bid
+    GameLog* Log = nullptr;  // a recorder of the game, when a tool wants one
 };
 
 }  // namespace trumbello

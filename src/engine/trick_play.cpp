@@ -85,6 +85,7 @@ void RecordPlayedCard(Table& table, int seat, Card card) {
     SetSlot(table, 1, card);
     SetSlot(table, 2, "0");
     BroadcastToHumans(table);
+    if (table.Log) table.Log->CardPlayed(seat, card);
 
     state.CurrentSeat = NextSeat(state.CurrentSeat);
     state.TurnDone = 1;
@@ -115,6 +116,7 @@ void EndTrick(Table& table) {
 
     table.View.EnableLastTrick(true);
     SendTrickResult(table, winner, winningCard);
+    if (table.Log) table.Log->TrickWon(winner);
     SendViewedHands(table, 0);
     state.LocalLeads = winner == 1 ? 1 : 0;
     state.FirstTrick = 0;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine/game_log.h"
+
+namespace trumbello {
+struct GameState;
+}
+
+namespace trumbello::sim {
+
+// Writes a game as JSON Lines, one object per event, to a file (or nowhere).
+// Counts the hands of the game and stops the game after `maxHands` hands: the
+// deal that would start the next one is not written and `Stopped` turns true.
+class JsonGameLog : public GameLog {
+public:
+    JsonGameLog(const GameState& state, std::FILE* out, int maxHands);
+
+    void StartGame(int game, std::uint64_t seed);
+    bool Stopped() const { return stopped_; }
+    int Hands() const { return hands_; }
+    int Result() const { return result_; }
+
+    void Dealt() override;
+    void BidRecorded(int seat, std::string_view bid) override;
+    void Passed(int seat, std::span<const Card> cards) override;
+    void Exchanged() override;
+    void CardPlayed(int seat, Card card) override;
+    void TrickWon(int winner) override;
+    void HandScored(std::string_view lines) override;
+    void GameEnded(int result) override;
+
+private:
+    // Writes the line `build` makes; builds nothing when there is no file.
+    template <typename Build>
+    void Emit(Build build);
+
+    const GameState& state_;
+    std::FILE* out_;
+    int maxHands_;
+    int hands_ = 0;
+    int result_ = 0;
+    bool stopped_ = false;
+};
+
+}  // namespace trumbello::sim

@@ -1,0 +1,76 @@
+// trumbello-sim: plays whole games headlessly, every seat played by the
+// computer players, and writes every decision to a JSON Lines log.
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "self_play.h"
+#include "sim_options.h"
+
+namespace {
+
+using trumbello::sim::SelfPlay;
+using trumbello::sim::SimOptions;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const {
+        if (file != stdout) std::fclose(file);
+    }
+};
+using LogFile = std::unique_ptr<std::FILE, FileCloser>;
+
+LogFile OpenLog(const std::string& path) {
+    if (path.empty()) return LogFile(nullptr);
+    if (path == "-") return LogFile(stdout);
+    return LogFile(std::fopen(path.c_str(), "wb"));
+}
+
+struct Tally {
+    long hands = 0;
+    std::array<int, 5> results{};  // by result 0..4
+    std::array<int, 5> topSeats{};  // individual games by the seat with the top score
+};
+
+void PrintSummary(const SimOptions& options, const Tally& tally, double seconds) {
+    const double rate = seconds > 0 ? static_cast<double>(tally.hands) / seconds : 0.0;
+    std::fprintf(options.LogPath == "-" ? stderr : stdout,
+                 "games %d hands %ld hands/s %.0f won: blue %d red %d tie %d | "
+                 "no partners, top score: blue %d red %d purple %d green %d | stopped %d\n",
+                 options.Games, tally.hands, rate, tally.results[1], tally.results[2],
+                 tally.results[3], tally.topSeats[1], tally.topSeats[2], tally.topSeats[3],
+                 tally.topSeats[4], tally.results[0]);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto parsed = trumbello::sim::ParseOptions(arguments);
+    if (!parsed.Options) {
+        std::fprintf(stderr, "trumbello-sim: %s\n%s", parsed.Error.c_str(), trumbello::sim::kUsage);
+        return 2;
+    }
+    const SimOptions& options = *parsed.Options;
+    const LogFile log = OpenLog(options.LogPath);
+    if (!options.LogPath.empty() && !log) {
+        std::fprintf(stderr, "trumbello-sim: cannot write the log '%s'\n", options.LogPath.c_str());
+        return 1;
+    }
+
+    SelfPlay play(options, log.get());
+    if (!options.Seed) std::fprintf(stderr, "seed %llu\n", static_cast<unsigned long long>(play.Seed()));
+    Tally tally;
+    const auto start = std::chrono::steady_clock::now();
+    for (int game = 1; game <= options.Games; ++game) {
+        const auto result = play.PlayGame(game);
+        tally.hands += result.Hands;
+        ++tally.results[static_cast<std::size_t>(result.Result)];
+        if (result.Result == 4) ++tally.topSeats[static_cast<std::size_t>(result.TopSeat)];
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    if (!options.Quiet) PrintSummary(options, tally, elapsed.count());
+    return 0;
+}

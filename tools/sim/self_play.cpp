@@ -1,0 +1,71 @@
+#include "self_play.h"
+
+#include "engine/bidding.h"
+#include "engine/driver.h"
+#include "engine/house_rule_fields.h"
+#include "engine/new_game.h"
+#include "engine/passing.h"
+
+namespace trumbello::sim {
+
+SelfPlay::SelfPlay(const SimOptions& options, std::FILE* log)
+    : options_(options),
+      rng_(options.Seed.value_or(Random::ClockSeed())),
+      computer_(options.BidPolicy, options.PlayPolicy),
+      table_{.State = {}, .Packet = {}, .View = view_, .Sink = sink_, .Ask = prompts_, .Rng = rng_,
+             .Computer = computer_, .VerifyBids = 0},
+      log_(table_.State, log, options.MaxHands) {
+    GameState& state = table_.State;
+    table_.Log = &log_;
+    state.Hosting = 1;
+    state.Seats[1].Kind = std::string(kHuman);
+    for (int seat = 2; seat <= kPlayerSeats; ++seat) state.Seats[seat].Kind = std::string(kComputer);
+}
+
+SelfPlay::GameResult SelfPlay::PlayGame(int game) {
+    table_.State.Rules = RulesForGame();
+    log_.StartGame(game, rng_.Seed());
+    NewGame(table_);
+    while (table_.State.RunState == 1 && !log_.Stopped()) {
+        if (!DriverPass(table_) && !AnswerHostPlayer()) break;
+    }
+    if (log_.Stopped()) log_.GameEnded(0);
+    return {.Result = log_.Result(), .Hands = log_.Hands(), .TopSeat = TopSeat()};
+}
+
+HouseRules SelfPlay::RulesForGame() {
+    if (!options_.RandomRules) return options_.Rules;
+    HouseRules rules;
+    for (const HouseRuleField& field : HouseRuleFields()) {
+        const int pick = rng_.Between(0, static_cast<int>(field.Offered.size()) - 1);
+        rules.*(field.Member) = field.Offered[static_cast<std::size_t>(pick)];
+    }
+    return ForcePartnerRules(rules);
+}
+
+bool SelfPlay::AnswerHostPlayer() {
+    GameState& state = table_.State;
+    if (state.ReceivedShown == 1) PressPassButton(table_, {});
+    if (state.CurrentSeat != 1 || state.TurnDone == 1) return false;
+    if (state.Stage == -1) {
+        AcceptBid(table_, 1, computer_.Bid(table_));
+    } else if (state.Stage == -2) {
+        computer_.Pass(table_);
+    } else if (state.Stage >= 0 && state.LocalTurn == 1) {
+        state.LocalTurn = 0;
+        computer_.PlayCard(table_);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int SelfPlay::TopSeat() const {
+    int top = 1;
+    for (int seat = 2; seat <= kPlayerSeats; ++seat) {
+        if (table_.State.Tally[seat].Score > table_.State.Tally[top].Score) top = seat;
+    }
+    return top;
+}
+
+}  // namespace trumbello::sim

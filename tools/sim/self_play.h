@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/table.h"
+#include "json_game_log.h"
+#include "policy_computer.h"
+#include "sim_options.h"
+
+namespace trumbello::sim {
+
+class AlwaysYes : public Prompts {
+public:
+    bool AskYesNo(std::string_view, int) override { return true; }
+};
+
+// One table whose four seats the computer plays: seats 2..4 as computer
+// seats, the host's own seat 1 through the local player's inputs.
+class SelfPlay {
+public:
+    SelfPlay(const SimOptions& options, std::FILE* log);
+
+    struct GameResult {
+        int Result = 0;  // as "THEWINNER" carries it; 0 when stopped after the hand limit
+        int Hands = 0;
+        int TopSeat = 0;  // the seat with the highest score (the lower seat on a tie)
+    };
+    GameResult PlayGame(int game);
+
+    std::uint64_t Seed() const { return rng_.Seed(); }
+
+private:
+    HouseRules RulesForGame();
+    // Makes the decision the host's own player is awaited for; false if none is.
+    bool AnswerHostPlayer();
+    int TopSeat() const;
+
+    const SimOptions& options_;
+    TableView view_;
+    PacketSink sink_;
+    AlwaysYes prompts_;
+    Random rng_;
+    PolicyComputer computer_;
+    Table table_;
+    JsonGameLog log_;
+};
+
+}  // namespace trumbello::sim

@@ -1,0 +1,102 @@
+#include "sim_options.h"
+
+#include <charconv>
+
+#include "engine/house_rule_fields.h"
+
+namespace trumbello::sim {
+namespace {
+
+template <typename Number>
+std::optional<Number> ReadNumber(const std::string& text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<Policy> ReadPolicy(const std::string& text) {
+    if (text == "computer") return Policy::Computer;
+    if (text == "random") return Policy::Random;
+    return std::nullopt;
+}
+
+// Applies "Name=Value"; returns an error message, empty when it is applied.
+std::string ApplyRule(const std::string& assignment, HouseRules& rules) {
+    const auto equals = assignment.find('=');
+    if (equals == std::string::npos) return "--rule wants Name=Value, not '" + assignment + "'";
+    const std::string name = assignment.substr(0, equals);
+    const HouseRuleField* field = FindHouseRuleField(name);
+    if (field == nullptr) return "no house rule is called '" + name + "'";
+    const auto value = ReadNumber<int>(assignment.substr(equals + 1));
+    if (!value || !IsOffered(*field, *value)) {
+        return "house rule " + name + " cannot be '" + assignment.substr(equals + 1) + "'";
+    }
+    rules.*(field->Member) = *value;
+    return {};
+}
+
+class Parser {
+public:
+    explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+    ParsedOptions Run() {
+        SimOptions options;
+        while (next_ < arguments_.size() && error_.empty()) Take(options);
+        if (!error_.empty()) return {std::nullopt, error_};
+        options.Rules = ForcePartnerRules(options.Rules);
+        return {options, {}};
+    }
+
+private:
+    void Take(SimOptions& options) {
+        const std::string option = arguments_[next_++];
+        if (option == "--random-rules") {
+            options.RandomRules = true;
+        } else if (option == "--quiet") {
+            options.Quiet = true;
+        } else if (option == "--games") {
+            options.Games = Positive(option);
+        } else if (option == "--max-hands") {
+            options.MaxHands = Positive(option);
+        } else if (option == "--seed") {
+            options.Seed = ReadNumber<std::uint64_t>(Value(option));
+            if (!options.Seed && error_.empty()) error_ = "--seed wants an unsigned 64-bit number";
+        } else if (option == "--rule") {
+            const std::string rule = Value(option);
+            if (error_.empty()) error_ = ApplyRule(rule, options.Rules);
+        } else if (option == "--bid-policy" || option == "--play-policy") {
+            const auto policy = ReadPolicy(Value(option));
+            if (!policy && error_.empty()) error_ = option + " is computer or random";
+            if (policy) (option == "--bid-policy" ? options.BidPolicy : options.PlayPolicy) = *policy;
+        } else if (option == "--log") {
+            options.LogPath = Value(option);
+        } else {
+            error_ = "unknown option '" + option + "'";
+        }
+    }
+
+    std::string Value(const std::string& option) {
+        if (next_ < arguments_.size()) return arguments_[next_++];
+        error_ = option + " wants a value";
+        return {};
+    }
+
+    int Positive(const std::string& option) {
+        const auto value = ReadNumber<int>(Value(option));
+        if ((!value || *value < 1) && error_.empty()) error_ = option + " wants a whole number above 0";
+        return value.value_or(1);
+    }
+
+    const std::vector<std::string>& arguments_;
+    std::size_t next_ = 0;
+    std::string error_;
+};
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+    return Parser(arguments).Run();
+}
+
+}  // namespace trumbello::sim
