@@ -1,21 +1,21 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+
+#include "engine/bid_text.h"
 
 namespace trumbello {
 
 struct GameState;
 struct Table;
 
-// Numeric value of a bid text as the rules read it: its leading number, 0 for
-// "NIL", "Blind Nil", the team bids, the empty text and anything else.
-int LeadingNumber(std::string_view text);
-
-// "TEN for 200", "Blind Moon", "Shoot Moon", "Blind 6", "Blind 5".
-bool IsTeamBid(std::string_view bid);
-bool IsNilBid(std::string_view bid);
-
+// Flags 1..5 (element 0 unused): 1 "Blind 6", 2 "Blind Moon", 3 "TEN for 200",
+// 4 as flag 1, 5 "Blind 5". Blind team bids only for a team's first bidder.
+using BidPermissionFlags = std::array<int, 6>;
+BidPermissionFlags BidPermissionsFor(const GameState& state, int seat);
+// Fills BidPermissions for CurrentSeat.
 void ComputeBidPermissions(GameState& state);
 // The least bid that lets the bidder's team reach the minimum team bid (0 if none).
 int NeededBidFor(const GameState& state, int seat);

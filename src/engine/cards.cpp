@@ -6,11 +6,16 @@ namespace trumbello {
 
 std::string_view SuitName(Suit suit) {
     switch (suit) {
-        case Suit::Club: return "CLUB";
-        case Suit::Spade: return "SPADE";
-        case Suit::Diamond: return "DIAMOND";
-        case Suit::Heart: return "HEART";
-        case Suit::None: break;
+        case Suit::Club:
+            return "CLUB";
+        case Suit::Spade:
+            return "SPADE";
+        case Suit::Diamond:
+            return "DIAMOND";
+        case Suit::Heart:
+            return "HEART";
+        case Suit::None:
+            break;
     }
     return "";
 }

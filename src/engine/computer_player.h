@@ -10,7 +10,7 @@ struct Table;
 // `CurrentSeat`; PlayCard and Pass commit their choice themselves (the card is
 // recorded, the turn moves on and TurnDone is set), Bid returns the bid text.
 class ComputerPlayer {
-public:
+  public:
     virtual ~ComputerPlayer() = default;
     virtual std::string Bid(Table& table) = 0;
     virtual void PlayCard(Table& table) = 0;

@@ -52,7 +52,7 @@ struct GameState {
     std::array<Card, kPlayerSeats + 1> TrickCards{-1, -1, -1, -1, -1};
     std::array<Card, kPlayerSeats + 1> LastTrick{};
     std::array<std::array<Card, 7>, kPlayerSeats + 1> ReceivedCards{};  // [seat][1..6]
-    std::array<Card, kDeckSize + 1> Deck{};                              // positions 1..52
+    std::array<Card, kDeckSize + 1> Deck{};                             // positions 1..52
     int DealPointer = 0;
     int DeckSize = kDeckSize;
 
@@ -85,6 +85,7 @@ struct GameState {
     int Hosting = 0;
     int ClientConnected = 0;
     int MySeat = 1;
+    int MyConnection = 1;  // own connection index at the host: 1 on the host
     int HideFromSpectators = 0;
 
     bool Partners() const { return Rules.PlayWithPartners == 1; }

@@ -7,7 +7,7 @@ namespace trumbello {
 // Where the host's and the client's wire texts go. The network layer sends on
 // sockets; a headless table drops them; tests record them.
 class PacketSink {
-public:
+  public:
     virtual ~PacketSink() = default;
     virtual void SendToConnection(int /*connection*/, std::string_view /*text*/) {}
     virtual void SendToHost(std::string_view /*text*/) {}

@@ -6,7 +6,7 @@
 namespace trumbello {
 
 void StartPacket(Table& table, std::string_view command) {
-    ResetPacket(table.Packet, table.State.MySeat, 1);
+    ResetPacket(table.Packet, table.State.MySeat, table.State.MyConnection);
     ClearParams(table.Packet);
     table.Packet.Command = std::string(command);
 }
@@ -15,7 +15,9 @@ void SetSlot(Table& table, int slot, std::string text) {
     table.Packet.Params[static_cast<std::size_t>(slot)] = std::move(text);
 }
 
-void SetSlot(Table& table, int slot, int number) { SetSlot(table, slot, std::to_string(number)); }
+void SetSlot(Table& table, int slot, int number) {
+    SetSlot(table, slot, std::to_string(number));
+}
 
 void BroadcastToHumans(Table& table) {
     const std::string wire = SerializePacket(table.Packet);
@@ -34,6 +36,10 @@ void SendToHumanSeat(Table& table, int seat) {
 
 void SendToConnection(Table& table, int connection) {
     table.Sink.SendToConnection(connection, SerializePacket(table.Packet));
+}
+
+void SendToHost(Table& table) {
+    table.Sink.SendToHost(SerializePacket(table.Packet));
 }
 
 }  // namespace trumbello

@@ -17,6 +17,8 @@ void SetSlot(Table& table, int slot, int number);
 void BroadcastToHumans(Table& table);
 // Serialises the packet and sends it to one seat's connection if that seat is human.
 void SendToHumanSeat(Table& table, int seat);
+// Serialises the packet and sends it to the host (on a client).
+void SendToHost(Table& table);
 // Serialises the packet and sends it on one connection.
 void SendToConnection(Table& table, int connection);
 

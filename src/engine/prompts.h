@@ -6,7 +6,7 @@ namespace trumbello {
 
 // Questions the user answers. The window shows a Yes/No box; tests answer.
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
     virtual bool AskYesNo(std::string_view question, int helpTopic) = 0;
 };

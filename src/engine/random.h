@@ -8,7 +8,7 @@ namespace trumbello {
 // The program's one random generator: seeded once (from a high-resolution
 // clock, or a given seed for reproducible deals) and drawn from ever after.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : seed_(seed), engine_(seed) {}
     static std::uint64_t ClockSeed();
 
@@ -19,7 +19,7 @@ public:
     // Uniform whole number in [low, high].
     int Between(int low, int high);
 
-private:
+  private:
     std::uint64_t seed_;
     std::mt19937_64 engine_;
 };

@@ -10,7 +10,7 @@ namespace trumbello {
 // headless table uses it as it is (every call does nothing), and tests record
 // the calls. Seats are seat numbers 1..4; the window maps them to positions.
 class TableView {
-public:
+  public:
     virtual ~TableView() = default;
 
     virtual void SetBusyPointer(int /*pointer*/) {}
@@ -26,6 +26,8 @@ public:
     virtual void RaiseCard(int /*slot*/) {}
     virtual void LowerAllCards() {}
     virtual void ShowCardBackInPlace(int /*slot*/) {}
+    // The local player's card in `slot` flies to its trick place.
+    virtual void FlyOwnCard(int /*slot*/, Card /*card*/) {}
 
     // The four trick-card places in the middle of the table; picture 0 is empty.
     virtual void ShowTrickPicture(int /*seat*/, int /*picture*/) {}

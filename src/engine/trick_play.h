@@ -18,6 +18,10 @@ int TrickWinnerSoFar(const GameState& state);
 // emptied, lead count, "MOVE" to every human, NextSeat, TurnDone.
 void RecordPlayedCard(Table& table, int seat, Card card);
 
+// A "MYMOVE" at the host: played only during trick play, from the seat to act,
+// and only a card that seat holds and may play. Returns whether played.
+bool HandleClientMove(Table& table, int seat, Card card);
+
 // Settles a complete trick on the host (winner, caught, "ANI", blink, sweep).
 void EndTrick(Table& table);
 

@@ -8,7 +8,7 @@ namespace trumbello {
 namespace {
 
 constexpr std::array<std::string_view, 13> kNoSlotCommands{
-    "WATCHOFF", "HISTORY", "PCHAT", "MYBID", "TI",      "SOUND",  "SREQ",
+    "WATCHOFF", "HISTORY", "PCHAT",  "MYBID",  "TI",     "SOUND",  "SREQ",
     "PING",     "PREP",    "MYMOVE", "YOUARE", "MSGBOX", "YOUJOIN"};
 
 std::string_view Trim(std::string_view text) {

@@ -1,0 +1,142 @@
+#include "engine/bidding.h"
+
+#include <array>
+
+#include "engine/packets.h"
+#include "engine/table.h"
+
+namespace trumbello {
+namespace {
+
+constexpr std::array<std::string_view, 7> kButtonCaptions{
+    "", "Blind Nil", "Blind Moon", "Blind 6", "Blind 5", "NIL", "TEN for 200"};
+
+// Value of a bid for choosing the first leader.
+int LeadValue(std::string_view bid) {
+    if (bid == "Blind Moon" || bid == "Shoot Moon") return 13;
+    if (bid == "TEN for 200") return 10;
+    if (bid == "Blind 6") return 6;
+    if (bid == "Blind 5") return 5;
+    return LeadingNumber(bid);
+}
+
+std::string BidLabel(std::string_view bid) {
+    return "Bid:" + std::string(bid) + " Caught:0";
+}
+
+bool RefusedByMinimumTeamBid(const GameState& state, BidButton button, std::string_view listText) {
+    if (state.Rules.MinimumTeamBidOn != 1) return false;
+    if (button == BidButton::TenFor200 || listText == "Shoot Moon") return false;
+    const int number = button == BidButton::Bid ? LeadingNumber(listText) : 0;
+    return number < state.NeededBid;
+}
+
+void SendLocalBidToHost(Table& table, const std::string& bid) {
+    StartPacket(table, "MYBID");
+    table.Packet.Text = bid;
+    SendToHost(table);
+    table.State.Tally[table.State.MySeat].Bid = bid;
+}
+
+}  // namespace
+
+BidPermissionFlags BidPermissionsFor(const GameState& state, int seat) {
+    if (!state.Partners()) return {0, 1, 1, 1, 1, 1};
+    const std::string& partnerBid = state.Tally[state.Partner(seat)].Bid;
+    const int firstOfTeam = partnerBid.empty() ? 1 : 0;
+    const int tenAllowed = LeadingNumber(partnerBid) > 10 ? 0 : 1;
+    return {0, firstOfTeam, firstOfTeam, tenAllowed, firstOfTeam, firstOfTeam};
+}
+
+void ComputeBidPermissions(GameState& state) {
+    state.BidPermissions = BidPermissionsFor(state, state.CurrentSeat);
+}
+
+int NeededBidFor(const GameState& state, int seat) {
+    const std::string& partnerBid = state.Tally[state.Partner(seat)].Bid;
+    if (partnerBid.empty()) return 0;
+    return state.Rules.MinimumTeamBid - LeadingNumber(partnerBid);
+}
+
+int CopyTeamBid(GameState& state) {
+    if (!state.Partners()) return 0;
+    const std::string& partnerBid = state.Tally[state.Partner(state.CurrentSeat)].Bid;
+    int copied = 0;
+    for (const std::string_view team : kTeamBids) {
+        if (partnerBid == team) {
+            state.Tally[state.CurrentSeat].Bid = std::string(team);
+            copied = 1;
+        }
+    }
+    return copied;
+}
+
+void RecordBid(Table& table, int seat) {
+    const std::string& bid = table.State.Tally[seat].Bid;
+    const std::string label = BidLabel(bid);
+    table.View.SetBidLabel(seat, label);
+    StartPacket(table, "BIDINFO");
+    SetSlot(table, 0, label);
+    SetSlot(table, 1, seat);
+    SetSlot(table, 2, bid);
+    BroadcastToHumans(table);
+    table.View.ShowBidMarker(seat, bid, BidFontSize(bid));
+}
+
+int BidFontSize(std::string_view bid) {
+    if (bid == "Blind Nil" || bid == "Blind 5" || bid == "Blind 6") return 15;
+    if (bid == "Blind Moon" || bid == "Shoot Moon") return 13;
+    if (bid == "TEN for 200") return 11;
+    return 25;
+}
+
+void FindHighBidder(GameState& state) {
+    int best = 0;
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
+        const int value = LeadValue(state.Tally[seat].Bid);
+        if (value > best) {
+            best = value;
+            state.CurrentSeat = state.TrickLeader = seat;
+            state.LocalLeads = seat == 1 ? 1 : 0;
+        }
+    }
+}
+
+void AcceptBid(Table& table, int seat, const std::string& bid) {
+    GameState& state = table.State;
+    state.Tally[seat].Bid = bid;
+    RecordBid(table, seat);
+    if (state.Partners() && IsTeamBid(bid)) {
+        const int partner = state.Partner(seat);
+        state.Tally[partner].Bid = bid;
+        RecordBid(table, partner);
+        if (partner == state.MySeat) table.View.SetHandFaceUp();
+    }
+    state.CurrentSeat = NextSeat(state.CurrentSeat);
+    state.TurnDone = 1;
+}
+
+bool LocalBid(Table& table, BidButton button, std::string_view listText) {
+    GameState& state = table.State;
+    const std::string bid(button == BidButton::Bid ? listText
+                                                   : kButtonCaptions[static_cast<int>(button)]);
+    if (table.VerifyBids == 1 &&
+        !table.Ask.AskYesNo("Are you sure you want to bid " + bid + "?", 0)) {
+        return false;
+    }
+    if (RefusedByMinimumTeamBid(state, button, listText)) return false;
+    if (button == BidButton::TenFor200 && state.BidPermissions[3] == 0) return false;
+
+    if (state.Hosting == 1) {
+        AcceptBid(table, state.MySeat, bid);
+    } else {
+        SendLocalBidToHost(table, bid);
+    }
+    table.View.ResetHandTags();
+    table.View.SetBidLabel(state.MySeat, BidLabel(bid));
+    table.View.SetHandFaceUp();
+    table.View.CloseBidPanel();
+    return true;
+}
+
+}  // namespace trumbello

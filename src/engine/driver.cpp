@@ -1,0 +1,281 @@
+#include "engine/driver.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/bidding.h"
+#include "engine/dealing.h"
+#include "engine/hand_packets.h"
+#include "engine/packets.h"
+#include "engine/passing.h"
+#include "engine/scoring.h"
+#include "engine/spectators.h"
+#include "engine/table.h"
+#include "engine/trick_play.h"
+
+namespace trumbello {
+namespace {
+
+bool IsHuman(const GameState& state, int seat) {
+    return state.Seats[seat].Kind == kHuman;
+}
+bool IsComputer(const GameState& state, int seat) {
+    return state.Seats[seat].Kind == kComputer;
+}
+
+void ClampCurrentSeat(GameState& state) {
+    if (state.CurrentSeat < 1 || state.CurrentSeat > kPlayerSeats) state.CurrentSeat = 1;
+}
+
+// Play begins: the high bidder or the first leader takes the first turn.
+void BeginPlay(GameState& state) {
+    state.Stage = 0;
+    if (state.Rules.HighBidderLeads == 1) {
+        FindHighBidder(state);
+    } else {
+        state.CurrentSeat = state.TrickLeader;
+    }
+    ClampCurrentSeat(state);
+}
+
+bool EveryoneHasPassed(const GameState& state) {
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
+        if (state.ReceivedCards[seat][1] == 0) return false;
+    }
+    return true;
+}
+
+bool EveryoneHasBid(const GameState& state) {
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
+        if (state.Tally[seat].Bid.empty()) return false;
+    }
+    return true;
+}
+
+void FinishBidding(Table& table) {
+    GameState& state = table.State;
+    table.View.ClearTurnMarkers();
+    if (state.Rules.PassingOn == 0) {
+        BeginPlay(state);
+    } else if (state.Rules.PassingOn == 1) {
+        state.Stage = -2;
+    }
+}
+
+void ScoreHand(Table& table) {
+    const bool partners = table.State.Partners();
+    if (partners) {
+        ScorePartnership(table);
+    } else {
+        ScoreIndividual(table);
+    }
+    SendScoreUpdate(table, 0);
+    SendHandSummary(table);
+    if (table.State.GameOver == 1) table.View.BringScoreSheetToFront(partners);
+}
+
+void NextHand(Table& table) {
+    GameState& state = table.State;
+    ResetHand(table);
+    state.CurrentSeat = NextSeat(state.HandStarter);
+    state.HandStarter = state.TrickLeader = state.CurrentSeat;
+    state.LocalLeads = state.CurrentSeat == 1 ? 1 : 0;
+    StartHand(table);
+}
+
+void SendTurnHeader(Table& table, std::string_view mode) {
+    StartPacket(table, "TURN");
+    SetSlot(table, 0, table.State.CurrentSeat);
+    SetSlot(table, 7, std::string(mode));
+}
+
+void FillCardBacks(Table& table) {
+    for (int seat = 1; seat <= kPlayerSeats; ++seat)
+        SetSlot(table, seat, table.State.CardBackImage);
+}
+
+void HumanTrickTurn(Table& table) {
+    GameState& state = table.State;
+    table.View.ShowTrickPicture(state.CurrentSeat, state.CardBackImage);
+    SendTurnHeader(table, "0");
+    if (state.CurrentSeat == 1) state.LocalTurn = 1;
+    if (state.LocalTurn == 1) table.View.PlaySoundEvent("Pop");
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) SetSlot(table, seat, state.TrickCards[seat]);
+    SetSlot(table, 5, state.SpadesBroken);
+    SetSlot(table, 6, state.TrickLeader);
+    SetSlot(table, 8, state.FirstTrick);
+    SetSlot(table, 9, "0");
+    BroadcastToHumans(table);
+    state.TurnDone = 0;
+    state.LocalLeads = state.CurrentSeat == state.TrickLeader ? 1 : 0;
+    if (state.CurrentSeat == 1 && state.AutoPlay == 1) PlayFirstLegalCard(table);
+}
+
+void HumanPassingTurn(Table& table) {
+    GameState& state = table.State;
+    table.View.ClearTurnMarkers();
+    table.View.ShowTrickPicture(state.CurrentSeat, kPassingMarker);
+    SendTurnHeader(table, "-2");
+    FillCardBacks(table);
+    BroadcastToHumans(table);
+    if (state.CurrentSeat == 1) {
+        table.View.PlaySoundEvent("pop");
+        table.View.ShowPassButton("Pass " + std::to_string(state.Rules.PassCount) + " Across",
+                                  false);
+        state.TurnDone = 0;
+    }
+}
+
+void UpdateNeededBid(GameState& state) {
+    if (state.Partners() && state.Rules.MinimumTeamBidOn == 1) {
+        state.NeededBid = NeededBidFor(state, state.CurrentSeat);
+    }
+}
+
+void CompleteBid(Table& table) {
+    GameState& state = table.State;
+    RecordBid(table, state.CurrentSeat);
+    state.CurrentSeat = NextSeat(state.CurrentSeat);
+    state.TurnDone = 1;
+}
+
+void HumanBiddingTurn(Table& table) {
+    GameState& state = table.State;
+    if (state.CurrentSeat == 1) table.View.PlaySoundEvent("pop");
+    table.View.ClearTurnMarkers();
+    SendTurnHeader(table, "-1");
+    FillCardBacks(table);
+    SetSlot(table, 5, "0");
+    SetSlot(table, 6, "0");
+    SetSlot(table, 8, "1");
+    SetSlot(table, 9, "0");
+    ComputeBidPermissions(state);
+    for (int flag = 1; flag <= 4; ++flag) SetSlot(table, 9 + flag, state.BidPermissions[flag]);
+    table.Packet.Text = std::to_string(state.BidPermissions[5]);
+    UpdateNeededBid(state);
+    if (state.Partners() && state.Rules.MinimumTeamBidOn == 1) SetSlot(table, 9, state.NeededBid);
+    if (CopyTeamBid(state) == 1) {
+        CompleteBid(table);
+        return;
+    }
+    table.View.ShowTrickPicture(state.CurrentSeat, kBiddingMarker);
+    BroadcastToHumans(table);
+    if (state.CurrentSeat == 1) {
+        state.TurnDone = 0;
+        table.View.OpenBidPanel();
+    }
+}
+
+void ComputerBiddingTurn(Table& table) {
+    GameState& state = table.State;
+    UpdateNeededBid(state);
+    if (CopyTeamBid(state) == 0) state.Tally[state.CurrentSeat].Bid = table.Computer.Bid(table);
+    CompleteBid(table);
+}
+
+void HandOutTurn(Table& table) {
+    GameState& state = table.State;
+    const int seat = state.CurrentSeat;
+    const bool passing = state.Stage == -2 && state.Rules.PassingOn == 1;
+    if (IsHuman(state, seat)) {
+        if (state.Stage >= 0) {
+            HumanTrickTurn(table);
+        } else if (passing) {
+            HumanPassingTurn(table);
+        } else if (state.Stage == -1) {
+            HumanBiddingTurn(table);
+        }
+    } else if (IsComputer(state, seat)) {
+        if (state.Stage >= 0 && seat != 1) {
+            table.Computer.PlayCard(table);
+        } else if (passing && seat != 1) {
+            table.Computer.Pass(table);
+        } else if (state.Stage == -1) {
+            ComputerBiddingTurn(table);
+        }
+    }
+}
+
+// Steps 1 to 5 of a pass: takeover, the end of passing and of bidding.
+void AdvancePhases(Table& table) {
+    GameState& state = table.State;
+    SeatInfo& current = state.Seats[state.CurrentSeat];
+    if (current.Takeover == 1) {
+        current.Takeover = 0;
+        state.TurnDone = 1;
+    }
+    if (state.TurnDone == 1 && state.Stage == -2 && state.Rules.PassingOn == 1 &&
+        EveryoneHasPassed(state)) {
+        ExchangePassedCards(table);
+        ShowReceivedCards(table);
+    }
+    if (state.Stage != -1 && table.View.BidMarkersShown()) table.View.HideBidMarkers();
+    if (state.Stage == -2 && state.Rules.PassingOn == 0) BeginPlay(state);
+    if (state.TurnDone == 1 && state.Stage == -1 && EveryoneHasBid(state)) FinishBidding(table);
+}
+
+}  // namespace
+
+bool DriverPass(Table& table) {
+    GameState& state = table.State;
+    if (state.Hosting != 1 || state.RunState != 1) return false;
+    AdvancePhases(table);
+    if (state.TurnDone == 1) {
+        if (std::all_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
+                        [](Card c) { return c > 0; })) {
+            EndTrick(table);
+            return true;
+        }
+        state.FirstTrick = state.Stage == 0 ? 1 : 0;
+        if (state.Stage > 12) {
+            ScoreHand(table);
+            if (state.RunState != -1) NextHand(table);
+            return state.RunState == 1;
+        }
+        state.TurnDone = 0;
+        HandOutTurn(table);
+    }
+    return state.Hosting == 1 && state.RunState == 1 && state.TurnDone == 1;
+}
+
+void StartHand(Table& table) {
+    GameState& state = table.State;
+    state.Stage = -1;
+    state.RunState = 1;
+    state.TurnDone = 1;
+    table.View.EnableCardInput();
+    StartPacket(table, "RESET");
+    BroadcastToHumans(table);
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) state.Hands[seat].fill(kNoCard);
+    DealHand(table);
+    SendHands(table, "");
+    SendViewedHands(table, 0);
+}
+
+void ResetHand(Table& table) {
+    GameState& state = table.State;
+    state.Stage = -1;
+    state.CurrentSeat = 1;
+    state.TrickLeader = 1;
+    state.SpadesBroken = 0;
+    state.LocalLeads = 0;
+    state.LeadCounts.fill(0);
+    state.RunState = 1;
+    table.View.HideBidMarkers();
+    table.View.EnableLastTrick(false);
+    table.View.ResetHandRow();
+    for (auto& received : state.ReceivedCards) received.fill(kNoCard);
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
+        state.Tally[seat].Caught = 0;
+        state.Tally[seat].Bid.clear();
+        table.View.SetBidLabel(seat, "Bid:? Caught:0");
+        table.View.ShowTrickPicture(seat, 0);
+    }
+    state.TrickCards.fill(kGoneCard);
+    state.ReceivedShown = 0;
+    table.View.HidePassButton("Pass " + std::to_string(state.Rules.PassCount) + " Across");
+    if (state.AutoPlay == 1) SetAutoPlay(table, false);
+    state.TurnDone = 1;
+}
+
+}  // namespace trumbello

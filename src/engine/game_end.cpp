@@ -1,0 +1,46 @@
+#include "engine/game_end.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/score_packets.h"
+#include "engine/table.h"
+
+namespace trumbello {
+namespace {
+
+constexpr int kLowestScore = -250;
+
+}  // namespace
+
+int PartnershipResult(const GameState& state) {
+    const int blue = state.Tally[1].Score;
+    const int red = state.Tally[3].Score;
+    const int target = state.Rules.TargetScore;
+    const bool reached = blue != red && (blue >= target || red >= target);
+    const bool sunk = blue < kLowestScore || red < kLowestScore;
+    if (!reached && !sunk) return kGameGoesOn;
+    if (blue == red) return kTie;
+    return blue > red ? kBlueWins : kRedWins;
+}
+
+int IndividualResult(const GameState& state) {
+    const auto seats = std::span(state.Tally).subspan(1);
+    const int target = state.Rules.TargetScore;
+    const bool reached = std::any_of(seats.begin(), seats.end(),
+                                     [target](const SeatTally& t) { return t.Score >= target; });
+    return reached ? kIndividualGameOver : kGameGoesOn;
+}
+
+// With partners the start button keeps its "Re-Start" caption.
+void EndGame(Table& table, int result) {
+    GameState& state = table.State;
+    state.GameOver = 1;
+    state.RunState = -1;
+    table.View.EnableLastTrick(false);
+    table.View.ShowGameResult(result);
+    SendWinner(table, result);
+    table.View.ShowStartButton(state.Partners() ? "" : "Start");
+}
+
+}  // namespace trumbello

@@ -1,0 +1,171 @@
+#include "engine/trick_play.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/packets.h"
+#include "engine/spectators.h"
+#include "engine/table.h"
+
+namespace trumbello {
+namespace {
+
+bool HoldsOnlySpades(const HandArray& hand) {
+    return CountSuit(hand, Suit::Club) == 0 && CountSuit(hand, Suit::Diamond) == 0 &&
+           CountSuit(hand, Suit::Heart) == 0;
+}
+
+bool Beats(Card challenger, Card best) {
+    const bool challengerSpade = SuitOf(challenger) == Suit::Spade;
+    const bool bestSpade = SuitOf(best) == Suit::Spade;
+    if (challengerSpade && !bestSpade) return true;
+    if (SuitOf(challenger) == SuitOf(best)) return RankOf(challenger) > RankOf(best);
+    return false;
+}
+
+std::string BidLabel(const SeatTally& tally) {
+    return "Bid:" + tally.Bid + " Caught:" + std::to_string(tally.Caught);
+}
+
+void SendTrickResult(Table& table, int winner, Card winningCard) {
+    const GameState& state = table.State;
+    StartPacket(table, "ANI");
+    SetSlot(table, 0, winner);
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) SetSlot(table, seat, state.LastTrick[seat]);
+    SetSlot(table, 5, BidLabel(state.Tally[winner]));
+    SetSlot(table, 6, winningCard);
+    BroadcastToHumans(table);
+}
+
+bool IsClient(const GameState& state) {
+    return state.Hosting == 0 && state.ClientConnected == 1;
+}
+
+}  // namespace
+
+int IsLegalCard(const GameState& state, Card card) {
+    if (card <= 0) return 0;
+    const HandArray& hand = state.Hands[state.CurrentSeat];
+    if (HoldsOnlySpades(hand)) return 1;
+    const bool spade = SuitOf(card) == Suit::Spade;
+    if (state.LocalLeads == 1) return (state.SpadesBroken == 1 || !spade) ? 1 : 0;
+
+    const Suit led = SuitOf(state.TrickCards[state.TrickLeader]);
+    const bool holdsLed = CountSuit(hand, led) > 0;
+    if (SuitOf(card) == led) return 1;
+    return holdsLed ? 0 : 1;
+}
+
+int TrickWinnerSoFar(const GameState& state) {
+    const Card leadCard = state.TrickCards[state.TrickLeader];
+    const Suit led = SuitOf(leadCard);
+    Card best = leadCard;
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
+        if (seat == state.TrickLeader) continue;
+        const Card card = state.TrickCards[seat];
+        if (SuitOf(card) != Suit::Spade && SuitOf(card) != led) continue;
+        if (Beats(card, best)) best = card;
+    }
+    if (best <= 0) return 0;
+    const auto found = std::find(state.TrickCards.begin() + 1, state.TrickCards.end(), best);
+    return found == state.TrickCards.end()
+               ? 0
+               : static_cast<int>(std::distance(state.TrickCards.begin(), found));
+}
+
+void RecordPlayedCard(Table& table, int seat, Card card) {
+    GameState& state = table.State;
+    state.TrickCards[seat] = card;
+    std::replace(state.Hands[seat].begin(), state.Hands[seat].end(), card, kGoneCard);
+    table.View.ShowTrickPicture(seat, card);
+    if (seat == state.TrickLeader && SuitOf(card) != Suit::None) ++state.LeadCount(SuitOf(card));
+
+    StartPacket(table, "MOVE");
+    SetSlot(table, 0, seat);
+    SetSlot(table, 1, card);
+    SetSlot(table, 2, "0");
+    BroadcastToHumans(table);
+
+    state.CurrentSeat = NextSeat(state.CurrentSeat);
+    state.TurnDone = 1;
+}
+
+bool HandleClientMove(Table& table, int seat, Card card) {
+    const GameState& state = table.State;
+    if (state.Stage < 0 || seat != state.CurrentSeat || seat < 1 || seat > kPlayerSeats)
+        return false;
+    const HandArray& hand = state.Hands[seat];
+    if (card <= 0 || std::find(hand.begin(), hand.end(), card) == hand.end()) return false;
+    if (IsLegalCard(state, card) == 0) return false;
+    RecordPlayedCard(table, seat, card);
+    return true;
+}
+
+void EndTrick(Table& table) {
+    GameState& state = table.State;
+    state.LastTrick = state.TrickCards;
+    const int winner = TrickWinnerSoFar(state);
+    const Card winningCard = state.TrickCards[winner];
+    state.CurrentSeat = winner;
+    ++state.Tally[winner].Caught;
+    table.View.SetBidLabel(winner, BidLabel(state.Tally[winner]));
+    const bool spadeFell = std::any_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
+                                       [](Card c) { return SuitOf(c) == Suit::Spade; });
+    if (spadeFell) state.SpadesBroken = 1;
+
+    table.View.EnableLastTrick(true);
+    SendTrickResult(table, winner, winningCard);
+    SendViewedHands(table, 0);
+    state.LocalLeads = winner == 1 ? 1 : 0;
+    state.FirstTrick = 0;
+
+    table.View.SetBusyPointer(11);
+    table.View.FlashWinningCard(winner, winningCard);
+    table.View.CollectTrick(winner);
+    table.View.SetBusyPointer(0);
+
+    state.TrickLeader = winner;
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) table.View.ShowTrickPicture(seat, 0);
+    state.TrickCards.fill(kGoneCard);
+    ++state.Stage;
+}
+
+bool PlayLocalCard(Table& table, int slot) {
+    GameState& state = table.State;
+    if (slot < 0 || slot >= kHandSize || state.LocalTurn != 1) return false;
+    const Card card = state.Hands[state.MySeat][slot];
+    if (IsLegalCard(state, card) == 0) return false;
+
+    table.View.FlyOwnCard(slot, card);
+    state.LocalTurn = 0;
+    if (IsClient(state)) {
+        StartPacket(table, "MYMOVE");
+        table.Packet.Text = std::to_string(card);
+        SendToHost(table);
+    } else {
+        RecordPlayedCard(table, state.MySeat, card);
+    }
+    return true;
+}
+
+void PlayFirstLegalCard(Table& table) {
+    GameState& state = table.State;
+    if (state.LocalTurn != 1) return;
+    table.View.LowerAllCards();
+    const HandArray& hand = state.Hands[state.MySeat];
+    const auto first = std::find_if(hand.begin(), hand.end(),
+                                    [&](Card c) { return c > 0 && IsLegalCard(state, c) == 1; });
+    if (first == hand.end()) {
+        SetAutoPlay(table, false);
+        return;
+    }
+    PlayLocalCard(table, static_cast<int>(std::distance(hand.begin(), first)));
+}
+
+void SetAutoPlay(Table& table, bool on) {
+    table.State.AutoPlay = on ? 1 : 0;
+    table.View.SetAutoPlayCaption(on ? "Stop" : "AutoPlay");
+    if (on) PlayFirstLegalCard(table);
+}
+
+}  // namespace trumbello

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/table.h"
+#include "net/game_packet.h"
+
+namespace trumbello::testing_support {
+
+// Records every wire text with the connection it went to (0: to the host).
+class RecordingSink : public PacketSink {
+  public:
+    void SendToConnection(int connection, std::string_view text) override {
+        sent.emplace_back(connection, std::string(text));
+    }
+    void SendToHost(std::string_view text) override { sent.emplace_back(0, std::string(text)); }
+
+    // The packets one connection received, parsed, in order.
+    std::vector<GamePacket> PacketsTo(int connection) const;
+    std::vector<std::string> CommandsTo(int connection) const;
+
+    std::vector<std::pair<int, std::string>> sent;
+};
+
+// Records the view calls that tests look at.
+class RecordingView : public TableView {
+  public:
+    void OpenBidPanel() override { ++bidPanelOpened; }
+    void ShowPassButton(std::string_view caption, bool) override {
+        passButton = std::string(caption);
+    }
+    void HidePassButton(std::string_view caption) override {
+        passButton = "hidden:" + std::string(caption);
+    }
+    void SetBidLabel(int seat, std::string_view text) override {
+        bidLabels[seat] = std::string(text);
+    }
+    void ShowBidMarker(int seat, std::string_view bid, int size) override {
+        markers.push_back(std::to_string(seat) + ":" + std::string(bid) + ":" +
+                          std::to_string(size));
+        markersShown = true;
+    }
+    void HideBidMarkers() override { markersShown = false; }
+    bool BidMarkersShown() const override { return markersShown; }
+    void SetHandFaceUp() override { ++faceUp; }
+    void RaiseCard(int slot) override { raised.push_back(slot); }
+    void PlaySoundEvent(std::string_view name) override { sounds.emplace_back(name); }
+    void SetAutoPlayCaption(std::string_view caption) override {
+        autoPlayCaption = std::string(caption);
+    }
+    void ShowGameResult(int result) override { results.push_back(result); }
+
+    int bidPanelOpened = 0;
+    int faceUp = 0;
+    bool markersShown = false;
+    std::string passButton;
+    std::string autoPlayCaption;
+    std::array<std::string, 5> bidLabels;
+    std::vector<std::string> markers;
+    std::vector<int> raised;
+    std::vector<std::string> sounds;
+    std::vector<int> results;
+};
+
+class AnswerPrompts : public Prompts {
+  public:
+    bool AskYesNo(std::string_view question, int) override {
+        questions.emplace_back(question);
+        return answer;
+    }
+    bool answer = true;
+    std::vector<std::string> questions;
+};
+
+// The computer of the engine's own tests: plays the first legal card, bids
+// "3" and passes its first cards.
+class StandInComputer : public ComputerPlayer {
+  public:
+    std::string Bid(Table& table) override;
+    void PlayCard(Table& table) override;
+    void Pass(Table& table) override;
+};
+
+// A hosted table with seat 1 the host's human and seats 2..4 computers.
+struct TableFixture {
+    explicit TableFixture(std::uint64_t seed = 7);
+
+    // Seat `seat` becomes a remote human reached on connection `seat`.
+    void MakeRemoteHuman(int seat);
+    // Puts `cards` into the seat's hand (the rest of the slots -1).
+    void GiveHand(int seat, std::vector<Card> cards);
+
+    RecordingSink sink;
+    RecordingView view;
+    AnswerPrompts prompts;
+    Random rng;
+    StandInComputer computer;
+    Table table;
+    GameState& state;
+};
+
+}  // namespace trumbello::testing_support
