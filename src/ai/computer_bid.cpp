@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ai/hand_analysis.h"
-#include "engine/bidding.h"
+#include "engine/bid_text.h"
 #include "engine/game_state.h"
 
 namespace trumbello {

@@ -1,7 +1,7 @@
 #include "ai/partner_queries.h"
 
 #include "ai/trick_queries.h"
-#include "engine/bidding.h"
+#include "engine/bid_text.h"
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
 
