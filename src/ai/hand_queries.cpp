@@ -1,0 +1,77 @@
+#include "ai/hand_queries.h"
+
+#include <algorithm>
+
+#include "engine/game_state.h"
+#include "engine/trick_play.h"
+
+namespace trumbello {
+
+namespace {
+
+const HandArray& ActingHand(const GameState& state) {
+    return state.Hands[state.CurrentSeat];
+}
+
+}  // namespace
+
+int HoldsCard(const GameState& state, Card card) {
+    const HandArray& hand = ActingHand(state);
+    return card > 0 && std::find(hand.begin(), hand.end(), card) != hand.end() ? 1 : 0;
+}
+
+int HoldsRankInSuit(const GameState& state, int rank, Suit suit) {
+    const HandArray& hand = ActingHand(state);
+    const bool held = std::any_of(hand.begin(), hand.end(), [&](Card card) {
+        return suit != Suit::None && SuitOf(card) == suit && RankOf(card) == rank;
+    });
+    return held ? 1 : 0;
+}
+
+int CountInHand(const GameState& state, Suit suit) {
+    return CountSuit(ActingHand(state), suit);
+}
+
+int OnlySpadesLeft(const GameState& state) {
+    const HandArray& hand = ActingHand(state);
+    const bool sideSuitHeld = std::any_of(hand.begin(), hand.end(), [](Card card) {
+        const Suit suit = SuitOf(card);
+        return suit != Suit::None && suit != Suit::Spade;
+    });
+    return sideSuitHeld ? 0 : 1;
+}
+
+Card LowestOfSuit(const GameState& state, Suit suit) {
+    if (suit == Suit::None) return -1;
+    for (const Card card : ActingHand(state)) {
+        if (SuitOf(card) == suit) return card;
+    }
+    return -1;
+}
+
+Card HighestOfSuitOrTrump(const GameState& state, Suit suit) {
+    const HandArray& hand = ActingHand(state);
+    if (suit != Suit::None) {
+        for (auto slot = hand.rbegin(); slot != hand.rend(); ++slot) {
+            if (SuitOf(*slot) == suit) return *slot;
+        }
+    }
+    return LowestOfSuit(state, Suit::Spade);
+}
+
+Card FirstLegalCard(const GameState& state) {
+    for (const Card card : ActingHand(state)) {
+        if (IsLegalCard(state, card) == 1) return card;
+    }
+    return 0;
+}
+
+Card LastLegalCard(const GameState& state) {
+    const HandArray& hand = ActingHand(state);
+    for (auto slot = hand.rbegin(); slot != hand.rend(); ++slot) {
+        if (IsLegalCard(state, *slot) == 1) return *slot;
+    }
+    return 0;
+}
+
+}  // namespace trumbello

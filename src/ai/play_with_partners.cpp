@@ -1,0 +1,116 @@
+#include "ai/play_with_partners.h"
+
+#include <string>
+
+#include "ai/computer_card_turn.h"
+#include "ai/hand_analysis.h"
+#include "ai/partner_following.h"
+#include "engine/game_state.h"
+#include "engine/table.h"
+#include "engine/trick_play.h"
+
+namespace trumbello {
+
+namespace {
+
+bool Playable(const GameState& state, Card card) {
+    return card > 0 && IsLegalCard(state, card) == 1;
+}
+
+// Of the highest club, heart and diamond (or the lowest spade for a suit not
+// held), the one of highest rank; a later one wins only on a higher rank.
+Card BestSideSuitTop(const GameState& state) {
+    TraceDecision(state, "My highest card is illegal, so I'm looking through all non-spade suits");
+    Card best = HighestOfSuitOrTrump(state, Suit::Club);
+    for (const Suit suit : {Suit::Heart, Suit::Diamond}) {
+        const Card candidate = HighestOfSuitOrTrump(state, suit);
+        if (RankOf(candidate) > RankOf(best)) best = candidate;
+    }
+    return best;
+}
+
+Card ChooseLead(const GameState& state) {
+    if (SelfBidNil(state) == 1) {
+        TraceDecision(state, "I bid NIL, playing my lowest card");
+        return LowestDiscard(state);
+    }
+    const bool partnerNil = PartnerBidNil(state) == 1;
+    if (partnerNil) {
+        TraceDecision(state, "Covering partner on lead, playing highest card.");
+        if (!Playable(state, HighDiscard(state))) return BestSideSuitTop(state);
+    }
+    Card chosen = HighDiscard(state);
+    TraceDecision(state, "Just playing my highest card as the lead.");
+    if (Playable(state, chosen) && RankOf(chosen) == 12 && !partnerNil &&
+        TimesLed(state, SuitOf(chosen)) == 0) {
+        TraceDecision(state, "Will not introduce a king into the suit, playing low.");
+        chosen = LowestDiscard(state);
+    }
+    if (!Playable(state, chosen)) chosen = BestSideSuitTop(state);
+    if (partnerNil && OnlySpadesLeft(state) == 1) {
+        TraceDecision(state,
+                      "I'm covering and have only Spades, going to play highest remaining Spades "
+                      "first");
+        chosen = LastLegalCard(state);
+    }
+    return chosen;
+}
+
+// The legal card in the lowest slot that would win the trick as it stands, 0 if none.
+Card FirstWinningCard(const GameState& state) {
+    for (const Card card : state.Hands[state.CurrentSeat]) {
+        if (Playable(state, card) && CardWouldWin(state, card) == 1) return card;
+    }
+    return 0;
+}
+
+// A king that would open a suit's first round gives way to a low card; while
+// covering a partner's nil on lead, a low side card gives way to a high spade.
+Card GuardKingsAndCover(const GameState& state, Card chosen) {
+    const bool partnerNil = PartnerBidNil(state) == 1;
+    if (IsLastToPlay(state) == 0 && !partnerNil && RankOf(chosen) == 12 &&
+        TimesLed(state, LedSuit(state)) == 1) {
+        TraceDecision(state, "Tried to introduce a suit with a King, playing low.");
+        chosen = LowestDiscard(state);
+    }
+    if (state.LocalLeads == 1 && partnerNil && SuitOf(chosen) != Suit::Spade &&
+        RankOf(chosen) < 7 && CountInHand(state, Suit::Spade) > 0) {
+        const Card highestSpade = HighestOfSuitOrTrump(state, Suit::Spade);
+        if (RankOf(highestSpade) > 5) chosen = highestSpade;
+    }
+    return chosen;
+}
+
+// Whatever was chosen, ends with a held, legal card.
+Card FinalChecks(const GameState& state, Card chosen) {
+    TraceDecision(state, "Entered GotCardMove with " + std::to_string(RankOf(chosen)) + " of " +
+                             std::string(SuitName(SuitOf(chosen))) + " (Card " +
+                             std::to_string(chosen) + ")");
+    chosen = GuardKingsAndCover(state, chosen);
+    if (HoldsCard(state, chosen) == 0) {
+        TraceDecision(state,
+                      "I tried playing a card I did not have! (" + std::to_string(chosen) + ")");
+        chosen = 0;
+    }
+    const bool selfNil = SelfBidNil(state) == 1;
+    if (!Playable(state, chosen)) {
+        TraceDecision(state, "CARDMOVE and LEGAL are not valid.  Looking for a legal card!");
+        chosen = selfNil ? FirstLegalCard(state) : FirstWinningCard(state);
+    }
+    if (!Playable(state, chosen)) {
+        TraceDecision(state, "Have tried everything possible, will just play a card now.");
+        chosen = selfNil ? FirstLegalCard(state) : LastLegalCard(state);
+    }
+    return chosen;
+}
+
+}  // namespace
+
+void ComputerPlayWithPartners(Table& table) {
+    GameState& state = table.State;
+    BeginComputerCardTurn(state);
+    const Card chosen = state.LocalLeads == 1 ? ChooseLead(state) : ChooseFollowingCard(state);
+    CommitComputerCard(table, FinalChecks(state, chosen));
+}
+
+}  // namespace trumbello

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/cards.h"
+
+namespace trumbello {
+
+struct GameState;
+
+// Questions about the trick on the table, asked for the acting seat. Trick
+// slots holding 0 or -1 have not been played to; they have no suit and rank 0.
+
+// The suit of the leader's trick card; Suit::None while nothing is led.
+Suit LedSuit(const GameState& state);
+
+// 1 if the card beats or equals every card in the trick so far, else 0. Ties
+// count, so a played card that is best so far "would win".
+int CardWouldWin(const GameState& state, Card card);
+
+// 1 if exactly three trick slots hold a card.
+int IsLastToPlay(const GameState& state);
+
+// 1 if a spade (or joker) lies in the trick.
+int SpadeInTrick(const GameState& state);
+
+// The highest rank among the trick cards of the suit, 0 if none.
+int HighestRankInTrick(const GameState& state, Suit suit);
+
+// How many tricks of this hand were led in the suit (the running trick
+// included once its leader has played); 0 for Suit::None.
+int TimesLed(const GameState& state, Suit suit);
+
+}  // namespace trumbello
