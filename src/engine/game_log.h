@@ -10,7 +10,7 @@ namespace trumbello {
 // Hears every step of a game on the host, in the order it happens, for tools
 // that record games. Each event comes after the state has changed.
 class GameLog {
-public:
+  public:
     virtual ~GameLog() = default;
     virtual void Dealt() {}
     virtual void BidRecorded(int /*seat*/, std::string_view /*bid*/) {}

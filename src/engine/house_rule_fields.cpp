@@ -18,7 +18,7 @@ constexpr auto kBagLimits = Range<1, 20>();
 constexpr std::array<int, 11> kBagPenalties{10, 50, 100, 125, 150, 175, 200, 225, 250, 275, 300};
 constexpr auto kMinimumBids = Range<1, 8>();
 constexpr std::array<int, 5> kOvertrickValues{1, 3, 5, 7, 10};
-constexpr std::array<int, 15> kTargetScores{100, 200, 300, 400,  500,  600,  700, 800,
+constexpr std::array<int, 15> kTargetScores{100, 200,  300,  400,  500,  600,  700, 800,
                                             900, 1000, 1500, 2000, 3000, 4000, 5000};
 constexpr auto kPassCounts = Range<1, 6>();
 
@@ -48,7 +48,9 @@ constexpr std::array<HouseRuleField, 21> kFields{{
 
 }  // namespace
 
-std::span<const HouseRuleField> HouseRuleFields() { return kFields; }
+std::span<const HouseRuleField> HouseRuleFields() {
+    return kFields;
+}
 
 const HouseRuleField* FindHouseRuleField(std::string_view name) {
     const auto found = std::find_if(kFields.begin(), kFields.end(),

@@ -21,7 +21,7 @@ struct Table {
     Prompts& Ask;
     Random& Rng;
     ComputerPlayer& Computer;
-    int VerifyBids = 0;       // the player's preference: confirm each bid
+    int VerifyBids = 0;      // the player's preference: confirm each bid
     GameLog* Log = nullptr;  // a recorder of the game, when a tool wants one
 };
 

@@ -1,5 +1,7 @@
 #include "json_game_log.h"
 
+#include <vector>
+
 #include "engine/game_state.h"
 #include "engine/house_rule_fields.h"
 
@@ -31,9 +33,11 @@ std::string Array(const Range& items, Format format) {
     return json + ']';
 }
 
-std::string Number(int n) { return std::to_string(n); }
+std::string Number(int n) {
+    return std::to_string(n);
+}
 
-std::string Hands(const GameState& state) {
+std::string HandsJson(const GameState& state) {
     const std::span<const HandArray> seats(state.Hands.data() + 1, kPlayerSeats);
     return Array(seats, [](const HandArray& hand) { return Array(hand, Number); });
 }
@@ -80,8 +84,10 @@ void JsonGameLog::StartGame(int game, std::uint64_t seed) {
     hands_ = 0;
     result_ = 0;
     stopped_ = false;
-    Emit([&] { return "{\"event\":\"game\",\"game\":" + Number(game) + ",\"seed\":" + std::to_string(seed) +
-          ",\"rules\":" + Rules(state_.Rules) + "}"; });
+    Emit([&] {
+        return "{\"event\":\"game\",\"game\":" + Number(game) +
+               ",\"seed\":" + std::to_string(seed) + ",\"rules\":" + Rules(state_.Rules) + "}";
+    });
 }
 
 void JsonGameLog::Dealt() {
@@ -90,25 +96,34 @@ void JsonGameLog::Dealt() {
         return;
     }
     ++hands_;
-    Emit([&] { return "{\"event\":\"deal\",\"hand\":" + Number(hands_) +
-          ",\"starter\":" + Number(state_.HandStarter) + ",\"hands\":" + Hands(state_) + "}"; });
+    Emit([&] {
+        return "{\"event\":\"deal\",\"hand\":" + Number(hands_) +
+               ",\"starter\":" + Number(state_.HandStarter) + ",\"hands\":" + HandsJson(state_) +
+               "}";
+    });
 }
 
 void JsonGameLog::BidRecorded(int seat, std::string_view bid) {
-    Emit([&] { return "{\"event\":\"bid\",\"seat\":" + Number(seat) + ",\"bid\":" + Quoted(bid) + "}"; });
+    Emit([&] {
+        return "{\"event\":\"bid\",\"seat\":" + Number(seat) + ",\"bid\":" + Quoted(bid) + "}";
+    });
 }
 
 void JsonGameLog::Passed(int seat, std::span<const Card> cards) {
-    Emit([&] { return "{\"event\":\"pass\",\"seat\":" + Number(seat) + ",\"cards\":" + Array(cards, Number) +
-          "}"; });
+    Emit([&] {
+        return "{\"event\":\"pass\",\"seat\":" + Number(seat) +
+               ",\"cards\":" + Array(cards, Number) + "}";
+    });
 }
 
 void JsonGameLog::Exchanged() {
-    Emit([&] { return "{\"event\":\"exchange\",\"hands\":" + Hands(state_) + "}"; });
+    Emit([&] { return "{\"event\":\"exchange\",\"hands\":" + HandsJson(state_) + "}"; });
 }
 
 void JsonGameLog::CardPlayed(int seat, Card card) {
-    Emit([&] { return "{\"event\":\"play\",\"seat\":" + Number(seat) + ",\"card\":" + Number(card) + "}"; });
+    Emit([&] {
+        return "{\"event\":\"play\",\"seat\":" + Number(seat) + ",\"card\":" + Number(card) + "}";
+    });
 }
 
 void JsonGameLog::TrickWon(int winner) {
@@ -117,17 +132,18 @@ void JsonGameLog::TrickWon(int winner) {
 
 void JsonGameLog::HandScored(std::string_view lines) {
     const std::span<const int> points(state_.HandPoints.data() + 1, kPlayerSeats);
-    Emit([&] { return "{\"event\":\"score\",\"hand_points\":" + Array(points, Number) +
-          ",\"scores\":" + SeatValues(state_, &SeatTally::Score) +
-          ",\"bags\":" + SeatValues(state_, &SeatTally::Bags) +
-          ",\"bag_penalty\":" + SeatValues(state_, &SeatTally::BagPenalty) +
-          ",\"lines\":" + Array(Lines(lines), Quoted) + "}"; });
+    Emit([&] {
+        return "{\"event\":\"score\",\"hand_points\":" + Array(points, Number) +
+               ",\"scores\":" + SeatValues(state_, &SeatTally::Score) +
+               ",\"bags\":" + SeatValues(state_, &SeatTally::Bags) +
+               ",\"bag_penalty\":" + SeatValues(state_, &SeatTally::BagPenalty) +
+               ",\"lines\":" + Array(Lines(lines), Quoted) + "}";
+    });
 }
 
 void JsonGameLog::GameEnded(int result) {
     result_ = result;
     Emit([&] { return "{\"event\":\"end\",\"result\":" + Number(result) + "}"; });
 }
-
 
 }  // namespace trumbello::sim

@@ -16,7 +16,7 @@ namespace trumbello::sim {
 // Counts the hands of the game and stops the game after `maxHands` hands: the
 // deal that would start the next one is not written and `Stopped` turns true.
 class JsonGameLog : public GameLog {
-public:
+  public:
     JsonGameLog(const GameState& state, std::FILE* out, int maxHands);
 
     void StartGame(int game, std::uint64_t seed);
@@ -33,7 +33,7 @@ public:
     void HandScored(std::string_view lines) override;
     void GameEnded(int result) override;
 
-private:
+  private:
     // Writes the line `build` makes; builds nothing when there is no file.
     template <typename Build>
     void Emit(Build build);

@@ -30,7 +30,7 @@ LogFile OpenLog(const std::string& path) {
 
 struct Tally {
     long hands = 0;
-    std::array<int, 5> results{};  // by result 0..4
+    std::array<int, 5> results{};   // by result 0..4
     std::array<int, 5> topSeats{};  // individual games by the seat with the top score
 };
 
@@ -61,7 +61,8 @@ int main(int argc, char* argv[]) {
     }
 
     SelfPlay play(options, log.get());
-    if (!options.Seed) std::fprintf(stderr, "seed %llu\n", static_cast<unsigned long long>(play.Seed()));
+    if (!options.Seed)
+        std::fprintf(stderr, "seed %llu\n", static_cast<unsigned long long>(play.Seed()));
     Tally tally;
     const auto start = std::chrono::steady_clock::now();
     for (int game = 1; game <= options.Games; ++game) {

@@ -11,7 +11,8 @@ namespace trumbello::sim {
 std::string PolicyComputer::Bid(Table& table) {
     if (bids_ == Policy::Computer) return computer_.Bid(table);
     const auto offered = PanelBids(table.State, table.State.CurrentSeat);
-    return offered[static_cast<std::size_t>(table.Rng.Between(0, static_cast<int>(offered.size()) - 1))];
+    return offered[static_cast<std::size_t>(
+        table.Rng.Between(0, static_cast<int>(offered.size()) - 1))];
 }
 
 void PolicyComputer::PlayCard(Table& table) {

@@ -12,14 +12,21 @@ SelfPlay::SelfPlay(const SimOptions& options, std::FILE* log)
     : options_(options),
       rng_(options.Seed.value_or(Random::ClockSeed())),
       computer_(options.BidPolicy, options.PlayPolicy),
-      table_{.State = {}, .Packet = {}, .View = view_, .Sink = sink_, .Ask = prompts_, .Rng = rng_,
-             .Computer = computer_, .VerifyBids = 0},
+      table_{.State = {},
+             .Packet = {},
+             .View = view_,
+             .Sink = sink_,
+             .Ask = prompts_,
+             .Rng = rng_,
+             .Computer = computer_,
+             .VerifyBids = 0},
       log_(table_.State, log, options.MaxHands) {
     GameState& state = table_.State;
     table_.Log = &log_;
     state.Hosting = 1;
     state.Seats[1].Kind = std::string(kHuman);
-    for (int seat = 2; seat <= kPlayerSeats; ++seat) state.Seats[seat].Kind = std::string(kComputer);
+    for (int seat = 2; seat <= kPlayerSeats; ++seat)
+        state.Seats[seat].Kind = std::string(kComputer);
 }
 
 SelfPlay::GameResult SelfPlay::PlayGame(int game) {

@@ -11,14 +11,14 @@
 namespace trumbello::sim {
 
 class AlwaysYes : public Prompts {
-public:
+  public:
     bool AskYesNo(std::string_view, int) override { return true; }
 };
 
 // One table whose four seats the computer plays: seats 2..4 as computer
 // seats, the host's own seat 1 through the local player's inputs.
 class SelfPlay {
-public:
+  public:
     SelfPlay(const SimOptions& options, std::FILE* log);
 
     struct GameResult {
@@ -30,7 +30,7 @@ public:
 
     std::uint64_t Seed() const { return rng_.Seed(); }
 
-private:
+  private:
     HouseRules RulesForGame();
     // Makes the decision the host's own player is awaited for; false if none is.
     bool AnswerHostPlayer();

@@ -37,7 +37,7 @@ std::string ApplyRule(const std::string& assignment, HouseRules& rules) {
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
     ParsedOptions Run() {
@@ -48,7 +48,7 @@ public:
         return {options, {}};
     }
 
-private:
+  private:
     void Take(SimOptions& options) {
         const std::string option = arguments_[next_++];
         if (option == "--random-rules") {
@@ -68,7 +68,8 @@ private:
         } else if (option == "--bid-policy" || option == "--play-policy") {
             const auto policy = ReadPolicy(Value(option));
             if (!policy && error_.empty()) error_ = option + " is computer or random";
-            if (policy) (option == "--bid-policy" ? options.BidPolicy : options.PlayPolicy) = *policy;
+            if (policy)
+                (option == "--bid-policy" ? options.BidPolicy : options.PlayPolicy) = *policy;
         } else if (option == "--log") {
             options.LogPath = Value(option);
         } else {
@@ -84,7 +85,8 @@ private:
 
     int Positive(const std::string& option) {
         const auto value = ReadNumber<int>(Value(option));
-        if ((!value || *value < 1) && error_.empty()) error_ = option + " wants a whole number above 0";
+        if ((!value || *value < 1) && error_.empty())
+            error_ = option + " wants a whole number above 0";
         return value.value_or(1);
     }
 
