@@ -1,0 +1,56 @@
+#include "sim_options.h"
+
+#include <gtest/gtest.h>
+
+namespace trumbello::sim {
+namespace {
+
+TEST(SimOptions, ReadsEveryOption) {
+    const auto parsed = ParseOptions({"--games", "1000", "--seed", "18446744073709551615", "--rule",
+                                      "UseJokers=1", "--rule", "TargetScore=300", "--random-rules",
+                                      "--bid-policy", "random", "--play-policy", "random",
+                                      "--max-hands", "5", "--log", "out.jsonl", "--quiet"});
+    ASSERT_TRUE(parsed.Options) << parsed.Error;
+    const SimOptions& o = *parsed.Options;
+    EXPECT_EQ(o.Games, 1000);
+    EXPECT_EQ(o.Seed, 18446744073709551615ULL);
+    EXPECT_EQ(o.Rules.UseJokers, 1);
+    EXPECT_EQ(o.Rules.TargetScore, 300);
+    EXPECT_TRUE(o.RandomRules);
+    EXPECT_EQ(o.BidPolicy, Policy::Random);
+    EXPECT_EQ(o.PlayPolicy, Policy::Random);
+    EXPECT_EQ(o.MaxHands, 5);
+    EXPECT_EQ(o.LogPath, "out.jsonl");
+    EXPECT_TRUE(o.Quiet);
+}
+
+TEST(SimOptions, WithoutPartnersThePartnerRulesAreForcedOff) {
+    const auto parsed = ParseOptions(
+        {"--rule", "PassingOn=1", "--rule", "PlayWithPartners=0", "--rule", "MinimumTeamBidOn=1"});
+    ASSERT_TRUE(parsed.Options);
+    EXPECT_EQ(parsed.Options->Rules.PassingOn, 0);
+    EXPECT_EQ(parsed.Options->Rules.PassCount, 0);
+    EXPECT_EQ(parsed.Options->Rules.MinimumTeamBidOn, 0);
+    EXPECT_EQ(parsed.Options->Rules.MinimumTeamBid, 0);
+}
+
+TEST(SimOptions, RefusesWhatTheDialogDoesNotOffer) {
+    const std::vector<std::vector<std::string>> refused{{"--rule", "TargetScore=550"},
+                                                        {"--rule", "OvertrickValue=2"},
+                                                        {"--rule", "UseJokers=2"},
+                                                        {"--rule", "NoSuchRule=1"},
+                                                        {"--rule", "UseJokers"},
+                                                        {"--games", "0"},
+                                                        {"--games"},
+                                                        {"--seed", "-1"},
+                                                        {"--bid-policy", "smart"},
+                                                        {"--frobnicate"}};
+    for (const auto& arguments : refused) {
+        const auto parsed = ParseOptions(arguments);
+        EXPECT_FALSE(parsed.Options) << arguments[0];
+        EXPECT_FALSE(parsed.Error.empty());
+    }
+}
+
+}  // namespace
+}  // namespace trumbello::sim
