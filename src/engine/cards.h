@@ -37,7 +37,10 @@ constexpr RankTableType BuildRankTable() {
 }
 inline constexpr RankTableType RankTable = BuildRankTable();
 
-constexpr Suit SuitOf(Card card) {
+namespace detail {
+inline constexpr int kLastPicture = 59;
+
+constexpr Suit SuitByNumber(Card card) {
     if (card >= 1 && card <= 13) return Suit::Club;
     if (card >= 14 && card <= 26) return Suit::Spade;
     if (card >= 27 && card <= 39) return Suit::Diamond;
@@ -46,11 +49,31 @@ constexpr Suit SuitOf(Card card) {
     return Suit::None;
 }
 
+// Suit and rank of every picture number, looked up rather than computed:
+// the computer players ask for them many times per card they play.
+constexpr auto BuildSuitTable() {
+    std::array<Suit, kLastPicture + 1> table{};
+    for (int card = 0; card <= kLastPicture; ++card) table[card] = SuitByNumber(card);
+    return table;
+}
+constexpr auto BuildRankByCard() {
+    std::array<int, kLastPicture + 1> table{};
+    for (int card = 1; card <= kDeckSize; ++card) table[card] = RankTable[card];
+    table[kLowJoker] = 14;
+    table[kHighJoker] = 15;
+    return table;
+}
+inline constexpr auto kSuitTable = BuildSuitTable();
+inline constexpr auto kRankByCard = BuildRankByCard();
+}  // namespace detail
+
+constexpr Suit SuitOf(Card card) {
+    return card >= 0 && card <= detail::kLastPicture ? detail::kSuitTable[card] : Suit::None;
+}
+
+// 14 for the lower joker, 15 for the higher, 0 for no card, else 1..13.
 constexpr int RankOf(Card card) {
-    if (card == kLowJoker) return 14;
-    if (card == kHighJoker) return 15;
-    if (card <= 0 || card > kDeckSize) return 0;
-    return RankTable[card];
+    return card >= 0 && card <= detail::kLastPicture ? detail::kRankByCard[card] : 0;
 }
 
 // "CLUB", "SPADE", "DIAMOND", "HEART", or "" for no suit.

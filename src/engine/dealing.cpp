@@ -1,7 +1,6 @@
 #include "engine/dealing.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/table.h"
 
@@ -27,21 +26,22 @@ void ShuffleDeck(GameState& state, Random& random) {
 
 namespace {
 
-// Diamonds, clubs, hearts, spades; each pass takes the ranks in ascending order.
-constexpr std::array<std::pair<Suit, int>, 4> kSortPasses{
-    {{Suit::Diamond, 13}, {Suit::Club, 13}, {Suit::Heart, 13}, {Suit::Spade, 15}}};
+// Display order: diamonds, clubs, hearts, spades, each by rank (the jokers
+// rank 14 and 15 above the ace of spades). A slot without a card sorts last.
+int DisplayKey(Card card) {
+    constexpr std::array<int, 4> kSuitPlace{3, 0, 2, 1};  // spade, diamond, heart, club
+    const Suit suit = SuitOf(card);
+    if (suit == Suit::None) return 100;
+    return kSuitPlace[static_cast<std::size_t>(suit)] * 16 + RankOf(card);
+}
 
-HandArray SortedHand(const HandArray& hand) {
-    HandArray sorted{};
-    std::size_t next = 0;
-    for (const auto& [suit, topRank] : kSortPasses) {
-        for (int rank = 1; rank <= topRank; ++rank) {
-            for (const Card card : hand) {
-                if (SuitOf(card) == suit && RankOf(card) == rank) sorted[next++] = card;
-            }
-        }
+HandArray SortedHand(HandArray hand) {
+    for (Card& card : hand) {
+        if (SuitOf(card) == Suit::None) card = kNoCard;
     }
-    return sorted;
+    std::sort(hand.begin(), hand.end(),
+              [](Card a, Card b) { return DisplayKey(a) < DisplayKey(b); });
+    return hand;
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ void SetSlot(Table& table, int slot, int number) {
 }
 
 void BroadcastToHumans(Table& table) {
-    const std::string wire = SerializePacket(table.Packet);
+    std::string wire;  // serialised once, and only when somebody receives it
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
         const SeatInfo& info = table.State.Seats[seat];
-        if (info.Kind == kHuman && info.Connection > 0) {
-            table.Sink.SendToConnection(info.Connection, wire);
-        }
+        if (info.Kind != kHuman || info.Connection <= 0) continue;
+        if (wire.empty()) wire = SerializePacket(table.Packet);
+        table.Sink.SendToConnection(info.Connection, wire);
     }
 }
 
