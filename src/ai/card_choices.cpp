@@ -10,10 +10,6 @@ namespace trumbello {
 
 namespace {
 
-const HandArray& ActingHand(const GameState& state) {
-    return state.Hands[state.CurrentSeat];
-}
-
 bool IsSideSuit(Card card) {
     const Suit suit = SuitOf(card);
     return suit != Suit::None && suit != Suit::Spade;

@@ -7,14 +7,6 @@
 
 namespace trumbello {
 
-namespace {
-
-const HandArray& ActingHand(const GameState& state) {
-    return state.Hands[state.CurrentSeat];
-}
-
-}  // namespace
-
 int HoldsCard(const GameState& state, Card card) {
     const HandArray& hand = ActingHand(state);
     return card > 0 && std::find(hand.begin(), hand.end(), card) != hand.end() ? 1 : 0;

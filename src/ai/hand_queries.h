@@ -1,15 +1,18 @@
 #pragma once
 
-#include "engine/cards.h"
+#include "engine/game_state.h"
 
 namespace trumbello {
-
-struct GameState;
 
 // Questions about the hand of the acting seat (`CurrentSeat`). Hands are kept
 // in display order (diamonds, clubs, hearts, spades, each ascending), so the
 // lowest slot holding a suit holds its lowest card and the highest slot its
 // highest. Empty slots (0 or -1) hold no suit.
+
+// The 13 slots of the acting seat's hand.
+inline const HandArray& ActingHand(const GameState& state) {
+    return state.Hands[state.CurrentSeat];
+}
 
 // 1 if the card is above 0 and lies in one of the slots, else 0.
 int HoldsCard(const GameState& state, Card card);

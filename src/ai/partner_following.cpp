@@ -14,10 +14,6 @@ Card PartnerCard(const GameState& state) {
     return state.TrickCards[state.Partner(state.CurrentSeat)];
 }
 
-bool Playable(const GameState& state, Card card) {
-    return card > 0 && IsLegalCard(state, card) == 1;
-}
-
 // The partner bid nil: take the trick over the partner's card, or play low
 // once the partner is beaten.
 Card CoverPartnerNil(const GameState& state) {
@@ -129,7 +125,7 @@ Card ChooseFollowingCard(const GameState& state) {
     Card chosen = 0;
     if (CardWouldWin(state, PartnerCard(state)) == 1 && IsLastToPlay(state) == 1) {
         chosen = LetPartnerWin(state);
-        if (Playable(state, chosen)) return chosen;
+        if (IsLegalCard(state, chosen) == 1) return chosen;
     }
     if (CountInHand(state, led) > 0) {
         chosen = FollowLedSuit(state, chosen);

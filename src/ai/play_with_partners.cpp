@@ -13,10 +13,6 @@ namespace trumbello {
 
 namespace {
 
-bool Playable(const GameState& state, Card card) {
-    return card > 0 && IsLegalCard(state, card) == 1;
-}
-
 // Of the highest club, heart and diamond (or the lowest spade for a suit not
 // held), the one of highest rank; a later one wins only on a higher rank.
 Card BestSideSuitTop(const GameState& state) {
@@ -37,16 +33,16 @@ Card ChooseLead(const GameState& state) {
     const bool partnerNil = PartnerBidNil(state) == 1;
     if (partnerNil) {
         TraceDecision(state, "Covering partner on lead, playing highest card.");
-        if (!Playable(state, HighDiscard(state))) return BestSideSuitTop(state);
+        if (IsLegalCard(state, HighDiscard(state)) == 0) return BestSideSuitTop(state);
     }
     Card chosen = HighDiscard(state);
     TraceDecision(state, "Just playing my highest card as the lead.");
-    if (Playable(state, chosen) && RankOf(chosen) == 12 && !partnerNil &&
+    if (IsLegalCard(state, chosen) == 1 && RankOf(chosen) == 12 && !partnerNil &&
         TimesLed(state, SuitOf(chosen)) == 0) {
         TraceDecision(state, "Will not introduce a king into the suit, playing low.");
         chosen = LowestDiscard(state);
     }
-    if (!Playable(state, chosen)) chosen = BestSideSuitTop(state);
+    if (IsLegalCard(state, chosen) == 0) chosen = BestSideSuitTop(state);
     if (partnerNil && OnlySpadesLeft(state) == 1) {
         TraceDecision(state,
                       "I'm covering and have only Spades, going to play highest remaining Spades "
@@ -59,7 +55,7 @@ Card ChooseLead(const GameState& state) {
 // The legal card in the lowest slot that would win the trick as it stands, 0 if none.
 Card FirstWinningCard(const GameState& state) {
     for (const Card card : state.Hands[state.CurrentSeat]) {
-        if (Playable(state, card) && CardWouldWin(state, card) == 1) return card;
+        if (IsLegalCard(state, card) == 1 && CardWouldWin(state, card) == 1) return card;
     }
     return 0;
 }
@@ -93,11 +89,11 @@ Card FinalChecks(const GameState& state, Card chosen) {
         chosen = 0;
     }
     const bool selfNil = SelfBidNil(state) == 1;
-    if (!Playable(state, chosen)) {
+    if (IsLegalCard(state, chosen) == 0) {
         TraceDecision(state, "CARDMOVE and LEGAL are not valid.  Looking for a legal card!");
         chosen = selfNil ? FirstLegalCard(state) : FirstWinningCard(state);
     }
-    if (!Playable(state, chosen)) {
+    if (IsLegalCard(state, chosen) == 0) {
         TraceDecision(state, "Have tried everything possible, will just play a card now.");
         chosen = selfNil ? FirstLegalCard(state) : LastLegalCard(state);
     }

@@ -12,7 +12,7 @@ namespace trumbello::testing_ai {
 // H ("10H", "QS"); "LJ" and "BJ" are the little and the big joker.
 Card C(std::string_view text);
 
-// A game state built from short descriptions, hands put into display order by
+// A game state built from short card texts, hands put into display order by
 // SortHands. Seat names are "P1".."P4"; with partners by default, jokers off,
 // nothing led and no trick in play.
 class Deal {
