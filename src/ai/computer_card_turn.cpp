@@ -12,16 +12,22 @@ namespace trumbello {
 void BeginComputerCardTurn(GameState& state) {
     const int seat = state.CurrentSeat;
     state.LocalLeads = state.TrickLeader == seat ? 1 : 0;
-    TraceDecision(state, "My turn, leader is " + std::to_string(state.TrickLeader) +
-                             " and my turn number is " + std::to_string(seat));
-    TraceDecision(state, "FINALT:" + std::to_string(IsLastToPlay(state)) +
-                             " COVERING:" + std::to_string(PartnerBidNil(state)) +
-                             " INIL:" + std::to_string(SelfBidNil(state)) +
-                             " PTOWNIT:" + std::to_string(PartnerWinning(state)) +
-                             " PARDPLAYED:" + std::to_string(PartnerHasPlayed(state)));
+    if (TraceEnabled()) {
+        TraceDecision(state, "My turn, leader is " + std::to_string(state.TrickLeader) +
+                                 " and my turn number is " + std::to_string(seat));
+    }
+    if (TraceEnabled()) {
+        TraceDecision(state, "FINALT:" + std::to_string(IsLastToPlay(state)) +
+                                 " COVERING:" + std::to_string(PartnerBidNil(state)) +
+                                 " INIL:" + std::to_string(SelfBidNil(state)) +
+                                 " PTOWNIT:" + std::to_string(PartnerWinning(state)) +
+                                 " PARDPLAYED:" + std::to_string(PartnerHasPlayed(state)));
+    }
     const Card partnerCard = state.TrickCards[state.Partner(seat)];
-    TraceDecision(state,
-                  "Partner's Card CanCatch: " + std::to_string(CardWouldWin(state, partnerCard)));
+    if (TraceEnabled()) {
+        TraceDecision(
+            state, "Partner's Card CanCatch: " + std::to_string(CardWouldWin(state, partnerCard)));
+    }
 }
 
 void CommitComputerCard(Table& table, Card card) {

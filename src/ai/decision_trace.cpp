@@ -7,9 +7,7 @@
 
 namespace trumbello {
 
-namespace {
-
-bool TraceOn() {
+bool TraceEnabled() {
     static const bool on = [] {
         const char* value = std::getenv("TRUMBELLO_TRACE");
         return value != nullptr && std::string_view(value) == "1";
@@ -17,10 +15,8 @@ bool TraceOn() {
     return on;
 }
 
-}  // namespace
-
 void TraceDecision(const GameState& state, std::string_view text) {
-    if (!TraceOn()) return;
+    if (!TraceEnabled()) return;
     std::cerr << state.Seats[state.CurrentSeat].Name << "!-" << text << '\n';
 }
 

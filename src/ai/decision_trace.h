@@ -12,4 +12,7 @@ struct GameState;
 // seat's player name, "!-" and the text.
 void TraceDecision(const GameState& state, std::string_view text);
 
+// Whether traced lines go anywhere; composed texts are built only then.
+bool TraceEnabled();
+
 }  // namespace trumbello

@@ -79,13 +79,17 @@ Card GuardKingsAndCover(const GameState& state, Card chosen) {
 
 // Whatever was chosen, ends with a held, legal card.
 Card FinalChecks(const GameState& state, Card chosen) {
-    TraceDecision(state, "Entered GotCardMove with " + std::to_string(RankOf(chosen)) + " of " +
-                             std::string(SuitName(SuitOf(chosen))) + " (Card " +
-                             std::to_string(chosen) + ")");
+    if (TraceEnabled()) {
+        TraceDecision(state, "Entered GotCardMove with " + std::to_string(RankOf(chosen)) + " of " +
+                                 std::string(SuitName(SuitOf(chosen))) + " (Card " +
+                                 std::to_string(chosen) + ")");
+    }
     chosen = GuardKingsAndCover(state, chosen);
     if (HoldsCard(state, chosen) == 0) {
-        TraceDecision(state,
-                      "I tried playing a card I did not have! (" + std::to_string(chosen) + ")");
+        if (TraceEnabled()) {
+            TraceDecision(
+                state, "I tried playing a card I did not have! (" + std::to_string(chosen) + ")");
+        }
         chosen = 0;
     }
     const bool selfNil = SelfBidNil(state) == 1;

@@ -14,7 +14,10 @@ namespace {
 
 // Void in the led suit: the lowest spade that would win, else no card.
 Card RuffIfWinning(const GameState& state, Suit led) {
-    TraceDecision(state, "No " + std::string(SuitName(led)) + "'s remaining, checking to trump.");
+    if (TraceEnabled()) {
+        TraceDecision(state,
+                      "No " + std::string(SuitName(led)) + "'s remaining, checking to trump.");
+    }
     for (const Card card : state.Hands[state.CurrentSeat]) {
         if (SuitOf(card) == Suit::Spade && CardWouldWin(state, card) == 1) {
             TraceDecision(state, "Trumping...");
@@ -57,8 +60,10 @@ Card FinalCheck(const GameState& state, Card chosen) {
         chosen = SelfBidNil(state) == 1 ? LowestDiscard(state) : HighDiscard(state);
     }
     if (HoldsCard(state, chosen) == 0) {
-        TraceDecision(state,
-                      "I tried playing a card I did not have! (" + std::to_string(chosen) + ")");
+        if (TraceEnabled()) {
+            TraceDecision(
+                state, "I tried playing a card I did not have! (" + std::to_string(chosen) + ")");
+        }
         chosen = 0;
     }
     if (chosen <= 0 || IsLegalCard(state, chosen) == 0) {
