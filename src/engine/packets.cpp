@@ -1,5 +1,8 @@
 #include "engine/packets.h"
 
+#include <charconv>
+#include <iterator>
+
 #include "engine/table.h"
 #include "net/packet_codec.h"
 

@@ -11,8 +11,15 @@ namespace trumbello {
 namespace {
 
 bool HoldsOnlySpades(const HandArray& hand) {
-    return CountSuit(hand, Suit::Club) == 0 && CountSuit(hand, Suit::Diamond) == 0 &&
-           CountSuit(hand, Suit::Heart) == 0;
+    return std::all_of(hand.begin(), hand.end(), [](Card c) {
+        const Suit suit = SuitOf(c);
+        return suit == Suit::Spade || suit == Suit::None;
+    });
+}
+
+bool HoldsSuit(const HandArray& hand, Suit suit) {
+    return suit != Suit::None &&
+           std::any_of(hand.begin(), hand.end(), [suit](Card c) { return SuitOf(c) == suit; });
 }
 
 bool Beats(Card challenger, Card best) {
@@ -51,9 +58,8 @@ int IsLegalCard(const GameState& state, Card card) {
     if (state.LocalLeads == 1) return (state.SpadesBroken == 1 || !spade) ? 1 : 0;
 
     const Suit led = SuitOf(state.TrickCards[state.TrickLeader]);
-    const bool holdsLed = CountSuit(hand, led) > 0;
     if (SuitOf(card) == led) return 1;
-    return holdsLed ? 0 : 1;
+    return HoldsSuit(hand, led) ? 0 : 1;
 }
 
 int TrickWinnerSoFar(const GameState& state) {
