@@ -1,0 +1,84 @@
+// Costs that matter for play: one computer decision, and whole hands and
+// games through the game driver with four computer players and no log.
+
+#include <benchmark/benchmark.h>
+
+#include "ai/computer_bid.h"
+#include "ai/spades_computer.h"
+#include "engine/dealing.h"
+#include "engine/table.h"
+#include "self_play.h"
+
+namespace trumbello {
+namespace {
+
+class NoPrompts : public Prompts {
+public:
+    bool AskYesNo(std::string_view, int) override { return false; }
+};
+
+// A freshly dealt table, seat 3 to act in the first trick after seat 1's lead.
+struct DealtTable {
+    explicit DealtTable(std::uint64_t seed) : rng(seed) {
+        table.State.Hosting = 1;
+        DealHand(table);
+        const std::string three = "3";
+        for (int seat = 1; seat <= 4; ++seat) table.State.Tally[seat].Bid = three;
+        table.State.Stage = 0;
+        table.State.TrickLeader = 1;
+        table.State.TrickCards[1] = table.State.Hands[1][0];
+        table.State.CurrentSeat = 3;
+    }
+
+    TableView view;
+    PacketSink sink;
+    NoPrompts prompts;
+    Random rng;
+    SpadesComputer computer;
+    Table table{.State = {}, .Packet = {}, .View = view, .Sink = sink, .Ask = prompts, .Rng = rng,
+                .Computer = computer, .VerifyBids = 0};
+};
+
+void ComputerCardDecision(benchmark::State& run) {
+    DealtTable dealt(5);
+    GameState& state = dealt.table.State;
+    const HandArray hand = state.Hands[3];
+    const auto trick = state.TrickCards;
+    const auto leads = state.LeadCounts;
+    for (auto _ : run) {
+        dealt.computer.PlayCard(dealt.table);
+        benchmark::DoNotOptimize(state.TrickCards[3]);
+        state.Hands[3] = hand;
+        state.TrickCards = trick;
+        state.LeadCounts = leads;
+        state.CurrentSeat = 3;
+    }
+}
+BENCHMARK(ComputerCardDecision);
+
+void ComputerBidding(benchmark::State& run) {
+    DealtTable dealt(5);
+    dealt.table.State.Tally[3].Bid.clear();
+    dealt.table.State.Stage = -1;
+    for (auto _ : run) benchmark::DoNotOptimize(ComputerBid(dealt.table.State));
+}
+BENCHMARK(ComputerBidding);
+
+// Whole games; the hands they hold are counted as items.
+void HandsThroughTheDriver(benchmark::State& run) {
+    sim::SimOptions options;
+    options.Seed = 1;
+    options.Rules.PlayWithPartners = static_cast<int>(run.range(0));
+    options.Rules = ForcePartnerRules(options.Rules);
+    sim::SelfPlay play(options, nullptr);
+    std::int64_t hands = 0;
+    int game = 0;
+    for (auto _ : run) hands += play.PlayGame(++game).Hands;
+    run.SetItemsProcessed(hands);
+    run.counters["hands_per_game"] =
+        benchmark::Counter(static_cast<double>(hands) / static_cast<double>(game));
+}
+BENCHMARK(HandsThroughTheDriver)->ArgName("partners")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace trumbello
