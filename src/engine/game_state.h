@@ -87,6 +87,8 @@ struct GameState {
     int MySeat = 1;
     int MyConnection = 1;  // own connection index at the host: 1 on the host
     int HideFromSpectators = 0;
+    int WatchingClosed = 0;
+    int TablePort = 702;  // the port a table is hosted on, for the program's lifetime
 
     bool Partners() const { return Rules.PlayWithPartners == 1; }
     int Partner(int seat) const { return PartnerOf(seat, Partners()); }

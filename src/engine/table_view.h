@@ -60,6 +60,10 @@ class TableView {
     virtual void ShowHandReport(bool /*partners*/) {}
     // Enables and shows the start button; an empty caption keeps the current one.
     virtual void ShowStartButton(std::string_view /*caption*/) {}
+
+    // Messages: a line in the own table chat window, the notice window.
+    virtual void ShowChatLine(std::string_view /*text*/) {}
+    virtual void ShowNotice(std::string_view /*text*/) {}
 };
 
 }  // namespace trumbello
