@@ -35,8 +35,7 @@ struct DealtTable {
     NoPrompts prompts;
     Random rng;
     SpadesComputer computer;
-    Table table{.State = {}, .Packet = {}, .View = view, .Sink = sink, .Ask = prompts, .Rng = rng,
-                .Computer = computer, .VerifyBids = 0};
+    Table table{view, sink, prompts, rng, computer};
 };
 
 void ComputerCardDecision(benchmark::State& run) {

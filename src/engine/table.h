@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/computer_names.h"
 #include "engine/computer_player.h"
 #include "engine/game_log.h"
 #include "engine/game_state.h"
@@ -14,6 +15,9 @@ namespace trumbello {
 // One running table: the game state, the packet being built, and the seams
 // through which the engine shows, sends, asks, draws and lets computers act.
 struct Table {
+    Table(TableView& view, PacketSink& sink, Prompts& ask, Random& rng, ComputerPlayer& computer)
+        : View(view), Sink(sink), Ask(ask), Rng(rng), Computer(computer) {}
+
     GameState State;
     GamePacket Packet;
     TableView& View;
@@ -23,6 +27,7 @@ struct Table {
     ComputerPlayer& Computer;
     int VerifyBids = 0;      // the player's preference: confirm each bid
     GameLog* Log = nullptr;  // a recorder of the game, when a tool wants one
+    ComputerNames Names;
 };
 
 }  // namespace trumbello

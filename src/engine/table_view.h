@@ -60,6 +60,14 @@ class TableView {
     virtual void ShowHandReport(bool /*partners*/) {}
     // Enables and shows the start button; an empty caption keeps the current one.
     virtual void ShowStartButton(std::string_view /*caption*/) {}
+    virtual void SetStartCaption(std::string_view /*caption*/) {}
+    virtual std::string_view StartCaption() const { return "Start"; }
+
+    // A game starts: the table shows the seats, names and score boxes it needs.
+    virtual void NewGameReset() {}
+    virtual void ShowTableForGame() {}
+    virtual void PrepareTableForGame() {}
+    virtual void ShowSeatName(int /*seat*/, std::string_view /*name*/) {}
 
     // Messages: a line in the own table chat window, the notice window.
     virtual void ShowChatLine(std::string_view /*text*/) {}

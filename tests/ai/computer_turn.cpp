@@ -49,7 +49,8 @@ Played RunDecision(const GameState& before, const std::function<void(Table&)>& d
     NoPrompts prompts;
     Random rng(1);
     NotAsked computer;
-    Table table{before, {}, view, sink, prompts, rng, computer};
+    Table table{view, sink, prompts, rng, computer};
+    table.State = before;
     const int seat = before.CurrentSeat;
     testing::internal::CaptureStderr();
     decide(table);

@@ -98,14 +98,7 @@ class SelfPlay : public testing::TestWithParam<GameCase> {};
 TEST_P(SelfPlay, WholeGameWithCheckedDecisions) {
     testing_support::TableFixture f(GetParam().seed);
     CheckedComputer computer;
-    Table table{.State = {},
-                .Packet = {},
-                .View = f.view,
-                .Sink = f.sink,
-                .Ask = f.prompts,
-                .Rng = f.rng,
-                .Computer = computer,
-                .VerifyBids = 0};
+    Table table{f.view, f.sink, f.prompts, f.rng, computer};
     table.State = f.state;
     table.State.Rules = ForcePartnerRules(GetParam().rules);
     table.State.HandStarter = 1;

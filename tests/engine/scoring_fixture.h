@@ -80,7 +80,7 @@ struct ScoringTable {
     NoPrompts Ask;
     Random Rng{1};
     IdleComputer Computer;
-    trumbello::Table Host{GameState{}, GamePacket{}, View, Sink, Ask, Rng, Computer, 0};
+    trumbello::Table Host{View, Sink, Ask, Rng, Computer};
 };
 
 }  // namespace trumbello::scoring_test

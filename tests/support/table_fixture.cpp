@@ -49,14 +49,7 @@ void StandInComputer::Pass(Table& table) {
 
 TableFixture::TableFixture(std::uint64_t seed)
     : rng(seed),
-      table{.State = {},
-            .Packet = {},
-            .View = view,
-            .Sink = sink,
-            .Ask = prompts,
-            .Rng = rng,
-            .Computer = computer,
-            .VerifyBids = 0},
+      table{view, sink, prompts, rng, computer},
       state(table.State) {
     state.Hosting = 1;
     state.Seats[1].Kind = std::string(kHuman);

@@ -3,7 +3,7 @@
 #include "engine/bidding.h"
 #include "engine/driver.h"
 #include "engine/house_rule_fields.h"
-#include "engine/new_game.h"
+#include "engine/game_start.h"
 #include "engine/passing.h"
 
 namespace trumbello::sim {
@@ -12,14 +12,7 @@ SelfPlay::SelfPlay(const SimOptions& options, std::FILE* log)
     : options_(options),
       rng_(options.Seed.value_or(Random::ClockSeed())),
       computer_(options.BidPolicy, options.PlayPolicy),
-      table_{.State = {},
-             .Packet = {},
-             .View = view_,
-             .Sink = sink_,
-             .Ask = prompts_,
-             .Rng = rng_,
-             .Computer = computer_,
-             .VerifyBids = 0},
+      table_{view_, sink_, prompts_, rng_, computer_},
       log_(table_.State, log, options.MaxHands) {
     GameState& state = table_.State;
     table_.Log = &log_;
@@ -30,13 +23,18 @@ SelfPlay::SelfPlay(const SimOptions& options, std::FILE* log)
 }
 
 SelfPlay::GameResult SelfPlay::PlayGame(int game) {
-    table_.State.Rules = RulesForGame();
+    prompts_.rules = RulesForGame();
+    table_.State.Rules = prompts_.rules;
     log_.StartGame(game, rng_.Seed());
-    NewGame(table_);
+    StartGame(table_, "self-play");
     while (table_.State.RunState == 1 && !log_.Stopped()) {
         if (!DriverPass(table_) && !AnswerHostPlayer()) break;
     }
-    if (log_.Stopped()) log_.GameEnded(0);
+    if (log_.Stopped()) {
+        log_.GameEnded(0);
+        table_.State.GameOver = 1;  // as a restart ends a running game
+        table_.State.RunState = 0;
+    }
     return {.Result = log_.Result(), .Hands = log_.Hands(), .TopSeat = TopSeat()};
 }
 

@@ -10,9 +10,12 @@
 
 namespace trumbello::sim {
 
-class AlwaysYes : public Prompts {
+// Answers the game start as the options say: the rules chosen for the game.
+class SimPrompts : public Prompts {
   public:
     bool AskYesNo(std::string_view, int) override { return true; }
+    HouseRules ChooseHouseRules(const HouseRules&) override { return rules; }
+    HouseRules rules;
 };
 
 // One table whose four seats the computer plays: seats 2..4 as computer
@@ -39,7 +42,7 @@ class SelfPlay {
     const SimOptions& options_;
     TableView view_;
     PacketSink sink_;
-    AlwaysYes prompts_;
+    SimPrompts prompts_;
     Random rng_;
     PolicyComputer computer_;
     Table table_;

@@ -1,0 +1,164 @@
+#include "engine/game_start.h"
+
+#include <string>
+
+#include "engine/driver.h"
+#include "engine/packets.h"
+#include "engine/table.h"
+
+namespace trumbello {
+namespace {
+
+void SendTo(Table& table, int target) {
+    if (target == 0) {
+        BroadcastToHumans(table);
+    } else {
+        SendToConnection(table, target);
+    }
+}
+
+bool ConfirmRestart(Table& table) {
+    if (!table.Ask.AskYesNo("Re-starting will end this game, are you sure you want to do this?",
+                            0)) {
+        return false;
+    }
+    GameState& state = table.State;
+    state.RunState = 0;
+    state.GameStarted = 0;
+    state.GameOver = 1;
+    state.Stage = -1;
+    state.CurrentSeat = 1;
+    state.TrickLeader = 1;
+    state.LocalLeads = 1;
+    return true;
+}
+
+void AnnounceStart(Table& table, std::string_view nickname) {
+    const std::string line = "*** " + std::string(nickname) +
+                             " has selected to start the game.  The players and options are now "
+                             "being selected.";
+    table.View.ShowChatLine(line);
+    StartPacket(table, "PCHAT");
+    table.Packet.Text = line;
+    BroadcastToHumans(table);
+}
+
+void SeatComputers(Table& table) {
+    for (int seat = 2; seat <= kPlayerSeats; ++seat) {
+        SeatInfo& info = table.State.Seats[seat];
+        if (info.Kind != kHuman) info.Kind = std::string(kComputer);
+        if (info.Name.empty()) info.Name = table.Names.Draw(table.Rng);
+    }
+}
+
+void BeginFirstHand(Table& table) {
+    GameState& state = table.State;
+    state.GameStarted = 1;
+    if (state.GameOver == 1) NewGameReset(table);
+    ResetHand(table);
+    state.GameOver = 0;
+    state.HandStarter = 1;
+    state.RunState = 1;
+    state.TurnDone = 0;
+    state.CurrentSeat = 1;
+    state.Stage = -1;
+}
+
+void TellSeats(Table& table) {
+    for (int seat = 2; seat <= kMaxSeats; ++seat) {
+        StartPacket(table, "YOUARE");
+        table.Packet.Text = std::to_string(seat);
+        SendToHumanSeat(table, seat);
+    }
+}
+
+}  // namespace
+
+bool StartGame(Table& table, std::string_view nickname) {
+    GameState& state = table.State;
+    if (table.View.StartCaption() == "Re-Start" && !ConfirmRestart(table)) return false;
+    table.View.SetStartCaption("Re-Start");
+    AnnounceStart(table, nickname);
+    SeatComputers(table);
+    state.Rules = ForcePartnerRules(table.Ask.ChooseHouseRules(state.Rules));
+    table.View.ShowTableForGame();
+    BeginFirstHand(table);
+    TellSeats(table);
+    table.View.PrepareTableForGame();
+    SendStartInfo(table, 0);
+    SendNames(table);
+    StartHand(table);
+    return true;
+}
+
+void NewGameReset(Table& table) {
+    GameState& state = table.State;
+    for (SeatTally& tally : state.Tally) tally = SeatTally{};
+    for (auto& received : state.ReceivedCards) received.fill(kNoCard);
+    state.TrickCards.fill(kGoneCard);
+    state.HandPoints.fill(0);
+    state.PartnershipHistory.clear();
+    state.IndividualHistory.clear();
+    state.ScoreLine.clear();
+    state.Stage = -1;
+    state.CurrentSeat = state.TrickLeader = 1;
+    state.LocalLeads = 1;
+    state.HandStarter = 0;
+    state.NeededBid = 0;
+    state.SpadesBroken = 0;
+    state.FirstTrick = 0;
+    state.DealPointer = 0;
+    table.Names.FreeAll();
+    table.View.NewGameReset();
+}
+
+void SendStartInfo(Table& table, int target) {
+    const HouseRules& r = table.State.Rules;
+    const std::array<int, 20> slots{r.AllowBlind6,
+                                    r.AllowBlindNil,
+                                    r.AllowBlindMoon,
+                                    r.AllowShootMoon,
+                                    r.AllowTenFor200,
+                                    r.MinimumTeamBidOn,
+                                    0,
+                                    r.AllowOneBids,
+                                    r.SandbaggingOn,
+                                    r.PlayWithPartners,
+                                    r.AllowBlind5,
+                                    r.MinimumTeamBid,
+                                    r.PassingOn,
+                                    r.PassCount,
+                                    r.OvertrickValue,
+                                    r.BagLimit,
+                                    r.BagPenaltyPoints,
+                                    r.UseJokers,
+                                    r.AllowZeroBids,
+                                    r.HighBidderLeads};
+    StartPacket(table, "STARTINFO");
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        SetSlot(table, static_cast<int>(slot), slots[slot]);
+    }
+    table.Packet.Text = std::to_string(r.TargetScore);
+    SendTo(table, target);
+}
+
+void SendPlayerKinds(Table& table, int target) {
+    StartPacket(table, "PTYPE");
+    for (int seat = 1; seat <= kPlayerSeats; ++seat)
+        SetSlot(table, seat, table.State.Seats[seat].Kind);
+    SendTo(table, target);
+}
+
+void SendNames(Table& table) {
+    const GameState& state = table.State;
+    if (state.GameStarted != 1) return;
+    SendPlayerKinds(table, 0);
+    StartPacket(table, "NAMES");
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
+        SetSlot(table, seat - 1, state.Seats[seat].Name);
+        table.View.ShowSeatName(seat, state.Seats[seat].Name);
+    }
+    BroadcastToHumans(table);
+}
+
+}  // namespace trumbello
