@@ -18,9 +18,9 @@ constexpr int kLowerJoker = 53;
 constexpr int kHigherJoker = 54;
 constexpr int kBackCount = 3;
 
-// Decks tried in turn, as paths below the card decks folder.
-const std::array<const char*, 2> kDeckFiles = {"svg-nicu-white/white.svgz",
-                                               "svg-nicu-ornamental/ornamental.svgz"};
+// The one deck of the package with jokers and many backs, below the card decks
+// folder. Its sibling decks come and go with it, so none is a fallback.
+constexpr const char* kDeckFile = "svg-nicu-white/white.svgz";
 
 // Deck elements of the backs "Colorful", "Trumbello" and "Velmora".
 const std::array<const char*, kBackCount> kBackElements = {"back_c1", "back_c5", "back_c9"};
@@ -54,13 +54,11 @@ bool HasEveryElement(const QSvgRenderer& deck) {
 }
 
 std::unique_ptr<QSvgRenderer> LoadDeck(const QString& deckFolder) {
-    for (const char* file : kDeckFiles) {
-        const QString path = QDir(deckFolder).filePath(QLatin1String(file));
-        if (!QFile::exists(path)) continue;
-        auto deck = std::make_unique<QSvgRenderer>(path);
-        if (deck->isValid() && HasEveryElement(*deck)) return deck;
-    }
-    return nullptr;
+    const QString path = QDir(deckFolder).filePath(QLatin1String(kDeckFile));
+    if (!QFile::exists(path)) return nullptr;
+    auto deck = std::make_unique<QSvgRenderer>(path);
+    if (!deck->isValid() || !HasEveryElement(*deck)) return nullptr;
+    return deck;
 }
 
 QSize DevicePixels(QSize size, qreal devicePixelRatio) {

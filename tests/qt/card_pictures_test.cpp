@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -49,6 +51,18 @@ TEST(CardPicturesTest, TheInstalledDeckIsFound) {
 TEST(CardPicturesTest, AMissingDeckNamesThePackageToInstall) {
     EXPECT_FALSE(NoDeck().Available());
     EXPECT_TRUE(NoDeck().MissingMessage().contains("kdegames-card-data-kf5"));
+}
+
+TEST(CardPicturesTest, ADamagedDeckCountsAsMissing) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("svg-nicu-white"));
+    QFile deck(folder.filePath("svg-nicu-white/white.svgz"));
+    ASSERT_TRUE(deck.open(QIODevice::WriteOnly));
+    deck.write("not a compressed SVG file");
+    deck.close();
+    const CardPictures pictures(folder.path());
+    EXPECT_FALSE(pictures.Available());
+    EXPECT_FALSE(pictures.MissingMessage().isEmpty());
 }
 
 TEST(CardPicturesTest, OnlyNumbersOneToFiftyNineAndNonEmptySizesHavePictures) {
