@@ -1,0 +1,116 @@
+#include "table/card_pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+
+#include "table/card_drawings.h"
+
+namespace trumbello {
+namespace {
+
+constexpr int kRanksPerSuit = 13;
+constexpr int kLowerJoker = 53;
+constexpr int kHigherJoker = 54;
+constexpr int kBackCount = 3;
+
+// The one deck of the package with jokers and many backs, below the card decks
+// folder. Its sibling decks come and go with it, so none is a fallback.
+constexpr const char* kDeckFile = "svg-nicu-white/white.svgz";
+
+// Deck elements of the backs "Colorful", "Trumbello" and "Velmora".
+const std::array<const char*, kBackCount> kBackElements = {"back_c1", "back_c5", "back_c9"};
+
+// The deck element of card number 1..54, or of back 57..59.
+QString ElementId(int number) {
+    if (number >= CardPictures::kFirstBack) {
+        return QString::fromLatin1(
+            kBackElements[static_cast<std::size_t>(number - CardPictures::kFirstBack)]);
+    }
+    if (number == kLowerJoker) return QStringLiteral("black_joker");
+    if (number == kHigherJoker) return QStringLiteral("red_joker");
+    static const std::array<const char*, 4> suits = {"club", "spade", "diamond", "heart"};
+    static const std::array<const char*, 4> courts = {"jack", "queen", "king", "1"};
+    const int rank = (number - 1) % kRanksPerSuit + 1;  // 1 = deuce .. 13 = ace
+    const QString rankName = rank <= 9
+                                 ? QString::number(rank + 1)
+                                 : QString::fromLatin1(courts[static_cast<std::size_t>(rank - 10)]);
+    return rankName + QLatin1Char('_') +
+           QString::fromLatin1(suits[static_cast<std::size_t>((number - 1) / kRanksPerSuit)]);
+}
+
+bool HasEveryElement(const QSvgRenderer& deck) {
+    for (int number = CardPictures::kFirstPicture; number <= CardPictures::kLastPicture; ++number) {
+        if (number == CardPictures::kBiddingMarker || number == CardPictures::kPassingMarker) {
+            continue;
+        }
+        if (!deck.elementExists(ElementId(number))) return false;
+    }
+    return true;
+}
+
+std::unique_ptr<QSvgRenderer> LoadDeck(const QString& deckFolder) {
+    const QString path = QDir(deckFolder).filePath(QLatin1String(kDeckFile));
+    if (!QFile::exists(path)) return nullptr;
+    auto deck = std::make_unique<QSvgRenderer>(path);
+    if (!deck->isValid() || !HasEveryElement(*deck)) return nullptr;
+    return deck;
+}
+
+QSize DevicePixels(QSize size, qreal devicePixelRatio) {
+    return {static_cast<int>(std::lround(size.width() * devicePixelRatio)),
+            static_cast<int>(std::lround(size.height() * devicePixelRatio))};
+}
+
+}  // namespace
+
+CardPictures::CardPictures(const QString& deckFolder) : deck_(LoadDeck(deckFolder)) {}
+
+bool CardPictures::Available() const {
+    return deck_ != nullptr;
+}
+
+QString CardPictures::MissingMessage() const {
+    if (Available()) return {};
+    return QStringLiteral(
+        "No card deck was found, so the cards are drawn plainly. Install the package "
+        "\"kdegames-card-data-kf5\" for the card pictures.");
+}
+
+QPixmap CardPictures::Picture(int number, QSize size, qreal devicePixelRatio) {
+    if (number < kFirstPicture || number > kLastPicture || size.isEmpty() ||
+        devicePixelRatio <= 0) {
+        return {};
+    }
+    const Key key{number, size.width(), size.height(), devicePixelRatio};
+    const auto found = cache_.find(key);
+    if (found != cache_.end()) return found->second;
+    QPixmap picture = Render(number, DevicePixels(size, devicePixelRatio));
+    picture.setDevicePixelRatio(devicePixelRatio);
+    cache_.emplace(key, picture);
+    return picture;
+}
+
+QPixmap CardPictures::Render(int number, QSize pixels) const {
+    if (number == kBiddingMarker) return DrawBiddingMarker(pixels);
+    if (number == kPassingMarker) return DrawPassingMarker(pixels);
+    if (Available()) return RenderDeckElement(ElementId(number), pixels);
+    if (number >= kFirstBack) return DrawPlainBack(number - kFirstBack, pixels);
+    return DrawPlainFace(number, pixels);
+}
+
+QPixmap CardPictures::RenderDeckElement(const QString& elementId, QSize pixels) const {
+    QPixmap picture(pixels);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    deck_->render(&painter, elementId, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return picture;
+}
+
+}  // namespace trumbello

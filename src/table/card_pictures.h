@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QSvgRenderer>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace trumbello {
+
+// The table's pictures, numbered as the table uses them: 1..52 the card faces
+// (card numbers), 53 the lower joker, 54 the higher joker, 55 the bidding
+// marker, 56 the passing marker, 57..59 the card backs "Colorful",
+// "Trumbello" and "Velmora". Faces, jokers and backs come from an SVG card deck
+// of the system's card decks folder; the markers are drawn here. Each picture
+// is rendered once per size and device pixel ratio and then kept.
+class CardPictures {
+  public:
+    static constexpr int kFirstPicture = 1;
+    static constexpr int kLastPicture = 59;
+    static constexpr int kBiddingMarker = 55;
+    static constexpr int kPassingMarker = 56;
+    static constexpr int kFirstBack = 57;
+
+    explicit CardPictures(const QString& deckFolder = QStringLiteral("/usr/share/carddecks"));
+
+    // False when no usable deck was found; the faces are then plain drawings.
+    bool Available() const;
+    // What to install when no deck was found; empty when one was.
+    QString MissingMessage() const;
+
+    // The picture with this number, `size` in device-independent pixels,
+    // rendered for `devicePixelRatio`. A null pixmap for numbers outside 1..59
+    // or an empty size.
+    QPixmap Picture(int number, QSize size, qreal devicePixelRatio);
+
+  private:
+    using Key = std::tuple<int, int, int, qreal>;
+
+    QPixmap Render(int number, QSize pixels) const;
+    QPixmap RenderDeckElement(const QString& elementId, QSize pixels) const;
+
+    std::unique_ptr<QSvgRenderer> deck_;
+    std::map<Key, QPixmap> cache_;
+};
+
+}  // namespace trumbello

@@ -1,0 +1,58 @@
+#include "table/sound_player.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QUrl>
+
+#include <utility>
+
+namespace trumbello {
+namespace {
+
+// The file in `folder` named `fileName` in any letter case, or empty.
+QString FindIgnoringCase(const QString& folder, const QString& fileName) {
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString& name : names) {
+        if (name.compare(fileName, Qt::CaseInsensitive) == 0) return dir.filePath(name);
+    }
+    return {};
+}
+
+}  // namespace
+
+QStringList SoundPlayer::DefaultDataFolders() {
+    return {QStringLiteral(TRUMBELLO_INSTALLED_SOUNDS), QStringLiteral(TRUMBELLO_SOURCE_SOUNDS)};
+}
+
+SoundPlayer::SoundPlayer(QStringList dataFolders) : dataFolders_(std::move(dataFolders)) {}
+
+void SoundPlayer::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled_) effect_.stop();
+}
+
+void SoundPlayer::Play(const QString& event) {
+    if (!enabled_) return;
+    const QString file = ResolveSoundFile(event);
+    if (file.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    effect_.stop();
+    effect_.setSource(QUrl::fromLocalFile(file));
+    effect_.play();
+}
+
+QString SoundPlayer::ResolveSoundFile(const QString& event) const {
+    if (event.isEmpty()) return {};
+    const QString fileName = event + QStringLiteral(".WAV");
+    QString found = FindIgnoringCase(QDir::currentPath(), fileName);
+    for (auto folder = dataFolders_.cbegin(); found.isEmpty() && folder != dataFolders_.cend();
+         ++folder) {
+        found = FindIgnoringCase(*folder, fileName);
+    }
+    return found;
+}
+
+}  // namespace trumbello
