@@ -1,0 +1,235 @@
+#include "table/form_main.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include "engine/game_state.h"
+#include "table/card_image.h"
+#include "table/table_colours.h"
+#include "table/table_layout.h"
+#include "table/table_shape.h"
+#include "table/twips.h"
+
+namespace trumbello {
+namespace {
+
+QFont Font(const char* family, qreal points, bool bold) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QPushButton* Button(const QString& caption, layout::Place place, int width, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(TwipsRect(place.left, place.top, width, layout::kButtonHeight));
+    button->setFont(Font("Arial", 8.25, true));
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QLabel* WhiteLabel(const QString& text, const QFont& font, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setStyleSheet("color: white; background: transparent;");
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+}  // namespace
+
+FormMain::FormMain(CardPictures& pictures, SoundPlayer& sounds, const GameState& state)
+    : pictures_(pictures), sounds_(sounds), state_(state) {
+    setWindowTitle(" Trumbello");
+    BuildTable();
+    BuildMenus();
+    setFixedWidth(Px(layout::kWindowWidth));
+    setMinimumHeight(Px(layout::kMinClientHeight) + menuBar()->sizeHint().height());
+    resize(width(), minimumHeight());
+    move(1, 1);
+    ResetTableView();
+}
+
+void FormMain::BuildTable() {
+    table_ = new QWidget(this);
+    table_->setAutoFillBackground(true);
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Window, kGreenTable);
+    table_->setPalette(palette);
+    setCentralWidget(table_);
+    BuildScoreBoxes();
+    BuildSeats();
+    BuildBidPanel();
+    BuildPassPanel();
+    BuildHand();
+    BuildButtons();
+    BuildChat();
+}
+
+void FormMain::BuildSeats() {
+    using namespace layout;
+    for (int p = 1; p <= 4; ++p) {
+        auto* plate = new TableShape(TableShape::Kind::RoundedRectangle, table_);
+        plate->setGeometry(TwipsRect(kNamePlates[p].left, kNamePlates[p].top, kNamePlateWidth,
+                                     kNamePlateHeight));
+        namePlates_[p] = plate;
+        names_[p] = WhiteLabel(QString("Player %1").arg(p), Font("Serif", 9.75, false), table_);
+        names_[p]->move(TwipsPoint(kNames[p].left, kNames[p].top));
+        bidLines_[p] = WhiteLabel("Bid:0 Caught:0", Font("Sans", 9.75, true), table_);
+        bidLines_[p]->setGeometry(TwipsRect(kBidLines[p].left, kBidLines[p].top, kBidLineWidth,
+                                            kBidLineHeight));
+        bidLines_[p]->setAlignment(Qt::AlignCenter);
+
+        auto* marker = new TableShape(TableShape::Kind::Oval, table_);
+        marker->setGeometry(TwipsRect(kBidMarkers[p].left, kBidMarkers[p].top, kBidMarkerWidth,
+                                      kBidMarkerHeight));
+        marker->SetBorder(Qt::gray, 2);
+        bidMarkers_[p] = marker;
+
+        auto* holder = new CardImage(table_);
+        holder->setGeometry(
+            TwipsRect(kHolders[p].left, kHolders[p].top, kHolderWidth, kHolderHeight));
+        holder->setAttribute(Qt::WA_TransparentForMouseEvents);
+        holders_[p] = holder;
+    }
+}
+
+void FormMain::BuildHand() {
+    for (int slot = 0; slot < 13; ++slot) {
+        auto* card = new CardImage(table_);
+        card->resize(TwipsSize(layout::kCardWidth, layout::kCardHeight));
+        connect(card, &CardImage::clicked, this, [this, slot] { ClickCard(slot); });
+        connect(card, &CardImage::doubleClicked, this, [this, slot] { DoubleClickCard(slot); });
+        hand_[static_cast<std::size_t>(slot)] = card;
+    }
+}
+
+void FormMain::BuildBidPanel() {
+    using namespace layout;
+    bidShape_ = new TableShape(TableShape::Kind::RoundedRectangle, table_);
+    bidShape_->setGeometry(
+        TwipsRect(kBidShape.left, kBidShape.top, kBidShapeWidth, kBidShapeHeight));
+    bidShape_->SetBorder(QColor(192, 192, 192), 5);
+    bidList_ = new QComboBox(table_);
+    bidList_->setGeometry(TwipsRect(kBidList.left, kBidList.top, kBidListWidth, kButtonHeight));
+    const std::array<const char*, 7> captions{"&Bid",    "Blind Nil", "Blind Moon", "Blind 6",
+                                              "Blind 5", "NIL",       "TEN for 200"};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        auto* button = Button(captions[i], kBidButtons[i], kBidButtonWidth, table_);
+        button->setFont(Font("Sans", 9.75, true));
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            emit bidChosen(static_cast<int>(i), bidList_->currentText());
+        });
+        bidButtons_[i] = button;
+    }
+    showCards_ = Button("Show Cards", kShowCards, kShowCardsWidth, table_);
+    showCards_->setFont(Font("Sans", 9.75, true));
+    connect(showCards_, &QPushButton::clicked, this, &FormMain::ShowCards);
+}
+
+void FormMain::BuildPassPanel() {
+    using namespace layout;
+    passShape_ = new TableShape(TableShape::Kind::RoundedRectangle, table_);
+    passShape_->setGeometry(
+        TwipsRect(kPassShape.left, kPassShape.top, kPassShapeWidth, kPassShapeHeight));
+    passButton_ = Button("Pass Across", kPassButton, kPassButtonWidth, table_);
+    passButton_->setFont(Font("Sans", 9.75, true));
+    connect(passButton_, &QPushButton::clicked, this, [this] {
+        QList<int> selected;
+        for (int slot = 0; slot < 13; ++slot) {
+            if (Tag(slot) == CardTag::Selected) selected.append(slot);
+        }
+        emit passPressed(selected);
+    });
+}
+
+void FormMain::BuildButtons() {
+    using namespace layout;
+    scoreButton_ = Button("&Score", kScoreButton, kSideButtonWidth, table_);
+    helpButton_ = Button("&Help", kHelpButton, kSideButtonWidth, table_);
+    startButton_ = Button("Start", kStartButton, kSideButtonWidth, table_);
+    playButton_ = Button("Play", kPlayButton, kSideButtonWidth, table_);
+    soundButton_ = Button("Sound", kSoundButton, kSideButtonWidth, table_);
+    autoPlayButton_ = Button("AutoPlay", kAutoPlayButton, kSideButtonWidth, table_);
+    lastTrickButton_ = Button("Last Trick", kLastTrickButton, kSideButtonWidth, table_);
+    connect(startButton_, &QPushButton::clicked, this, &FormMain::startRequested);
+    connect(playButton_, &QPushButton::clicked, this, &FormMain::PlaySelected);
+    connect(autoPlayButton_, &QPushButton::clicked, this, &FormMain::autoPlayPressed);
+    connect(lastTrickButton_, &QPushButton::clicked, this, &FormMain::ToggleLastTrick);
+    connect(scoreButton_, &QPushButton::clicked, this, &FormMain::ShowScores);
+    helpButton_->setEnabled(false);
+    soundButton_->setEnabled(false);
+}
+
+void FormMain::BuildScoreBoxes() {
+    using namespace layout;
+    const std::array<QColor, 4> fills{kBlue, kRed, kPurple, kGreen};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto* score = new TableShape(TableShape::Kind::Rectangle, table_);
+        score->setGeometry(TwipsRect(kScoreBoxes[i].left, kScoreBoxes[i].top, kScoreBoxWidth,
+                                     kScoreBoxHeight));
+        score->SetFill(fills[i]);
+        scoreBoxes_[i] = score;
+        auto* bags = new TableShape(TableShape::Kind::Rectangle, table_);
+        bags->setGeometry(
+            TwipsRect(kBagBoxes[i].left, kBagBoxes[i].top, kScoreBoxWidth, kScoreBoxHeight));
+        bags->SetFill(fills[i]);
+        bagBoxes_[i] = bags;
+    }
+}
+
+void FormMain::BuildChat() {
+    using namespace layout;
+    chatLog_ = new QPlainTextEdit(table_);
+    chatLog_->setReadOnly(true);
+    chatLog_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    chatEntry_ = new QLineEdit(table_);
+    chatEntry_->setMaxLength(150);
+    whoList_ = new QListWidget(table_);
+    whoList_->setSortingEnabled(true);
+    LayChatArea();
+}
+
+void FormMain::LayChatArea() {
+    using namespace layout;
+    const int clientHeight = Twips(table_->height());
+    const int entryTop = std::max(kChatEntry.top, clientHeight - kButtonHeight);
+    chatEntry_->setGeometry(TwipsRect(kChatEntry.left, entryTop, kChatEntryWidth, kButtonHeight));
+    const int logHeight = entryTop - kChatTopGap;
+    chatLog_->setGeometry(TwipsRect(kChatLog.left, kChatLog.top, kChatLogWidth, logHeight));
+    whoList_->setGeometry(TwipsRect(kWhoList.left, kWhoList.top, kWhoListWidth, logHeight));
+}
+
+void FormMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayChatArea();
+}
+
+void FormMain::BuildMenus() {
+    QMenu* file = menuBar()->addMenu("&File");
+    file->addAction("&Options")->setEnabled(false);
+    file->addAction("&Trumbello News")->setEnabled(false);
+    file->addAction("&View Game Settings")->setEnabled(false);
+    file->addSeparator();
+    file->addAction("E&xit", this, &QWidget::close);
+    QMenu* multiplayer = menuBar()->addMenu("&Multiplayer");
+    multiplayer->addAction("&Connect to a Host")->setEnabled(false);
+    multiplayer->addAction("&Disconnect from a Host")->setEnabled(false);
+    multiplayer->addAction("&Exit Host Mode")->setEnabled(false);
+    multiplayer->addAction("&Host Spades Game", QKeySequence("Ctrl+H"), this,
+                           &FormMain::hostRequested);
+    multiplayer->addAction("&Join The Raravi Vera")->setEnabled(false);
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->addAction("C&ontents")->setEnabled(false);
+    help->addSeparator();
+    help->addAction("A&bout")->setEnabled(false);
+}
+
+}  // namespace trumbello

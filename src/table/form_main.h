@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <array>
+
+#include "engine/table_view.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QLineEdit;
+class QPushButton;
+
+namespace trumbello {
+
+class CardImage;
+class CardPictures;
+class SoundPlayer;
+class TableShape;
+struct GameState;
+
+// The table window: the four seats around the table, the local hand, the
+// trick, the bid and pass panels, the scores, the buttons and the table chat.
+// It shows what the engine tells it (TableView) and reports the player's
+// inputs as signals; the game itself runs elsewhere.
+class FormMain : public QMainWindow, public TableView {
+    Q_OBJECT
+  public:
+    enum class CardTag { None, InHand, Selected, Flying, Played, FaceDown };
+    enum class Animation { Regular = 1, VeryFast = 2, Off = 3 };
+
+    FormMain(CardPictures& pictures, SoundPlayer& sounds, const GameState& state);
+
+    void SetAnimation(Animation mode) { animation_ = mode; }
+    void SetShiftingDisabled(bool disabled) { shiftingDisabled_ = disabled; }
+    CardTag Tag(int slot) const { return tags_[static_cast<std::size_t>(slot)]; }
+
+    // TableView
+    void SetBusyPointer(int pointer) override;
+    void PlaySoundEvent(std::string_view name) override;
+    void ShowHand() override;
+    void ResetHandTags() override;
+    void SetHandFaceDown() override;
+    void SetHandFaceUp() override;
+    void ResetHandRow() override;
+    void EnableCardInput() override;
+    void RaiseCard(int slot) override;
+    void LowerAllCards() override;
+    void ShowCardBackInPlace(int slot) override;
+    void FlyOwnCard(int slot, Card card) override;
+    void ShowTrickPicture(int seat, int picture) override;
+    void ClearTurnMarkers() override;
+    void FlashWinningCard(int seat, Card card) override;
+    void CollectTrick(int winner) override;
+    void EnableLastTrick(bool enabled) override;
+    void ShowBidMarker(int seat, std::string_view bid, int fontSize) override;
+    void HideBidMarkers() override;
+    bool BidMarkersShown() const override;
+    void SetBidLabel(int seat, std::string_view text) override;
+    void OpenBidPanel() override;
+    void CloseBidPanel() override;
+    void ShowPassButton(std::string_view caption, bool focus) override;
+    void HidePassButton(std::string_view caption) override;
+    void SetAutoPlayCaption(std::string_view caption) override;
+    void SetScoreLabel(int seat, int score) override;
+    void SetBagLabel(int seat, int bags) override;
+    void ShowGameResult(int result) override;
+    void ShowStartButton(std::string_view caption) override;
+    void SetStartCaption(std::string_view caption) override;
+    std::string_view StartCaption() const override;
+    void NewGameReset() override;
+    void ShowTableForGame() override;
+    void PrepareTableForGame() override;
+    void ShowSeatName(int seat, std::string_view name) override;
+    void ShowChatLine(std::string_view text) override;
+    void ShowNotice(std::string_view text) override;
+
+  signals:
+    void startRequested();
+    void hostRequested();
+    void cardChosen(int slot);
+    void bidChosen(int button, const QString& listText);
+    void passPressed(const QList<int>& selectedSlots);
+    void autoPlayPressed();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void BuildTable();
+    void BuildSeats();
+    void BuildHand();
+    void BuildBidPanel();
+    void BuildPassPanel();
+    void BuildButtons();
+    void BuildScoreBoxes();
+    void BuildChat();
+    void BuildMenus();
+
+    void ClickCard(int slot);
+    void ShiftHand(bool advance);
+    void DoubleClickCard(int slot);
+    void PlaySelected();
+    void ShowCards();
+    void ToggleLastTrick();
+    void ShowScores();
+
+    int Position(int seat) const;
+    QPixmap PictureFor(int number, QSize size);
+    void ShowHolder(int position, int picture);
+    void PlaceCard(int slot, int top);
+    void LayChatArea();
+    void SlideTo(QWidget* widget, QPoint target, int stepTwips);
+    void Pause(int milliseconds);
+    void ResetTableView();
+
+    CardPictures& pictures_;
+    SoundPlayer& sounds_;
+    const GameState& state_;
+    Animation animation_ = Animation::Regular;
+    bool handInProgress_ = false;
+    bool markersShown_ = false;
+    bool shiftingDisabled_ = false;
+    int shiftOrigin_ = 2460;
+    std::string startCaption_ = "Start";
+    std::array<CardTag, 13> tags_{};
+    std::array<int, 5> lastTrick_{};
+
+    std::array<CardImage*, 5> holders_{};
+    std::array<TableShape*, 5> bidMarkers_{};
+    std::array<TableShape*, 5> namePlates_{};
+    std::array<QLabel*, 5> names_{};
+    std::array<QLabel*, 5> bidLines_{};
+    std::array<CardImage*, 13> hand_{};
+    TableShape* bidShape_ = nullptr;
+    QComboBox* bidList_ = nullptr;
+    std::array<QPushButton*, 7> bidButtons_{};
+    std::array<bool, 7> bidForbidden_{};
+    QPushButton* showCards_ = nullptr;
+    TableShape* passShape_ = nullptr;
+    QPushButton* passButton_ = nullptr;
+    QPushButton* scoreButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* playButton_ = nullptr;
+    QPushButton* soundButton_ = nullptr;
+    QPushButton* autoPlayButton_ = nullptr;
+    QPushButton* lastTrickButton_ = nullptr;
+    std::array<TableShape*, 4> scoreBoxes_{};
+    std::array<TableShape*, 4> bagBoxes_{};
+    QPlainTextEdit* chatLog_ = nullptr;
+    QLineEdit* chatEntry_ = nullptr;
+    QListWidget* whoList_ = nullptr;
+    QWidget* table_ = nullptr;
+};
+
+}  // namespace trumbello

@@ -1,0 +1,244 @@
+// The table window as the engine sees it: every visible effect of the game.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "engine/game_state.h"
+#include "table/card_image.h"
+#include "table/card_pictures.h"
+#include "table/form_main.h"
+#include "table/seat_view.h"
+#include "table/sound_player.h"
+#include "table/table_colours.h"
+#include "table/table_layout.h"
+#include "table/table_shape.h"
+#include "table/twips.h"
+
+namespace trumbello {
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+int FormMain::Position(int seat) const {
+    return SeatPositions(state_.MySeat)[static_cast<std::size_t>(seat)];
+}
+
+QPixmap FormMain::PictureFor(int number, QSize size) {
+    return pictures_.Picture(number, size, devicePixelRatioF());
+}
+
+void FormMain::SetBusyPointer(int pointer) {
+    if (pointer == 11) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (QApplication::overrideCursor() != nullptr) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void FormMain::PlaySoundEvent(std::string_view name) { sounds_.Play(Text(name)); }
+
+void FormMain::ShowHolder(int position, int picture) {
+    CardImage* holder = holders_[static_cast<std::size_t>(position)];
+    holder->SetPicture(picture, picture > 0 ? PictureFor(picture, holder->size()) : QPixmap());
+}
+
+void FormMain::ShowTrickPicture(int seat, int picture) {
+    if (seat < 1 || seat > 4) return;
+    const int position = Position(seat);
+    holders_[static_cast<std::size_t>(position)]->show();
+    ShowHolder(position, picture);
+}
+
+void FormMain::ClearTurnMarkers() {
+    for (int p = 1; p <= 4; ++p) ShowHolder(p, 0);
+}
+
+void FormMain::EnableLastTrick(bool enabled) {
+    lastTrickButton_->setEnabled(enabled);
+    if (!enabled) lastTrickButton_->setText("Last Trick");
+    if (enabled) lastTrick_ = state_.LastTrick;
+}
+
+void FormMain::ShowBidMarker(int seat, std::string_view bid, int fontSize) {
+    TableShape* marker = bidMarkers_[static_cast<std::size_t>(Position(seat))];
+    QFont font("Arial");
+    font.setPointSize(fontSize);
+    font.setBold(true);
+    marker->SetFill(SeatColour(seat, state_.Partners()));
+    marker->SetText(Text(bid), font, Qt::white);
+    marker->show();
+    marker->raise();
+    markersShown_ = true;
+}
+
+void FormMain::HideBidMarkers() {
+    QFont font("Arial");
+    font.setPointSize(8);
+    for (int p = 1; p <= 4; ++p) {
+        bidMarkers_[static_cast<std::size_t>(p)]->SetText("?", font, Qt::white);
+        bidMarkers_[static_cast<std::size_t>(p)]->hide();
+    }
+    markersShown_ = false;
+}
+
+bool FormMain::BidMarkersShown() const { return markersShown_; }
+
+void FormMain::SetBidLabel(int seat, std::string_view text) {
+    bidLines_[static_cast<std::size_t>(Position(seat))]->setText(Text(text));
+}
+
+void FormMain::ShowPassButton(std::string_view caption, bool focus) {
+    passButton_->setText(Text(caption));
+    passButton_->setEnabled(true);
+    passShape_->show();
+    passButton_->show();
+    passShape_->raise();
+    passButton_->raise();
+    if (focus) passButton_->setFocus();
+}
+
+void FormMain::HidePassButton(std::string_view caption) {
+    passButton_->setText(Text(caption));
+    passButton_->hide();
+    passShape_->hide();
+}
+
+void FormMain::SetAutoPlayCaption(std::string_view caption) {
+    autoPlayButton_->setText(Text(caption));
+}
+
+void FormMain::SetScoreLabel(int seat, int score) {
+    const int box = state_.Partners() ? (seat <= 2 ? 0 : 1) : seat - 1;
+    scoreBoxes_[static_cast<std::size_t>(box)]->SetText(QString::number(score),
+                                                        QFont("Sans", 9), Qt::white);
+}
+
+void FormMain::SetBagLabel(int seat, int bags) {
+    const int box = state_.Partners() ? (seat <= 2 ? 0 : 1) : seat - 1;
+    bagBoxes_[static_cast<std::size_t>(box)]->SetText(QString("%1 Bags").arg(bags),
+                                                      QFont("Sans", 9), Qt::white);
+}
+
+void FormMain::ShowGameResult(int result) {
+    static const std::array<const char*, 5> kResults{
+        "", "The Blue Team wins the game.", "The Red Team wins the game.",
+        "The game ends in a tie.", "The game is over."};
+    if (result >= 1 && result <= 4) ShowChatLine(std::string("*** ") + kResults[result]);
+}
+
+void FormMain::ShowStartButton(std::string_view caption) {
+    if (!caption.empty()) SetStartCaption(caption);
+    startButton_->setEnabled(true);
+    startButton_->show();
+}
+
+void FormMain::SetStartCaption(std::string_view caption) {
+    startCaption_ = std::string(caption);
+    startButton_->setText(Text(caption));
+}
+
+std::string_view FormMain::StartCaption() const { return startCaption_; }
+
+void FormMain::ShowSeatName(int seat, std::string_view name) {
+    QLabel* label = names_[static_cast<std::size_t>(Position(seat))];
+    label->setText(Text(name));
+    label->adjustSize();
+    label->show();
+}
+
+void FormMain::ShowChatLine(std::string_view text) {
+    std::string_view line = text;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    chatLog_->appendPlainText(Text(line));
+}
+
+void FormMain::ShowNotice(std::string_view text) {
+    QMessageBox notice(QMessageBox::Information, " Notice", Text(text), QMessageBox::Ok, this);
+    notice.exec();
+}
+
+void FormMain::ShowTableForGame() {
+    for (int p = 1; p <= 4; ++p) {
+        holders_[static_cast<std::size_t>(p)]->show();
+        ShowHolder(p, state_.CardBackImage);
+        names_[static_cast<std::size_t>(p)]->show();
+        bidLines_[static_cast<std::size_t>(p)]->show();
+    }
+    ResetHandRow();
+}
+
+void FormMain::PrepareTableForGame() {
+    const HouseRules& rules = state_.Rules;
+    HideBidMarkers();
+    EnableLastTrick(false);
+    CloseBidPanel();
+    bidForbidden_ = {false,
+                     rules.AllowBlindNil == 0,
+                     rules.AllowBlindMoon == 0,
+                     rules.AllowBlind6 == 0,
+                     rules.AllowBlind5 == 0,
+                     false,
+                     rules.AllowTenFor200 == 0};
+    bidList_->clear();
+    for (int n = rules.AllowOneBids == 1 ? 1 : 2; n <= 13; ++n) bidList_->addItem(QString::number(n));
+    if (rules.AllowShootMoon == 1) bidList_->addItem("Shoot Moon");
+    if (rules.AllowZeroBids == 1) bidList_->addItem("0");
+
+    const bool partners = state_.Partners();
+    const bool bags = rules.SandbaggingOn == 1;
+    const int purpleLeft = !partners && !bags ? layout::kPurpleGreenBlockLeft : layout::kScoreBoxes[2].left;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const bool used = i < 2 || !partners;
+        scoreBoxes_[i]->setVisible(used);
+        bagBoxes_[i]->setVisible(used && bags);
+        if (i >= 2) scoreBoxes_[i]->move(TwipsPoint(purpleLeft, layout::kScoreBoxes[i].top));
+        scoreBoxes_[i]->SetText("0", QFont("Sans", 9), Qt::white);
+        bagBoxes_[i]->SetText("0 Bags", QFont("Sans", 9), Qt::white);
+    }
+    for (int seat = 1; seat <= 4; ++seat) {
+        namePlates_[static_cast<std::size_t>(Position(seat))]->SetFill(SeatColour(seat, partners));
+    }
+}
+
+void FormMain::NewGameReset() {
+    for (int p = 1; p <= 4; ++p) {
+        bidLines_[static_cast<std::size_t>(p)]->setText("Bid:? Caught:0");
+        ShowHolder(p, 0);
+    }
+    ResetHandTags();
+    ResetHandRow();
+}
+
+void FormMain::ResetTableView() {
+    for (int p = 1; p <= 4; ++p) {
+        holders_[static_cast<std::size_t>(p)]->hide();
+        names_[static_cast<std::size_t>(p)]->hide();
+        bidLines_[static_cast<std::size_t>(p)]->hide();
+        bidLines_[static_cast<std::size_t>(p)]->setText("Bid:? Caught:0");
+        namePlates_[static_cast<std::size_t>(p)]->SetFill(SeatColour(p, true));
+    }
+    HideBidMarkers();
+    HidePassButton("Pass Across");
+    for (std::size_t i = 0; i < 4; ++i) {
+        scoreBoxes_[i]->setVisible(i < 2);
+        scoreBoxes_[i]->SetText("", QFont("Sans", 9), Qt::white);
+        bagBoxes_[i]->hide();
+    }
+    tags_.fill(CardTag::None);
+    ResetHandRow();
+    for (CardImage* card : hand_) card->hide();
+    CloseBidPanel();
+    EnableLastTrick(false);
+    SetStartCaption("Start");
+}
+
+}  // namespace trumbello

@@ -1,0 +1,73 @@
+#include "table/table_session.h"
+
+#include <QTimer>
+#include <vector>
+
+#include "engine/bidding.h"
+#include "engine/driver.h"
+#include "engine/game_start.h"
+#include "engine/passing.h"
+#include "engine/trick_play.h"
+#include "table/form_main.h"
+
+namespace trumbello {
+
+TableSession::TableSession(FormMain& window, Prompts& prompts, PacketSink& sink,
+                           std::uint64_t seed)
+    : rng_(seed), table_(window, sink, prompts, rng_, computer_) {
+    connect(&window, &FormMain::startRequested, this, &TableSession::StartGame);
+    connect(&window, &FormMain::cardChosen, this, &TableSession::PlayCard);
+    connect(&window, &FormMain::bidChosen, this, &TableSession::Bid);
+    connect(&window, &FormMain::passPressed, this, &TableSession::Pass);
+    connect(&window, &FormMain::autoPlayPressed, this, &TableSession::ToggleAutoPlay);
+}
+
+void TableSession::StartGame() {
+    if (table_.State.Hosting != 1) emit hostingNeeded();
+    if (table_.State.Hosting != 1) return;
+    if (trumbello::StartGame(table_, nickname_)) ScheduleDriver();
+}
+
+void TableSession::PlayCard(int slot) {
+    if (PlayLocalCard(table_, slot)) ScheduleDriver();
+}
+
+void TableSession::Bid(int button, const QString& listText) {
+    const std::string text = listText.toStdString();
+    if (LocalBid(table_, static_cast<BidButton>(button), text)) ScheduleDriver();
+}
+
+void TableSession::Pass(const QList<int>& selectedSlots) {
+    PressPassButton(table_, std::vector<int>(selectedSlots.begin(), selectedSlots.end()));
+    ScheduleDriver();
+}
+
+void TableSession::ToggleAutoPlay() {
+    SetAutoPlay(table_, table_.State.AutoPlay == 0);
+    ScheduleDriver();
+}
+
+void TableSession::ScheduleDriver() {
+    if (scheduled_) return;
+    scheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scheduled_ = false;
+        RunDriver();
+    });
+}
+
+// One pass at a time, each from the event loop, so the table is painted
+// between the computer players' moves. A pass never runs inside another (the
+// trick animations let events through while they run).
+void TableSession::RunDriver() {
+    if (running_) {
+        ScheduleDriver();
+        return;
+    }
+    running_ = true;
+    const bool more = DriverPass(table_);
+    running_ = false;
+    if (more) ScheduleDriver();
+}
+
+}  // namespace trumbello
