@@ -13,21 +13,23 @@ namespace trumbello {
 namespace {
 
 constexpr std::string_view kPortCommand = "/PORTCHANGE";
-constexpr std::size_t kPortCommandMinLength = 15;  // "/PORTCHANGE" + blank + at least 3 digits
+constexpr std::size_t kPortCommandMinLength = 15;  // a command is longer than 14 characters
 constexpr std::size_t kPortNumberStart = 12;       // the number starts at character 13
 constexpr long long kHighestPort = 65535;
 
 // The leading number of a text as the chat commands read it: blanks skipped,
-// an optional sign, then digits up to the first other character; 0 when none.
+// an optional sign, then digits up to the first other character; 0 when there
+// are no digits, nothing when the number is too large for any port or count.
 std::optional<long long> LeadingNumber(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return 0;
     text.remove_prefix(first);
     if (text.starts_with('+')) text.remove_prefix(1);
     long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) return std::nullopt;
-    if (error != std::errc{}) return 0;
+    const std::from_chars_result parsed =
+        std::from_chars(text.data(), text.data() + text.size(), value);
+    if (parsed.ec == std::errc::result_out_of_range) return std::nullopt;
+    if (parsed.ec != std::errc{}) return 0;
     return value;
 }
 
@@ -38,7 +40,8 @@ bool IsPortCommand(std::string_view text) {
 
 // A port number that does not fit a port leaves the table port as it was.
 void ChangePort(Table& table, std::string_view text) {
-    const std::optional<long long> port = LeadingNumber(text.substr(kPortNumberStart));
+    const std::string_view number = text.substr(FirstCharacters(text, kPortNumberStart).size());
+    const std::optional<long long> port = LeadingNumber(number);
     if (!port || *port <= 0 || *port > kHighestPort) return;
     table.State.TablePort = static_cast<int>(*port);
     table.View.ShowChatLine("&&& Network port switched to " + std::to_string(*port));

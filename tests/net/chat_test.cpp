@@ -70,6 +70,13 @@ TEST(ChatInput, TildeInTheNicknameBecomesPlusToo) {
     EXPECT_EQ(SignedChatLine("a~b", "x"), "<a+b>x");
 }
 
+TEST(ChatInput, NicknameIsCutByLettersNotBytes) {
+    const std::string e = "\xC3\xA9";
+    std::string nine;
+    for (int i = 0; i < 9; ++i) nine += e;
+    EXPECT_EQ(SignedChatLine(nine, "x"), "<" + nine.substr(0, 8 * e.size()) + ">x");
+}
+
 TEST(ChatInput, StripsOneLeadingCarriageReturnThenOneLineFeed) {
     ChatTable t;
     HandleChatInput(t.table, "\r\nhello", "me");
@@ -164,6 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PortCase{"/PORTCHANGE 123", 123, "&&& Network port switched to 123"},
                     PortCase{"/PORTCHANGE 65535", 65535, "&&& Network port switched to 65535"},
                     PortCase{"/PORTCHANGE 8080 now", 8080, "&&& Network port switched to 8080"},
+                    // the number starts at character 13, whatever character 12 is
+                    PortCase{"/PORTCHANGE\xC3\xA9"
+                             "7020",
+                             7020, "&&& Network port switched to 7020"},
                     PortCase{"/PORTCHANGE 000", 702, ""}, PortCase{"/PORTCHANGE -7020", 702, ""},
                     PortCase{"/PORTCHANGE port", 702, ""}, PortCase{"/PORTCHANGE 65536", 702, ""},
                     PortCase{"/PORTCHANGE 99999999999999999999999", 702, ""}));
