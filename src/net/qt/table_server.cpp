@@ -46,15 +46,15 @@ bool TableServer::StartHosting(std::string& nickname) {
         return false;
     }
     ResetTable();
-    emit HostingChanged(true);
     table_.View.HistoryChanged(true);
     table_.View.HistoryChanged(false);
     state.GameOver = 0;
     state.Hosting = 1;
     state.MyConnection = 1;
     state.ClientConnected = 0;
-    emit CaptionChanged(QStringLiteral(" Trumbello: Hosting at ") + LocalAddressText());
     TakeSeatOne(nickname);
+    emit HostingChanged(true);
+    emit CaptionChanged(QStringLiteral(" Trumbello: Hosting at ") + LocalAddressText());
     if (listened == ListenResult::NotPermitted) {
         table_.View.ShowChatLine(NotPermittedLine(state.TablePort));
     }
@@ -69,10 +69,10 @@ bool TableServer::ExitHostMode() {
                              0)) {
         return false;
     }
-    emit HostingChanged(false);
     whoList_.clear();
     state.Hosting = 0;
     state.ClientConnected = 0;
+    emit HostingChanged(false);
     emit CaptionChanged(QStringLiteral(" Trumbello"));
     StartPacket(table_, "MSGBOX");
     table_.Packet.Text = "Dealer is closing connection";

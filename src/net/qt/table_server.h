@@ -43,7 +43,8 @@ class TableServer : public QObject {
     const std::vector<std::string>& WhoList() const { return whoList_; }
 
   signals:
-    // Menus and the Start button follow: hosting, or back to idle.
+    // Emitted once the state says so: menus, the Start button and the seat
+    // view follow the table opening (with seat 1 taken) or closing.
     void HostingChanged(bool hosting);
     void CaptionChanged(const QString& caption);
     // The table window's own part of resetting the table.
