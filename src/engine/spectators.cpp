@@ -17,6 +17,15 @@ void SendViewedHand(Table& table, int seat) {
 
 }  // namespace
 
+void BlankSpectatorHands(Table& table) {
+    for (int spectator = kPlayerSeats + 1; spectator <= kMaxSeats; ++spectator) {
+        if (table.State.Seats[spectator].Kind != kHuman) continue;
+        StartPacket(table, "MYHAND");
+        for (int slot = 0; slot < kHandSize; ++slot) SetSlot(table, slot, kGoneCard);
+        SendToHumanSeat(table, spectator);
+    }
+}
+
 void SendViewedHands(Table& table, int seat) {
     if (table.State.HideFromSpectators == 1) return;
     if (seat > 0) {

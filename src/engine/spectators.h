@@ -8,4 +8,8 @@ struct Table;
 // or to every human seat 5..20 (seat 0); nothing while hands are hidden.
 void SendViewedHands(Table& table, int seat);
 
+// "MYHAND" with "-1" in all 13 slots to every human spectator: each then
+// sees 13 card backs.
+void BlankSpectatorHands(Table& table);
+
 }  // namespace trumbello

@@ -51,6 +51,8 @@ class RecordingView : public TableView {
         autoPlayCaption = std::string(caption);
     }
     void ShowGameResult(int result) override { results.push_back(result); }
+    void ShowChatLine(std::string_view text) override { chatLines.emplace_back(text); }
+    void ShowNotice(std::string_view text) override { notices.emplace_back(text); }
 
     int bidPanelOpened = 0;
     int faceUp = 0;
@@ -62,6 +64,8 @@ class RecordingView : public TableView {
     std::vector<int> raised;
     std::vector<std::string> sounds;
     std::vector<int> results;
+    std::vector<std::string> chatLines;
+    std::vector<std::string> notices;
 };
 
 class AnswerPrompts : public Prompts {

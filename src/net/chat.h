@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trumbello {
+
+struct Table;
+
+// Sends one line to the whole table's chat. The host shows it in its own
+// window and sends "PCHAT" to every human; a client connected to a host sends
+// it to the host, which relays it to everybody (the sender included). Without
+// a table nothing happens.
+void SendChatLine(Table& table, std::string_view text);
+
+// A line the player sent from the chat entry with Enter. "/PORTCHANGE N"
+// (N above 0 and a port number) sets the table port for the next table; the
+// host's "/HIDE" and "/NOWATCH" toggle hiding hands from spectators and
+// closing the table to newcomers; anything else goes out as a chat line signed
+// with the first 8 characters of `nickname`. Without a table only
+// "/PORTCHANGE" does anything.
+void HandleChatInput(Table& table, std::string text, std::string_view nickname);
+
+// The chat line a person sends: "<nickname>text", the nickname cut to 8
+// characters and every "~" (the packet separator) turned into "+".
+std::string SignedChatLine(std::string_view nickname, std::string_view text);
+
+}  // namespace trumbello

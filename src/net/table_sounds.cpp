@@ -1,0 +1,47 @@
+#include "net/table_sounds.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/packets.h"
+#include "engine/table.h"
+#include "net/chat.h"
+
+namespace trumbello {
+
+SoundDecision DecideSoundRequest(int lastSoundTime, double now, int mySeat) {
+    const double sinceLast = now - lastSoundTime;
+    if (sinceLast > 0 && sinceLast < kSoundInterval) return {SoundVerdict::TooSoon, lastSoundTime};
+    const int rounded = static_cast<int>(std::lround(now));
+    if (mySeat > kPlayerSeats) return {SoundVerdict::NotAPlayer, rounded};
+    return {SoundVerdict::Send, rounded};
+}
+
+std::string_view SoundRefusalLine(SoundVerdict verdict) {
+    switch (verdict) {
+        case SoundVerdict::TooSoon:
+            return "*** Only one sound event every 20 seconds.";
+        case SoundVerdict::NotAPlayer:
+            return "*** Only players in the game may send sounds.";
+        case SoundVerdict::Send:
+            break;
+    }
+    return "";
+}
+
+void SendTableSound(Table& table, std::string_view name) {
+    const GameState& state = table.State;
+    if (state.Hosting != 0) {
+        table.View.PlaySoundEvent(name);
+        SendChatLine(table, "*** Sound from " + state.Seats[1].Name);
+        StartPacket(table, "SOUND");
+        table.Packet.Text = std::string(name);
+        BroadcastToHumans(table);
+    } else if (state.ClientConnected != 0) {
+        StartPacket(table, "SREQ");
+        table.Packet.Text = std::string(name);
+        SendToHost(table);
+    }
+}
+
+}  // namespace trumbello

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <string>
+#include <vector>
+
+#include "net/qt/table_server.h"
+#include "support/table_fixture.h"
+
+namespace trumbello {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// A table nobody hosts yet, with a loopback listener.
+struct ServerFixture : testing_support::TableFixture {
+    ServerFixture() : server(table, QHostAddress::LocalHost) { state.Hosting = 0; }
+
+    // A port that was free a moment ago.
+    static int FreePort() {
+        QTcpServer probe;
+        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        return probe.serverPort();
+    }
+    static bool Accepts(int port) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        return socket.waitForConnected(2000);
+    }
+
+    TableServer server;
+};
+
+TEST(TableServer, HostingOpensTheTableWithThePlayerInSeatOne) {
+    ServerFixture t;
+    t.state.TablePort = ServerFixture::FreePort();
+    t.state.GameOver = 1;
+    t.state.PartnershipHistory = "old";
+    QSignalSpy hosting(&t.server, &TableServer::HostingChanged);
+    QSignalSpy caption(&t.server, &TableServer::CaptionChanged);
+    std::string nickname = "longnickname";
+
+    ASSERT_TRUE(t.server.StartHosting(nickname));
+
+    EXPECT_EQ(t.state.Hosting, 1);
+    EXPECT_EQ(t.state.MySeat, 1);
+    EXPECT_EQ(t.state.MyConnection, 1);
+    EXPECT_EQ(t.state.GameOver, 0);
+    EXPECT_EQ(t.state.PartnershipHistory, "");
+    EXPECT_EQ(t.state.Seats[1].Name, "longnick");
+    EXPECT_EQ(t.state.Seats[1].Kind, "Human");
+    EXPECT_EQ(t.state.Seats[2].Kind, "");  // the old table is gone
+    EXPECT_EQ(t.server.WhoList(), Texts{"@longnickname"});
+    ASSERT_EQ(hosting.count(), 1);
+    EXPECT_TRUE(hosting.at(0).at(0).toBool());
+    ASSERT_EQ(caption.count(), 1);
+    EXPECT_TRUE(caption.at(0).at(0).toString().startsWith(" Trumbello: Hosting at "));
+    EXPECT_TRUE(t.server.Listening());
+    EXPECT_TRUE(ServerFixture::Accepts(t.state.TablePort));
+    EXPECT_TRUE(t.view.chatLines.empty());
+    EXPECT_TRUE(t.view.notices.empty());
+}
+
+TEST(TableServer, ShortNicknameBecomesNoNameAfterNamingTheSeat) {
+    ServerFixture t;
+    t.state.TablePort = ServerFixture::FreePort();
+    std::string nickname = "x";
+    ASSERT_TRUE(t.server.StartHosting(nickname));
+    EXPECT_EQ(t.state.Seats[1].Name, "x");
+    EXPECT_EQ(nickname, "NoName");
+    EXPECT_EQ(t.server.WhoList(), Texts{"@NoName"});
+}
+
+TEST(TableServer, HostingTwiceOrWhileConnectedDoesNothing) {
+    ServerFixture t;
+    t.state.TablePort = ServerFixture::FreePort();
+    std::string nickname = "host";
+    ASSERT_TRUE(t.server.StartHosting(nickname));
+    t.state.Seats[2].Kind = "Computer";
+    EXPECT_FALSE(t.server.StartHosting(nickname));
+    EXPECT_EQ(t.state.Seats[2].Kind, "Computer");
+
+    ServerFixture client;
+    client.state.ClientConnected = 1;
+    EXPECT_FALSE(client.server.StartHosting(nickname));
+    EXPECT_EQ(client.state.ClientConnected, 1);
+    EXPECT_FALSE(client.server.Listening());
+}
+
+TEST(TableServer, APortTakenByAnotherProgramRefusesToHost) {
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 0));
+    ServerFixture t;
+    t.state.TablePort = other.serverPort();
+    QSignalSpy hosting(&t.server, &TableServer::HostingChanged);
+    std::string nickname = "host";
+
+    EXPECT_FALSE(t.server.StartHosting(nickname));
+
+    EXPECT_EQ(t.state.Hosting, 0);
+    EXPECT_EQ(t.view.notices, Texts{"You can only host one Trumbello game at a time."});
+    EXPECT_TRUE(t.view.chatLines.empty());
+    EXPECT_EQ(hosting.count(), 0);
+    EXPECT_EQ(t.state.TablePort, other.serverPort());
+}
+
+TEST(TableServer, ExitHostModeAnsweredNoKeepsTheTable) {
+    ServerFixture t;
+    t.state.TablePort = ServerFixture::FreePort();
+    std::string nickname = "host";
+    ASSERT_TRUE(t.server.StartHosting(nickname));
+    t.prompts.answer = false;
+    EXPECT_FALSE(t.server.ExitHostMode());
+    EXPECT_EQ(t.prompts.questions,
+              Texts{"Exiting Host Mode will end this game and disconnect all players.  Are you "
+                    "sure you want to do this?"});
+    EXPECT_EQ(t.state.Hosting, 1);
+    EXPECT_TRUE(t.server.Listening());
+}
+
+TEST(TableServer, ExitHostModeTellsEveryHumanAndClosesTheTable) {
+    ServerFixture t;
+    const int port = ServerFixture::FreePort();
+    t.state.TablePort = port;
+    std::string nickname = "host";
+    ASSERT_TRUE(t.server.StartHosting(nickname));
+    t.MakeRemoteHuman(3);
+    t.MakeRemoteHuman(7);
+    QSignalSpy hosting(&t.server, &TableServer::HostingChanged);
+    QSignalSpy caption(&t.server, &TableServer::CaptionChanged);
+
+    ASSERT_TRUE(t.server.ExitHostMode());
+
+    for (const int connection : {3, 7}) {
+        const std::vector<GamePacket> sent = t.sink.PacketsTo(connection);
+        ASSERT_EQ(sent.size(), 1U);
+        EXPECT_EQ(sent[0].Command, "MSGBOX");
+        EXPECT_EQ(sent[0].Text, "Dealer is closing connection");
+    }
+    EXPECT_EQ(t.state.Hosting, 0);
+    EXPECT_EQ(t.state.Seats[3].Kind, "");
+    EXPECT_EQ(t.state.TablePort, port);
+    EXPECT_TRUE(t.server.WhoList().empty());
+    ASSERT_EQ(hosting.count(), 1);
+    EXPECT_FALSE(hosting.at(0).at(0).toBool());
+    ASSERT_EQ(caption.count(), 1);
+    EXPECT_EQ(caption.at(0).at(0).toString(), " Trumbello");
+    EXPECT_FALSE(t.server.Listening());
+    EXPECT_FALSE(ServerFixture::Accepts(port));
+    EXPECT_FALSE(t.server.ExitHostMode());  // nothing left to close
+}
+
+}  // namespace
+}  // namespace trumbello
