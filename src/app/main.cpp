@@ -1,13 +1,36 @@
 #include <QApplication>
-#include <QLabel>
+
+#include "engine/packet_sink.h"
+#include "engine/random.h"
+#include "table/card_pictures.h"
+#include "table/dialog_prompts.h"
+#include "table/form_main.h"
+#include "table/sound_player.h"
+#include "table/table_session.h"
+
+namespace {
+
+// The player's name at the table until preferences give one: the login name,
+// lower case, at most 8 characters.
+std::string DefaultNickname() {
+    const QString user = qEnvironmentVariable("USER").toLower().left(8);
+    return user.isEmpty() ? "noname" : user.toStdString();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Trumbello");
-    QLabel window("Trumbello: the table window is not built yet.");
-    window.setWindowTitle("Trumbello");
-    window.setMinimumSize(480, 120);
-    window.setAlignment(Qt::AlignCenter);
+    trumbello::CardPictures pictures;
+    trumbello::SoundPlayer sounds;
+    trumbello::FormMain window(pictures, sounds);
+    trumbello::DialogPrompts prompts(&window);
+    trumbello::PacketSink noRemotePlayers;
+    trumbello::TableSession session(window, prompts, noRemotePlayers,
+                                    trumbello::Random::ClockSeed());
+    session.SetNickname(DefaultNickname());
     window.show();
+    if (!pictures.Available()) window.ShowNotice(pictures.MissingMessage().toStdString());
     return QApplication::exec();
 }

@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 
 #include "engine/game_state.h"
 #include "table/card_image.h"
+#include "table/chat_entry.h"
+#include "table/chat_log.h"
+#include "table/notice_window.h"
 #include "table/table_colours.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
@@ -45,8 +47,8 @@ QLabel* WhiteLabel(const QString& text, const QFont& font, QWidget* parent) {
 
 }  // namespace
 
-FormMain::FormMain(CardPictures& pictures, SoundPlayer& sounds, const GameState& state)
-    : pictures_(pictures), sounds_(sounds), state_(state) {
+FormMain::FormMain(CardPictures& pictures, SoundPlayer& sounds)
+    : pictures_(pictures), sounds_(sounds) {
     setWindowTitle(" Trumbello");
     BuildTable();
     BuildMenus();
@@ -164,8 +166,8 @@ void FormMain::BuildButtons() {
     connect(autoPlayButton_, &QPushButton::clicked, this, &FormMain::autoPlayPressed);
     connect(lastTrickButton_, &QPushButton::clicked, this, &FormMain::ToggleLastTrick);
     connect(scoreButton_, &QPushButton::clicked, this, &FormMain::ShowScores);
+    connect(soundButton_, &QPushButton::clicked, this, &FormMain::soundsRequested);
     helpButton_->setEnabled(false);
-    soundButton_->setEnabled(false);
 }
 
 void FormMain::BuildScoreBoxes() {
@@ -187,11 +189,10 @@ void FormMain::BuildScoreBoxes() {
 
 void FormMain::BuildChat() {
     using namespace layout;
-    chatLog_ = new QPlainTextEdit(table_);
-    chatLog_->setReadOnly(true);
-    chatLog_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    chatEntry_ = new QLineEdit(table_);
-    chatEntry_->setMaxLength(150);
+    chatLog_ = new ChatLog(table_);
+    chatEntry_ = new ChatEntry(table_);
+    connect(chatEntry_, &ChatEntry::LineEntered, this, &FormMain::chatLineEntered);
+    notice_ = new NoticeWindow(this);
     whoList_ = new QListWidget(table_);
     whoList_->setSortingEnabled(true);
     LayChatArea();
@@ -214,20 +215,22 @@ void FormMain::resizeEvent(QResizeEvent* event) {
 
 void FormMain::BuildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
-    file->addAction("&Options")->setEnabled(false);
-    file->addAction("&Trumbello News")->setEnabled(false);
+    file->addAction("&Options", QKeySequence("Ctrl+O"), this, [] {})->setEnabled(false);
+    file->addAction("&Trumbello News", QKeySequence("Ctrl+W"), this, [] {})->setEnabled(false);
     file->addAction("&View Game Settings")->setEnabled(false);
     file->addSeparator();
     file->addAction("E&xit", this, &QWidget::close);
     QMenu* multiplayer = menuBar()->addMenu("&Multiplayer");
-    multiplayer->addAction("&Connect to a Host")->setEnabled(false);
+    multiplayer->addAction("&Connect to a Host", QKeySequence("Ctrl+C"), this, [] {})
+        ->setEnabled(false);
     multiplayer->addAction("&Disconnect from a Host")->setEnabled(false);
     multiplayer->addAction("&Exit Host Mode")->setEnabled(false);
     multiplayer->addAction("&Host Spades Game", QKeySequence("Ctrl+H"), this,
                            &FormMain::hostRequested);
-    multiplayer->addAction("&Join The Raravi Vera")->setEnabled(false);
+    multiplayer->addAction("&Join The Raravi Vera", QKeySequence("Ctrl+J"), this, [] {})
+        ->setEnabled(false);
     QMenu* help = menuBar()->addMenu("&Help");
-    help->addAction("C&ontents")->setEnabled(false);
+    help->addAction("C&ontents", QKeySequence("F1"), this, [] {})->setEnabled(false);
     help->addSeparator();
     help->addAction("A&bout")->setEnabled(false);
 }

@@ -9,13 +9,14 @@
 class QComboBox;
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
-class QLineEdit;
 class QPushButton;
 
 namespace trumbello {
 
 class CardImage;
+class ChatEntry;
+class ChatLog;
+class NoticeWindow;
 class CardPictures;
 class SoundPlayer;
 class TableShape;
@@ -31,11 +32,26 @@ class FormMain : public QMainWindow, public TableView {
     enum class CardTag { None, InHand, Selected, Flying, Played, FaceDown };
     enum class Animation { Regular = 1, VeryFast = 2, Off = 3 };
 
-    FormMain(CardPictures& pictures, SoundPlayer& sounds, const GameState& state);
+    FormMain(CardPictures& pictures, SoundPlayer& sounds);
+
+    // The game state the window shows; set once, before the first game.
+    void Attach(const GameState& state) { state_ = &state; }
 
     void SetAnimation(Animation mode) { animation_ = mode; }
     void SetShiftingDisabled(bool disabled) { shiftingDisabled_ = disabled; }
+    // Back to the state before any table: seats hidden, hand and panels cleared.
+    void ResetTableView();
+    void SetBlinkMilliseconds(int milliseconds) { blinkMilliseconds_ = milliseconds; }
     CardTag Tag(int slot) const { return tags_[static_cast<std::size_t>(slot)]; }
+
+    // What the table shows, by hand slot or screen position.
+    CardImage* HandImage(int slot) const { return hand_[static_cast<std::size_t>(slot)]; }
+    CardImage* Holder(int position) const { return holders_[static_cast<std::size_t>(position)]; }
+    TableShape* BidMarker(int position) const {
+        return bidMarkers_[static_cast<std::size_t>(position)];
+    }
+    QLabel* BidLine(int position) const { return bidLines_[static_cast<std::size_t>(position)]; }
+    TableShape* ScoreBox(int box) const { return scoreBoxes_[static_cast<std::size_t>(box)]; }
 
     // TableView
     void SetBusyPointer(int pointer) override;
@@ -84,6 +100,8 @@ class FormMain : public QMainWindow, public TableView {
     void bidChosen(int button, const QString& listText);
     void passPressed(const QList<int>& selectedSlots);
     void autoPlayPressed();
+    void soundsRequested();
+    void chatLineEntered(const QString& text);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -114,12 +132,14 @@ class FormMain : public QMainWindow, public TableView {
     void LayChatArea();
     void SlideTo(QWidget* widget, QPoint target, int stepTwips);
     void Pause(int milliseconds);
-    void ResetTableView();
 
     CardPictures& pictures_;
     SoundPlayer& sounds_;
-    const GameState& state_;
+    const GameState& State() const { return *state_; }
+
+    const GameState* state_ = nullptr;
     Animation animation_ = Animation::Regular;
+    int blinkMilliseconds_ = 250;
     bool handInProgress_ = false;
     bool markersShown_ = false;
     bool shiftingDisabled_ = false;
@@ -150,8 +170,9 @@ class FormMain : public QMainWindow, public TableView {
     QPushButton* lastTrickButton_ = nullptr;
     std::array<TableShape*, 4> scoreBoxes_{};
     std::array<TableShape*, 4> bagBoxes_{};
-    QPlainTextEdit* chatLog_ = nullptr;
-    QLineEdit* chatEntry_ = nullptr;
+    ChatLog* chatLog_ = nullptr;
+    ChatEntry* chatEntry_ = nullptr;
+    NoticeWindow* notice_ = nullptr;
     QListWidget* whoList_ = nullptr;
     QWidget* table_ = nullptr;
 };

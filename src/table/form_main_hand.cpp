@@ -17,19 +17,18 @@ namespace trumbello {
 namespace {
 
 constexpr int kFrameMilliseconds = 16;
-constexpr int kBlinkMilliseconds = 250;
 
 }  // namespace
 
 void FormMain::ShowHand() {
-    const bool spectator = state_.MySeat > 4;
+    const bool spectator = State().MySeat > 4;
     for (int slot = 0; slot < 13; ++slot) {
         CardImage* image = hand_[static_cast<std::size_t>(slot)];
         image->raise();
-        const Card card = spectator ? 0 : state_.Hands[state_.MySeat][slot];
+        const Card card = spectator ? 0 : State().Hands[State().MySeat][slot];
         const CardTag tag = Tag(slot);
         if (spectator || tag == CardTag::FaceDown) {
-            image->SetPicture(state_.CardBackImage, PictureFor(state_.CardBackImage, image->size()));
+            image->SetPicture(State().CardBackImage, PictureFor(State().CardBackImage, image->size()));
             image->setEnabled(false);
             image->show();
         } else if (tag == CardTag::Flying || tag == CardTag::Played || card <= 0) {
@@ -90,11 +89,11 @@ void FormMain::LowerAllCards() {
 
 void FormMain::ShowCardBackInPlace(int slot) {
     CardImage* image = hand_[static_cast<std::size_t>(slot)];
-    image->SetPicture(state_.CardBackImage, PictureFor(state_.CardBackImage, image->size()));
+    image->SetPicture(State().CardBackImage, PictureFor(State().CardBackImage, image->size()));
 }
 
 void FormMain::ClickCard(int slot) {
-    if (!handInProgress_ || state_.ReceivedShown == 1) return;
+    if (!handInProgress_ || State().ReceivedShown == 1) return;
     CardTag& tag = tags_[static_cast<std::size_t>(slot)];
     const int selected = static_cast<int>(std::count(tags_.begin(), tags_.end(), CardTag::Selected));
     if (tag == CardTag::Selected) {
@@ -104,7 +103,7 @@ void FormMain::ClickCard(int slot) {
         return;
     }
     if (passButton_->isVisible()) {
-        if (tag != CardTag::InHand || selected >= state_.Rules.PassCount) return;
+        if (tag != CardTag::InHand || selected >= State().Rules.PassCount) return;
     } else {
         LowerAllCards();
         ShiftHand(false);
@@ -167,13 +166,13 @@ void FormMain::OpenBidPanel() {
     showCards_->setEnabled(true);
     showCards_->show();
     showCards_->raise();
-    if (state_.Rules.MinimumTeamBidOn == 1 && state_.NeededBid > 0) {
+    if (State().Rules.MinimumTeamBidOn == 1 && State().NeededBid > 0) {
         for (const int i : {1, 2, 3, 4, 5}) bidButtons_[static_cast<std::size_t>(i)]->setEnabled(false);
         ShowCards();
     }
-    if (state_.BidPermissions[1] == 0) bidButtons_[3]->setEnabled(false);
-    if (state_.BidPermissions[2] == 0) bidButtons_[2]->setEnabled(false);
-    if (state_.BidPermissions[5] == 0) bidButtons_[4]->setEnabled(false);
+    if (State().BidPermissions[1] == 0) bidButtons_[3]->setEnabled(false);
+    if (State().BidPermissions[2] == 0) bidButtons_[2]->setEnabled(false);
+    if (State().BidPermissions[5] == 0) bidButtons_[4]->setEnabled(false);
 }
 
 void FormMain::ShowCards() {
@@ -240,9 +239,9 @@ void FormMain::FlashWinningCard(int seat, Card card) {
     const int position = Position(seat);
     for (int blink = 0; blink < 2; ++blink) {
         ShowHolder(position, card);
-        Pause(kBlinkMilliseconds);
+        Pause(blinkMilliseconds_);
         ShowHolder(position, 0);
-        Pause(kBlinkMilliseconds);
+        Pause(blinkMilliseconds_);
     }
     ShowHolder(position, card);
 }
@@ -281,11 +280,11 @@ void FormMain::ToggleLastTrick() {
     }
     lastTrickButton_->setText("Last Trick");
     for (int seat = 1; seat <= 4; ++seat) {
-        const Card card = state_.TrickCards[seat];
+        const Card card = State().TrickCards[seat];
         ShowHolder(Position(seat), card > 0 ? card : 0);
     }
-    if (state_.Stage >= 0 && state_.TrickCards[state_.CurrentSeat] <= 0) {
-        ShowHolder(Position(state_.CurrentSeat), state_.CardBackImage);
+    if (State().Stage >= 0 && State().TrickCards[State().CurrentSeat] <= 0) {
+        ShowHolder(Position(State().CurrentSeat), State().CardBackImage);
     }
 }
 

@@ -4,13 +4,18 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QPushButton>
 
 #include "engine/game_state.h"
 #include "table/card_image.h"
 #include "table/card_pictures.h"
+#include "table/chat_log.h"
+#include "table/notice_window.h"
 #include "table/form_main.h"
 #include "table/seat_view.h"
 #include "table/sound_player.h"
@@ -29,7 +34,7 @@ QString Text(std::string_view text) {
 }  // namespace
 
 int FormMain::Position(int seat) const {
-    return SeatPositions(state_.MySeat)[static_cast<std::size_t>(seat)];
+    return SeatPositions(State().MySeat)[static_cast<std::size_t>(seat)];
 }
 
 QPixmap FormMain::PictureFor(int number, QSize size) {
@@ -65,7 +70,7 @@ void FormMain::ClearTurnMarkers() {
 void FormMain::EnableLastTrick(bool enabled) {
     lastTrickButton_->setEnabled(enabled);
     if (!enabled) lastTrickButton_->setText("Last Trick");
-    if (enabled) lastTrick_ = state_.LastTrick;
+    if (enabled) lastTrick_ = State().LastTrick;
 }
 
 void FormMain::ShowBidMarker(int seat, std::string_view bid, int fontSize) {
@@ -73,7 +78,7 @@ void FormMain::ShowBidMarker(int seat, std::string_view bid, int fontSize) {
     QFont font("Arial");
     font.setPointSize(fontSize);
     font.setBold(true);
-    marker->SetFill(SeatColour(seat, state_.Partners()));
+    marker->SetFill(SeatColour(seat, State().Partners()));
     marker->SetText(Text(bid), font, Qt::white);
     marker->show();
     marker->raise();
@@ -117,13 +122,13 @@ void FormMain::SetAutoPlayCaption(std::string_view caption) {
 }
 
 void FormMain::SetScoreLabel(int seat, int score) {
-    const int box = state_.Partners() ? (seat <= 2 ? 0 : 1) : seat - 1;
+    const int box = State().Partners() ? (seat <= 2 ? 0 : 1) : seat - 1;
     scoreBoxes_[static_cast<std::size_t>(box)]->SetText(QString::number(score),
                                                         QFont("Sans", 9), Qt::white);
 }
 
 void FormMain::SetBagLabel(int seat, int bags) {
-    const int box = state_.Partners() ? (seat <= 2 ? 0 : 1) : seat - 1;
+    const int box = State().Partners() ? (seat <= 2 ? 0 : 1) : seat - 1;
     bagBoxes_[static_cast<std::size_t>(box)]->SetText(QString("%1 Bags").arg(bags),
                                                       QFont("Sans", 9), Qt::white);
 }
@@ -155,21 +160,34 @@ void FormMain::ShowSeatName(int seat, std::string_view name) {
     label->show();
 }
 
-void FormMain::ShowChatLine(std::string_view text) {
-    std::string_view line = text;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    chatLog_->appendPlainText(Text(line));
-}
+void FormMain::ShowChatLine(std::string_view text) { chatLog_->ShowChatLine(Text(text)); }
 
-void FormMain::ShowNotice(std::string_view text) {
-    QMessageBox notice(QMessageBox::Information, " Notice", Text(text), QMessageBox::Ok, this);
-    notice.exec();
+void FormMain::ShowNotice(std::string_view text) { notice_->ShowNotice(Text(text)); }
+
+// The score history of the game so far, the newest line in view.
+void FormMain::ShowScores() {
+    QDialog sheet(this);
+    sheet.setWindowTitle(" Game Scores");
+    auto* history = new QPlainTextEdit(&sheet);
+    history->setReadOnly(true);
+    history->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const std::string& text =
+        State().Partners() ? State().PartnershipHistory : State().IndividualHistory;
+    history->setPlainText(QString::fromStdString(text).remove('\r'));
+    history->moveCursor(QTextCursor::End);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &sheet);
+    connect(buttons, &QDialogButtonBox::accepted, &sheet, &QDialog::accept);
+    auto* column = new QVBoxLayout(&sheet);
+    column->addWidget(history);
+    column->addWidget(buttons);
+    sheet.resize(520, 320);
+    sheet.exec();
 }
 
 void FormMain::ShowTableForGame() {
     for (int p = 1; p <= 4; ++p) {
         holders_[static_cast<std::size_t>(p)]->show();
-        ShowHolder(p, state_.CardBackImage);
+        ShowHolder(p, State().CardBackImage);
         names_[static_cast<std::size_t>(p)]->show();
         bidLines_[static_cast<std::size_t>(p)]->show();
     }
@@ -177,7 +195,7 @@ void FormMain::ShowTableForGame() {
 }
 
 void FormMain::PrepareTableForGame() {
-    const HouseRules& rules = state_.Rules;
+    const HouseRules& rules = State().Rules;
     HideBidMarkers();
     EnableLastTrick(false);
     CloseBidPanel();
@@ -193,7 +211,7 @@ void FormMain::PrepareTableForGame() {
     if (rules.AllowShootMoon == 1) bidList_->addItem("Shoot Moon");
     if (rules.AllowZeroBids == 1) bidList_->addItem("0");
 
-    const bool partners = state_.Partners();
+    const bool partners = State().Partners();
     const bool bags = rules.SandbaggingOn == 1;
     const int purpleLeft = !partners && !bags ? layout::kPurpleGreenBlockLeft : layout::kScoreBoxes[2].left;
     for (std::size_t i = 0; i < 4; ++i) {

@@ -8,22 +8,40 @@
 #include "engine/game_start.h"
 #include "engine/passing.h"
 #include "engine/trick_play.h"
+#include "net/chat.h"
 #include "table/form_main.h"
 
 namespace trumbello {
 
 TableSession::TableSession(FormMain& window, Prompts& prompts, PacketSink& sink,
                            std::uint64_t seed)
-    : rng_(seed), table_(window, sink, prompts, rng_, computer_) {
+    : window_(window),
+      rng_(seed),
+      table_(window, sink, prompts, rng_, computer_),
+      server_(table_),
+      sounds_(table_, &window) {
+    window.Attach(table_.State);
     connect(&window, &FormMain::startRequested, this, &TableSession::StartGame);
     connect(&window, &FormMain::cardChosen, this, &TableSession::PlayCard);
     connect(&window, &FormMain::bidChosen, this, &TableSession::Bid);
     connect(&window, &FormMain::passPressed, this, &TableSession::Pass);
     connect(&window, &FormMain::autoPlayPressed, this, &TableSession::ToggleAutoPlay);
+    connect(&window, &FormMain::hostRequested, this, &TableSession::HostTable);
+    connect(&window, &FormMain::chatLineEntered, this, &TableSession::EnterChatLine);
+    connect(&window, &FormMain::soundsRequested, &sounds_, &SoundsWindow::Open);
+    connect(&server_, &TableServer::CaptionChanged, &window, &QWidget::setWindowTitle);
+    connect(&server_, &TableServer::TableReset, &window, &FormMain::ResetTableView);
+}
+
+void TableSession::HostTable() { server_.StartHosting(nickname_); }
+
+void TableSession::EnterChatLine(const QString& text) {
+    HandleChatInput(table_, text.toStdString(), nickname_);
+    ScheduleDriver();
 }
 
 void TableSession::StartGame() {
-    if (table_.State.Hosting != 1) emit hostingNeeded();
+    if (table_.State.Hosting != 1) HostTable();
     if (table_.State.Hosting != 1) return;
     if (trumbello::StartGame(table_, nickname_)) ScheduleDriver();
 }

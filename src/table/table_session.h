@@ -6,6 +6,8 @@
 
 #include "ai/spades_computer.h"
 #include "engine/table.h"
+#include "net/qt/table_server.h"
+#include "table/sounds_window.h"
 
 namespace trumbello {
 
@@ -27,19 +29,21 @@ class TableSession : public QObject {
     void Bid(int button, const QString& listText);
     void Pass(const QList<int>& selectedSlots);
     void ToggleAutoPlay();
+    void HostTable();
+    void EnterChatLine(const QString& text);
 
     // Runs driver passes until the table waits; for tests and the event loop.
     void RunDriver();
 
-  signals:
-    void hostingNeeded();
-
   private:
     void ScheduleDriver();
 
+    FormMain& window_;
     Random rng_;
     SpadesComputer computer_;
     Table table_;
+    TableServer server_;
+    SoundsWindow sounds_;
     std::string nickname_ = "player";
     bool scheduled_ = false;
     bool running_ = false;
