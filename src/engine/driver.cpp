@@ -245,7 +245,9 @@ bool DriverPass(Table& table) {
         state.TurnDone = 0;
         HandOutTurn(table);
     }
-    return state.Hosting == 1 && state.RunState == 1 && state.TurnDone == 1;
+    // A pass that left play begun with the bid markers up hides them in the next.
+    const bool markersDue = state.Stage != -1 && table.View.BidMarkersShown();
+    return state.Hosting == 1 && state.RunState == 1 && (state.TurnDone == 1 || markersDue);
 }
 
 void StartHand(Table& table) {

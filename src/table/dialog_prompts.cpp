@@ -7,7 +7,8 @@
 namespace trumbello {
 
 bool DialogPrompts::AskYesNo(std::string_view question, int) {
-    const QString text = QString::fromUtf8(question.data(), static_cast<qsizetype>(question.size()));
+    const QString text =
+        QString::fromUtf8(question.data(), static_cast<qsizetype>(question.size()));
     return QMessageBox::question(parent_, "Trumbello", text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
@@ -17,7 +18,8 @@ HouseRules DialogPrompts::ChooseHouseRules(const HouseRules& last) {
     QString text;
     for (const HouseRuleField& field : HouseRuleFields()) {
         text += QString("%1: %2\n")
-                    .arg(QString::fromUtf8(field.Name.data(), static_cast<qsizetype>(field.Name.size())))
+                    .arg(QString::fromUtf8(field.Name.data(),
+                                           static_cast<qsizetype>(field.Name.size())))
                     .arg(last.*(field.Member));
     }
     QMessageBox::information(parent_, " House Rules", text);

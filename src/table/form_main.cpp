@@ -79,19 +79,19 @@ void FormMain::BuildSeats() {
     using namespace layout;
     for (int p = 1; p <= 4; ++p) {
         auto* plate = new TableShape(TableShape::Kind::RoundedRectangle, table_);
-        plate->setGeometry(TwipsRect(kNamePlates[p].left, kNamePlates[p].top, kNamePlateWidth,
-                                     kNamePlateHeight));
+        plate->setGeometry(
+            TwipsRect(kNamePlates[p].left, kNamePlates[p].top, kNamePlateWidth, kNamePlateHeight));
         namePlates_[p] = plate;
         names_[p] = WhiteLabel(QString("Player %1").arg(p), Font("Serif", 9.75, false), table_);
         names_[p]->move(TwipsPoint(kNames[p].left, kNames[p].top));
         bidLines_[p] = WhiteLabel("Bid:0 Caught:0", Font("Sans", 9.75, true), table_);
-        bidLines_[p]->setGeometry(TwipsRect(kBidLines[p].left, kBidLines[p].top, kBidLineWidth,
-                                            kBidLineHeight));
+        bidLines_[p]->setGeometry(
+            TwipsRect(kBidLines[p].left, kBidLines[p].top, kBidLineWidth, kBidLineHeight));
         bidLines_[p]->setAlignment(Qt::AlignCenter);
 
         auto* marker = new TableShape(TableShape::Kind::Oval, table_);
-        marker->setGeometry(TwipsRect(kBidMarkers[p].left, kBidMarkers[p].top, kBidMarkerWidth,
-                                      kBidMarkerHeight));
+        marker->setGeometry(
+            TwipsRect(kBidMarkers[p].left, kBidMarkers[p].top, kBidMarkerWidth, kBidMarkerHeight));
         marker->SetBorder(Qt::gray, 2);
         bidMarkers_[p] = marker;
 
@@ -126,9 +126,8 @@ void FormMain::BuildBidPanel() {
     for (std::size_t i = 0; i < captions.size(); ++i) {
         auto* button = Button(captions[i], kBidButtons[i], kBidButtonWidth, table_);
         button->setFont(Font("Sans", 9.75, true));
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            emit bidChosen(static_cast<int>(i), bidList_->currentText());
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, i] { emit bidChosen(static_cast<int>(i), bidList_->currentText()); });
         bidButtons_[i] = button;
     }
     showCards_ = Button("Show Cards", kShowCards, kShowCardsWidth, table_);
@@ -175,8 +174,8 @@ void FormMain::BuildScoreBoxes() {
     const std::array<QColor, 4> fills{kBlue, kRed, kPurple, kGreen};
     for (std::size_t i = 0; i < 4; ++i) {
         auto* score = new TableShape(TableShape::Kind::Rectangle, table_);
-        score->setGeometry(TwipsRect(kScoreBoxes[i].left, kScoreBoxes[i].top, kScoreBoxWidth,
-                                     kScoreBoxHeight));
+        score->setGeometry(
+            TwipsRect(kScoreBoxes[i].left, kScoreBoxes[i].top, kScoreBoxWidth, kScoreBoxHeight));
         score->SetFill(fills[i]);
         scoreBoxes_[i] = score;
         auto* bags = new TableShape(TableShape::Kind::Rectangle, table_);

@@ -28,7 +28,8 @@ void FormMain::ShowHand() {
         const Card card = spectator ? 0 : State().Hands[State().MySeat][slot];
         const CardTag tag = Tag(slot);
         if (spectator || tag == CardTag::FaceDown) {
-            image->SetPicture(State().CardBackImage, PictureFor(State().CardBackImage, image->size()));
+            image->SetPicture(State().CardBackImage,
+                              PictureFor(State().CardBackImage, image->size()));
             image->setEnabled(false);
             image->show();
         } else if (tag == CardTag::Flying || tag == CardTag::Played || card <= 0) {
@@ -47,7 +48,9 @@ void FormMain::ResetHandTags() {
     ShowHand();
 }
 
-void FormMain::SetHandFaceDown() { tags_.fill(CardTag::FaceDown); }
+void FormMain::SetHandFaceDown() {
+    tags_.fill(CardTag::FaceDown);
+}
 
 void FormMain::SetHandFaceUp() {
     for (int slot = 0; slot < 13; ++slot) {
@@ -71,7 +74,9 @@ void FormMain::ResetHandRow() {
     shiftOrigin_ = layout::kHandLeft;
 }
 
-void FormMain::EnableCardInput() { handInProgress_ = true; }
+void FormMain::EnableCardInput() {
+    handInProgress_ = true;
+}
 
 void FormMain::RaiseCard(int slot) {
     QWidget* card = hand_[static_cast<std::size_t>(slot)];
@@ -95,7 +100,8 @@ void FormMain::ShowCardBackInPlace(int slot) {
 void FormMain::ClickCard(int slot) {
     if (!handInProgress_ || State().ReceivedShown == 1) return;
     CardTag& tag = tags_[static_cast<std::size_t>(slot)];
-    const int selected = static_cast<int>(std::count(tags_.begin(), tags_.end(), CardTag::Selected));
+    const int selected =
+        static_cast<int>(std::count(tags_.begin(), tags_.end(), CardTag::Selected));
     if (tag == CardTag::Selected) {
         tag = CardTag::InHand;
         PlaceCard(slot, layout::kHandTop);
@@ -152,7 +158,8 @@ void FormMain::OpenBidPanel() {
     for (const int i : {0, 5, 6}) bidButtons_[static_cast<std::size_t>(i)]->setEnabled(false);
     bidShape_->resize(bidShape_->width(), Px(layout::kBidShapeHeight));
     for (int i = 1; i <= 4; ++i) {
-        bidButtons_[static_cast<std::size_t>(i)]->setEnabled(!bidForbidden_[static_cast<std::size_t>(i)]);
+        bidButtons_[static_cast<std::size_t>(i)]->setEnabled(
+            !bidForbidden_[static_cast<std::size_t>(i)]);
     }
     bidList_->setCurrentIndex(0);
     bidShape_->show();
@@ -167,7 +174,8 @@ void FormMain::OpenBidPanel() {
     showCards_->show();
     showCards_->raise();
     if (State().Rules.MinimumTeamBidOn == 1 && State().NeededBid > 0) {
-        for (const int i : {1, 2, 3, 4, 5}) bidButtons_[static_cast<std::size_t>(i)]->setEnabled(false);
+        for (const int i : {1, 2, 3, 4, 5})
+            bidButtons_[static_cast<std::size_t>(i)]->setEnabled(false);
         ShowCards();
     }
     if (State().BidPermissions[1] == 0) bidButtons_[3]->setEnabled(false);
@@ -249,7 +257,8 @@ void FormMain::FlashWinningCard(int seat, Card card) {
 void FormMain::CollectTrick(int winner) {
     const int target = Position(winner);
     std::array<QPoint, 5> places{};
-    for (int p = 1; p <= 4; ++p) places[static_cast<std::size_t>(p)] = holders_[static_cast<std::size_t>(p)]->pos();
+    for (int p = 1; p <= 4; ++p)
+        places[static_cast<std::size_t>(p)] = holders_[static_cast<std::size_t>(p)]->pos();
     for (int p = 1; p <= 4; ++p) {
         if (p == target) continue;
         CardImage* holder = holders_[static_cast<std::size_t>(p)];
@@ -275,7 +284,8 @@ void FormMain::ToggleLastTrick() {
             lastTrickButton_->setEnabled(false);
             return;
         }
-        for (int seat = 1; seat <= 4; ++seat) ShowHolder(Position(seat), lastTrick_[static_cast<std::size_t>(seat)]);
+        for (int seat = 1; seat <= 4; ++seat)
+            ShowHolder(Position(seat), lastTrick_[static_cast<std::size_t>(seat)]);
         return;
     }
     lastTrickButton_->setText("Last Trick");

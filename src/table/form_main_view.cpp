@@ -2,21 +2,21 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
-#include <QListWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "engine/game_state.h"
 #include "table/card_image.h"
 #include "table/card_pictures.h"
 #include "table/chat_log.h"
-#include "table/notice_window.h"
 #include "table/form_main.h"
+#include "table/notice_window.h"
 #include "table/seat_view.h"
 #include "table/sound_player.h"
 #include "table/table_colours.h"
@@ -49,7 +49,9 @@ void FormMain::SetBusyPointer(int pointer) {
     }
 }
 
-void FormMain::PlaySoundEvent(std::string_view name) { sounds_.Play(Text(name)); }
+void FormMain::PlaySoundEvent(std::string_view name) {
+    sounds_.Play(Text(name));
+}
 
 void FormMain::ShowHolder(int position, int picture) {
     CardImage* holder = holders_[static_cast<std::size_t>(position)];
@@ -95,7 +97,9 @@ void FormMain::HideBidMarkers() {
     markersShown_ = false;
 }
 
-bool FormMain::BidMarkersShown() const { return markersShown_; }
+bool FormMain::BidMarkersShown() const {
+    return markersShown_;
+}
 
 void FormMain::SetBidLabel(int seat, std::string_view text) {
     bidLines_[static_cast<std::size_t>(Position(seat))]->setText(Text(text));
@@ -123,8 +127,8 @@ void FormMain::SetAutoPlayCaption(std::string_view caption) {
 
 void FormMain::SetScoreLabel(int seat, int score) {
     const int box = State().Partners() ? (seat <= 2 ? 0 : 1) : seat - 1;
-    scoreBoxes_[static_cast<std::size_t>(box)]->SetText(QString::number(score),
-                                                        QFont("Sans", 9), Qt::white);
+    scoreBoxes_[static_cast<std::size_t>(box)]->SetText(QString::number(score), QFont("Sans", 9),
+                                                        Qt::white);
 }
 
 void FormMain::SetBagLabel(int seat, int bags) {
@@ -151,7 +155,9 @@ void FormMain::SetStartCaption(std::string_view caption) {
     startButton_->setText(Text(caption));
 }
 
-std::string_view FormMain::StartCaption() const { return startCaption_; }
+std::string_view FormMain::StartCaption() const {
+    return startCaption_;
+}
 
 void FormMain::ShowSeatName(int seat, std::string_view name) {
     QLabel* label = names_[static_cast<std::size_t>(Position(seat))];
@@ -160,9 +166,13 @@ void FormMain::ShowSeatName(int seat, std::string_view name) {
     label->show();
 }
 
-void FormMain::ShowChatLine(std::string_view text) { chatLog_->ShowChatLine(Text(text)); }
+void FormMain::ShowChatLine(std::string_view text) {
+    chatLog_->ShowChatLine(Text(text));
+}
 
-void FormMain::ShowNotice(std::string_view text) { notice_->ShowNotice(Text(text)); }
+void FormMain::ShowNotice(std::string_view text) {
+    notice_->ShowNotice(Text(text));
+}
 
 // The score history of the game so far, the newest line in view.
 void FormMain::ShowScores() {
@@ -207,13 +217,15 @@ void FormMain::PrepareTableForGame() {
                      false,
                      rules.AllowTenFor200 == 0};
     bidList_->clear();
-    for (int n = rules.AllowOneBids == 1 ? 1 : 2; n <= 13; ++n) bidList_->addItem(QString::number(n));
+    for (int n = rules.AllowOneBids == 1 ? 1 : 2; n <= 13; ++n)
+        bidList_->addItem(QString::number(n));
     if (rules.AllowShootMoon == 1) bidList_->addItem("Shoot Moon");
     if (rules.AllowZeroBids == 1) bidList_->addItem("0");
 
     const bool partners = State().Partners();
     const bool bags = rules.SandbaggingOn == 1;
-    const int purpleLeft = !partners && !bags ? layout::kPurpleGreenBlockLeft : layout::kScoreBoxes[2].left;
+    const int purpleLeft =
+        !partners && !bags ? layout::kPurpleGreenBlockLeft : layout::kScoreBoxes[2].left;
     for (std::size_t i = 0; i < 4; ++i) {
         const bool used = i < 2 || !partners;
         scoreBoxes_[i]->setVisible(used);

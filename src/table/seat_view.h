@@ -10,10 +10,14 @@ namespace trumbello {
 // own seat is at the bottom and turns run clockwise.
 constexpr std::array<int, 5> SeatPositions(int mySeat) {
     switch (mySeat) {
-        case 2: return {0, 2, 1, 4, 3};
-        case 3: return {0, 4, 3, 1, 2};
-        case 4: return {0, 3, 4, 2, 1};
-        default: return {0, 1, 2, 3, 4};
+        case 2:
+            return {0, 2, 1, 4, 3};
+        case 3:
+            return {0, 4, 3, 1, 2};
+        case 4:
+            return {0, 3, 4, 2, 1};
+        default:
+            return {0, 1, 2, 3, 4};
     }
 }
 

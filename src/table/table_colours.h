@@ -15,10 +15,14 @@ inline const QColor kGreenTable{0, 128, 0};
 inline QColor SeatColour(int seat, bool partners) {
     if (partners) return seat <= 2 ? kBlue : kRed;
     switch (seat) {
-        case 1: return kBlue;
-        case 2: return kRed;
-        case 3: return kPurple;
-        default: return kGreen;
+        case 1:
+            return kBlue;
+        case 2:
+            return kRed;
+        case 3:
+            return kPurple;
+        default:
+            return kGreen;
     }
 }
 

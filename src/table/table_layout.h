@@ -14,19 +14,24 @@ inline constexpr int kWindowWidth = 9540;
 inline constexpr int kMinClientHeight = 6255;
 
 // Indexed by screen position 1..4 (element 0 unused).
-inline constexpr std::array<Place, 5> kHolders{{{0, 0}, {4020, 1920}, {4020, 240}, {2580, 1320}, {5460, 1380}}};
+inline constexpr std::array<Place, 5> kHolders{
+    {{0, 0}, {4020, 1920}, {4020, 240}, {2580, 1320}, {5460, 1380}}};
 inline constexpr int kHolderWidth = 1065;
 inline constexpr int kHolderHeight = 1440;
 
-inline constexpr std::array<Place, 5> kBidMarkers{{{0, 0}, {4080, 2400}, {4080, 60}, {1380, 2100}, {6660, 1260}}};
+inline constexpr std::array<Place, 5> kBidMarkers{
+    {{0, 0}, {4080, 2400}, {4080, 60}, {1380, 2100}, {6660, 1260}}};
 inline constexpr int kBidMarkerWidth = 975;
 inline constexpr int kBidMarkerHeight = 1035;
 
-inline constexpr std::array<Place, 5> kNamePlates{{{0, 0}, {50, 3600}, {5460, 180}, {60, 1200}, {6780, 2400}}};
+inline constexpr std::array<Place, 5> kNamePlates{
+    {{0, 0}, {50, 3600}, {5460, 180}, {60, 1200}, {6780, 2400}}};
 inline constexpr int kNamePlateWidth = 2355;
 inline constexpr int kNamePlateHeight = 855;
-inline constexpr std::array<Place, 5> kNames{{{0, 0}, {780, 3660}, {6420, 240}, {720, 1260}, {7815, 2460}}};
-inline constexpr std::array<Place, 5> kBidLines{{{0, 0}, {180, 3900}, {6060, 480}, {120, 1500}, {7440, 2700}}};
+inline constexpr std::array<Place, 5> kNames{
+    {{0, 0}, {780, 3660}, {6420, 240}, {720, 1260}, {7815, 2460}}};
+inline constexpr std::array<Place, 5> kBidLines{
+    {{0, 0}, {180, 3900}, {6060, 480}, {120, 1500}, {7440, 2700}}};
 inline constexpr int kBidLineWidth = 2055;
 inline constexpr int kBidLineHeight = 255;
 
@@ -43,9 +48,15 @@ inline constexpr int kBidShapeHeight = 2535;
 inline constexpr int kBidShapeShownHeight = 1200;
 inline constexpr Place kBidList{3120, 1140};
 inline constexpr int kBidListWidth = 1335;
-// The seven bid buttons: "&Bid", "Blind Nil", "Blind Moon", "Blind 6", "Blind 5", "NIL", "TEN for 200".
-inline constexpr std::array<Place, 7> kBidButtons{
-    {{4740, 1140}, {4740, 2580}, {3120, 2580}, {4740, 2100}, {3120, 2100}, {4740, 1620}, {3120, 1620}}};
+// The seven bid buttons: "&Bid", "Blind Nil", "Blind Moon", "Blind 6", "Blind 5", "NIL", "TEN for
+// 200".
+inline constexpr std::array<Place, 7> kBidButtons{{{4740, 1140},
+                                                   {4740, 2580},
+                                                   {3120, 2580},
+                                                   {4740, 2100},
+                                                   {3120, 2100},
+                                                   {4740, 1620},
+                                                   {3120, 1620}}};
 inline constexpr int kBidButtonWidth = 1335;
 inline constexpr int kButtonHeight = 375;
 inline constexpr Place kShowCards{3780, 3060};

@@ -13,8 +13,7 @@
 
 namespace trumbello {
 
-TableSession::TableSession(FormMain& window, Prompts& prompts, PacketSink& sink,
-                           std::uint64_t seed)
+TableSession::TableSession(FormMain& window, Prompts& prompts, PacketSink& sink, std::uint64_t seed)
     : window_(window),
       rng_(seed),
       table_(window, sink, prompts, rng_, computer_),
@@ -33,7 +32,9 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, PacketSink& sink,
     connect(&server_, &TableServer::TableReset, &window, &FormMain::ResetTableView);
 }
 
-void TableSession::HostTable() { server_.StartHosting(nickname_); }
+void TableSession::HostTable() {
+    server_.StartHosting(nickname_);
+}
 
 void TableSession::EnterChatLine(const QString& text) {
     HandleChatInput(table_, text.toStdString(), nickname_);

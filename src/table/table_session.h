@@ -32,8 +32,11 @@ class TableSession : public QObject {
     void HostTable();
     void EnterChatLine(const QString& text);
 
-    // Runs driver passes until the table waits; for tests and the event loop.
+    // One pass of the game driver; another follows from the event loop while
+    // there is work.
     void RunDriver();
+    // No pass is running or waiting to run: the table waits for the player.
+    bool Idle() const { return !scheduled_ && !running_; }
 
   private:
     void ScheduleDriver();

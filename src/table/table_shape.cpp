@@ -34,9 +34,15 @@ void TableShape::paintEvent(QPaintEvent*) {
     const qreal inset = borderWidth_ / 2.0;
     const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     switch (kind_) {
-        case Kind::Rectangle: painter.drawRect(area); break;
-        case Kind::RoundedRectangle: painter.drawRoundedRect(area, 8, 8); break;
-        case Kind::Oval: painter.drawEllipse(area); break;
+        case Kind::Rectangle:
+            painter.drawRect(area);
+            break;
+        case Kind::RoundedRectangle:
+            painter.drawRoundedRect(area, 8, 8);
+            break;
+        case Kind::Oval:
+            painter.drawEllipse(area);
+            break;
     }
     if (!text_.isEmpty()) {
         painter.setFont(font_);

@@ -1,0 +1,218 @@
+// A whole game against three computer players, played through the table
+// window's own controls.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "engine/game_state.h"
+#include "engine/trick_play.h"
+#include "support/table_fixture.h"
+#include "table/card_image.h"
+#include "table/card_pictures.h"
+#include "table/form_main.h"
+#include "table/seat_view.h"
+#include "table/sound_player.h"
+#include "table/table_session.h"
+#include "table/table_shape.h"
+#include "table/twips.h"
+
+namespace trumbello {
+namespace {
+
+class RulesPrompts : public Prompts {
+  public:
+    bool AskYesNo(std::string_view question, int) override {
+        questions.emplace_back(question);
+        return true;
+    }
+    HouseRules ChooseHouseRules(const HouseRules&) override { return rules; }
+    HouseRules rules;
+    std::vector<std::string> questions;
+};
+
+QPushButton* ButtonCalled(const QWidget& window, const QString& text) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == text) return button;
+    }
+    return nullptr;
+}
+
+class SoloGame : public testing::Test {
+  protected:
+    SoloGame() : session(window, prompts, sink, 12345), state(session.GetTable().State) {
+        sounds.SetEnabled(false);
+        window.SetAnimation(FormMain::Animation::Off);
+        window.SetBlinkMilliseconds(1);
+        session.SetNickname("tester");
+        prompts.rules.TargetScore = 100;
+        window.show();
+    }
+
+    // Lets the table run until it waits for the local player or the game is over.
+    void Settle() {
+        for (int i = 0; i < 5000; ++i) {
+            QCoreApplication::processEvents();
+            if (session.Idle()) return;
+        }
+        FAIL() << "the table never came to rest";
+    }
+
+    void Bid() {
+        QPushButton* showCards = ButtonCalled(window, "Show Cards");
+        ASSERT_TRUE(showCards && showCards->isVisible());
+        EXPECT_EQ(window.Tag(0), FormMain::CardTag::FaceDown);
+        EXPECT_TRUE(ButtonCalled(window, "Blind Nil")->isVisible());
+        QTest::mouseClick(showCards, Qt::LeftButton);
+        EXPECT_FALSE(ButtonCalled(window, "Blind Nil")->isVisible());
+        EXPECT_EQ(window.Tag(0), FormMain::CardTag::InHand);
+        auto* list = window.findChild<QComboBox*>();
+        list->setCurrentText("3");
+        QTest::mouseClick(ButtonCalled(window, "&Bid"), Qt::LeftButton);
+        EXPECT_FALSE(ButtonCalled(window, "&Bid")->isVisible());
+        ++bids;
+    }
+
+    void PlayOneCard() {
+        const HandArray& hand = state.Hands[1];
+        for (int slot = 0; slot < 13; ++slot) {
+            if (hand[slot] <= 0 || IsLegalCard(state, hand[slot]) == 0) continue;
+            const Card card = hand[slot];
+            CardImage* image = window.HandImage(slot);
+            QTest::mouseClick(image, Qt::LeftButton);
+            EXPECT_EQ(window.Tag(slot), FormMain::CardTag::Selected);
+            QTest::mouseDClick(image, Qt::LeftButton);
+            EXPECT_EQ(state.LastTrick[1] == card || state.TrickCards[1] == card, true);
+            EXPECT_EQ(window.Tag(slot), FormMain::CardTag::Played);
+            ++cards;
+            return;
+        }
+        FAIL() << "no legal card in the local hand";
+    }
+
+    void PlayGame() {
+        QTest::mouseClick(ButtonCalled(window, "Start"), Qt::LeftButton);
+        for (int step = 0; step < 2000 && state.RunState == 1; ++step) {
+            Settle();
+            if (state.RunState != 1) break;
+            if (ButtonCalled(window, "Show Cards") &&
+                ButtonCalled(window, "Show Cards")->isVisible()) {
+                Bid();
+            } else if (state.LocalTurn == 1) {
+                PlayOneCard();
+            }
+        }
+    }
+
+    CardPictures pictures;
+    SoundPlayer sounds;
+    FormMain window{pictures, sounds};
+    RulesPrompts prompts;
+    testing_support::RecordingSink sink;
+    TableSession session;
+    const GameState& state;
+    int bids = 0;
+    int cards = 0;
+};
+
+TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
+    PlayGame();
+    ASSERT_EQ(state.RunState, -1);
+    EXPECT_EQ(state.GameOver, 1);
+    EXPECT_GE(bids, 1);
+    EXPECT_EQ(cards, 13 * bids);
+    const int blue = state.Tally[1].Score;
+    const int red = state.Tally[3].Score;
+    EXPECT_TRUE(blue >= 100 || red >= 100 || blue < -250 || red < -250);
+    EXPECT_EQ(window.ScoreBox(0)->Text(), QString::number(blue));
+    EXPECT_EQ(window.ScoreBox(1)->Text(), QString::number(red));
+    EXPECT_EQ(ButtonCalled(window, "Re-Start") != nullptr, true);
+}
+
+TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {
+    QTest::mouseClick(ButtonCalled(window, "Start"), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(state.Hosting, 1);
+    EXPECT_EQ(state.GameStarted, 1);
+    std::set<std::string> names;
+    for (int seat = 2; seat <= 4; ++seat) {
+        EXPECT_EQ(state.Seats[seat].Kind, "Computer");
+        names.insert(state.Seats[seat].Name);
+    }
+    EXPECT_EQ(names.size(), 3U);
+    ASSERT_TRUE(ButtonCalled(window, "Show Cards")->isVisible());
+    for (int slot = 0; slot < 13; ++slot) {
+        EXPECT_EQ(window.Tag(slot), FormMain::CardTag::FaceDown);
+        EXPECT_EQ(window.HandImage(slot)->Picture(), state.CardBackImage);
+        EXPECT_EQ(window.HandImage(slot)->pos(), TwipsPoint(2460 + 300 * slot, 3540));
+    }
+    EXPECT_EQ(window.Holder(1)->Picture(), kBiddingMarker);
+    EXPECT_EQ(window.BidLine(1)->text(), "Bid:? Caught:0");
+}
+
+TEST_F(SoloGame, FirstTrickShowsCardsAndLastTrickAfterwards) {
+    QTest::mouseClick(ButtonCalled(window, "Start"), Qt::LeftButton);
+    Settle();
+    Bid();
+    Settle();
+    EXPECT_FALSE(window.BidMarker(1)->isVisible());  // bidding is over
+    ASSERT_EQ(state.LocalTurn, 1);
+    QPushButton* lastTrick = ButtonCalled(window, "Last Trick");
+    EXPECT_FALSE(lastTrick->isEnabled());
+    EXPECT_EQ(window.Holder(1)->Picture(), state.CardBackImage);  // whose turn it is
+    PlayOneCard();
+    Settle();
+    EXPECT_TRUE(lastTrick->isEnabled());
+    QTest::mouseClick(lastTrick, Qt::LeftButton);
+    EXPECT_EQ(lastTrick->text(), "Done");
+    for (int seat = 1; seat <= 4; ++seat)
+        EXPECT_EQ(window.Holder(seat)->Picture(), state.LastTrick[seat]);
+    QTest::mouseClick(lastTrick, Qt::LeftButton);
+    EXPECT_EQ(lastTrick->text(), "Last Trick");
+    EXPECT_TRUE(window.BidLine(1)->text().startsWith("Bid:3 Caught:"));
+}
+
+TEST_F(SoloGame, RestartAsksFirst) {
+    QTest::mouseClick(ButtonCalled(window, "Start"), Qt::LeftButton);
+    Settle();
+    QTest::mouseClick(ButtonCalled(window, "Re-Start"), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(prompts.questions,
+              (std::vector<std::string>{
+                  "Re-starting will end this game, are you sure you want to do this?"}));
+    EXPECT_EQ(state.RunState, 1);
+    EXPECT_EQ(state.Stage, -1);
+}
+
+TEST(TableWindow, SeatPositionsTurnTheTableForEachSeat) {
+    EXPECT_EQ(SeatPositions(1), (std::array<int, 5>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(SeatPositions(2), (std::array<int, 5>{0, 2, 1, 4, 3}));
+    EXPECT_EQ(SeatPositions(3), (std::array<int, 5>{0, 4, 3, 1, 2}));
+    EXPECT_EQ(SeatPositions(4), (std::array<int, 5>{0, 3, 4, 2, 1}));
+    EXPECT_EQ(SeatPositions(7), (std::array<int, 5>{0, 1, 2, 3, 4}));
+}
+
+TEST(TableWindow, WidthIsFixedAndHeightHasAMinimum) {
+    CardPictures pictures;
+    SoundPlayer sounds;
+    FormMain window(pictures, sounds);
+    window.show();
+    window.resize(400, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.width(), Px(9540));
+    EXPECT_GE(window.centralWidget()->height(), Px(6255));
+    window.resize(window.width(), window.height() + 40);
+    QCoreApplication::processEvents();
+    auto* entry = window.centralWidget()->findChild<QLineEdit*>();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->geometry().bottom() + 1, window.centralWidget()->height());
+}
+
+}  // namespace
+}  // namespace trumbello
