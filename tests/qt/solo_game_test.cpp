@@ -51,6 +51,8 @@ class SoloGame : public testing::Test {
         window.SetAnimation(FormMain::Animation::Off);
         window.SetBlinkMilliseconds(1);
         session.SetNickname("tester");
+        // Tests run side by side: each table listens on a free port of its own.
+        session.GetTable().State.TablePort = 0;
         prompts.rules.TargetScore = 100;
         window.show();
     }

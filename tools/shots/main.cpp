@@ -63,6 +63,7 @@ int main(int argc, char* argv[]) {
     PacketSink nobody;
     TableSession session(window, prompts, nobody, 20261213);
     session.SetNickname("you");
+    session.GetTable().State.TablePort = 0;  // any free port: nobody joins
     const GameState& state = session.GetTable().State;
     window.show();
     QTest::qWait(300);
