@@ -2,6 +2,7 @@
 
 #include "engine/packet_sink.h"
 #include "engine/random.h"
+#include "settings/qt/ini_settings_store.h"
 #include "table/card_pictures.h"
 #include "table/dialog_prompts.h"
 #include "table/form_main.h"
@@ -25,7 +26,8 @@ int main(int argc, char* argv[]) {
     trumbello::CardPictures pictures;
     trumbello::SoundPlayer sounds;
     trumbello::FormMain window(pictures, sounds);
-    trumbello::DialogPrompts prompts(&window);
+    trumbello::IniSettingsStore settings;
+    trumbello::DialogPrompts prompts(&window, settings);
     trumbello::PacketSink noRemotePlayers;
     trumbello::TableSession session(window, prompts, noRemotePlayers,
                                     trumbello::Random::ClockSeed());

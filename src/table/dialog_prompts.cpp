@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "engine/house_rule_fields.h"
+#include "settings/qt/house_rules_dialog.h"
 
 namespace trumbello {
 
@@ -13,17 +13,8 @@ bool DialogPrompts::AskYesNo(std::string_view question, int) {
            QMessageBox::Yes;
 }
 
-// Shows the rules this game is played by; the full house-rules dialog replaces it.
-HouseRules DialogPrompts::ChooseHouseRules(const HouseRules& last) {
-    QString text;
-    for (const HouseRuleField& field : HouseRuleFields()) {
-        text += QString("%1: %2\n")
-                    .arg(QString::fromUtf8(field.Name.data(),
-                                           static_cast<qsizetype>(field.Name.size())))
-                    .arg(last.*(field.Member));
-    }
-    QMessageBox::information(parent_, " House Rules", text);
-    return last;
+HouseRules DialogPrompts::ChooseHouseRules(const HouseRules&) {
+    return HouseRulesDialog::Choose(store_, parent_, showHelp_);
 }
 
 }  // namespace trumbello
