@@ -46,6 +46,12 @@ QPushButton* ButtonCalled(const QWidget& window, const QString& text) {
 
 class SoloGame : public testing::Test {
   protected:
+    void Click(const QString& caption) {
+        QPushButton* button = ButtonCalled(window, caption);
+        ASSERT_NE(button, nullptr) << caption.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
     SoloGame() : session(window, prompts, sink, 12345), state(session.GetTable().State) {
         sounds.SetEnabled(false);
         window.SetAnimation(FormMain::Animation::Off);
@@ -99,7 +105,7 @@ class SoloGame : public testing::Test {
     }
 
     void PlayGame() {
-        QTest::mouseClick(ButtonCalled(window, "Start"), Qt::LeftButton);
+        Click("Start");
         for (int step = 0; step < 2000 && state.RunState == 1; ++step) {
             Settle();
             if (state.RunState != 1) break;
@@ -138,7 +144,7 @@ TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
 }
 
 TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {
-    QTest::mouseClick(ButtonCalled(window, "Start"), Qt::LeftButton);
+    Click("Start");
     Settle();
     EXPECT_EQ(state.Hosting, 1);
     EXPECT_EQ(state.GameStarted, 1);
@@ -159,7 +165,7 @@ TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {
 }
 
 TEST_F(SoloGame, FirstTrickShowsCardsAndLastTrickAfterwards) {
-    QTest::mouseClick(ButtonCalled(window, "Start"), Qt::LeftButton);
+    Click("Start");
     Settle();
     Bid();
     Settle();
@@ -181,9 +187,9 @@ TEST_F(SoloGame, FirstTrickShowsCardsAndLastTrickAfterwards) {
 }
 
 TEST_F(SoloGame, RestartAsksFirst) {
-    QTest::mouseClick(ButtonCalled(window, "Start"), Qt::LeftButton);
+    Click("Start");
     Settle();
-    QTest::mouseClick(ButtonCalled(window, "Re-Start"), Qt::LeftButton);
+    Click("Re-Start");
     Settle();
     EXPECT_EQ(prompts.questions,
               (std::vector<std::string>{
