@@ -1,24 +1,13 @@
 #include "settings/memory_settings_store.h"
 
-#include <algorithm>
+#include "settings/text_case.h"
 
 namespace trumbello {
-namespace {
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return lower;
-}
-
-}  // namespace
 
 MemorySettingsStore::Address MemorySettingsStore::AddressOf(std::string_view application,
                                                             std::string_view section,
                                                             std::string_view key) {
-    return {LowerCase(application), LowerCase(section), LowerCase(key)};
+    return {AsciiLower(application), AsciiLower(section), AsciiLower(key)};
 }
 
 std::string MemorySettingsStore::Read(std::string_view application, std::string_view section,

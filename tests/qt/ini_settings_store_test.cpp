@@ -5,13 +5,13 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "qt/next_run.h"
 #include "settings/settings_store_contract.h"
 
 namespace trumbello {
@@ -26,17 +26,7 @@ struct IniStoreMaker {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Ini, SettingsStoreContract, testing::Types<IniStoreMaker>);
 
-// Reads one value of a settings file in a separate process, as the program's
-// next run would.
-std::string ReadInNextRun(const QString& path, const QString& application, const QString& section,
-                          const QString& key) {
-    QProcess reader;
-    reader.start(TRUMBELLO_READ_SETTING, {path, application, section, key});
-    EXPECT_TRUE(reader.waitForFinished(30000)) << reader.errorString().toStdString();
-    EXPECT_EQ(reader.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    return reader.readAllStandardOutput().toStdString();
-}
+using testing_support::ReadInNextRun;
 
 class IniSettingsStoreTest : public testing::Test {
   protected:

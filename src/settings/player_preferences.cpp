@@ -1,0 +1,59 @@
+#include "settings/player_preferences.h"
+
+#include <algorithm>
+
+#include "settings/settings_store.h"
+#include "settings/text_case.h"
+
+namespace trumbello {
+namespace {
+
+constexpr std::size_t kNicknameLength = 8;
+
+// The bytes of the first `count` UTF-8 characters of `text`.
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0U) == 0x80U;
+        if (!continuation && characters++ == count) return text.substr(0, i);
+    }
+    return text;
+}
+
+int StoredOption(const SettingsStore& store, std::string_view key) {
+    return ToNumber(store.Read(kPreferencesApplication, kOptionsSection, key));
+}
+
+int FlagOr(int value, int fallback) {
+    return value == 0 || value == 1 ? value : fallback;
+}
+
+}  // namespace
+
+std::string NicknameInUse(std::string_view stored) {
+    if (stored.empty()) return "noname";
+    std::string nickname = AsciiLower(FirstCharacters(stored, kNicknameLength));
+    std::replace(nickname.begin(), nickname.end(), '~', '+');
+    return nickname;
+}
+
+int AnimationModeOf(int stored) {
+    return stored >= 1 && stored <= 3 ? stored : 1;
+}
+
+PlayerPreferences ReadPreferences(const SettingsStore& store) {
+    PlayerPreferences preferences;
+    preferences.Nickname =
+        NicknameInUse(store.Read(kPreferencesApplication, kInternetSection, "NickName"));
+    preferences.SoundsOn = FlagOr(StoredOption(store, "Sound"), 0);
+    preferences.VerifyBids = FlagOr(StoredOption(store, "Verify"), 1);
+    preferences.DisableShifting = StoredOption(store, "Shifting") != 0 ? 1 : 0;
+    preferences.AnimationMode = AnimationModeOf(StoredOption(store, "Animation"));
+    preferences.CardBackImage =
+        CardBackNamed(store.Read(kPreferencesApplication, kOptionsSection, "CardBack")).Picture;
+    preferences.TableBackground =
+        TableColourNamed(store.Read(kPreferencesApplication, kOptionsSection, "TableColor"));
+    return preferences;
+}
+
+}  // namespace trumbello

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "settings/preference_lists.h"
+
+namespace trumbello {
+
+class SettingsStore;
+
+// Where the player's preferences are stored: application "Grovane", the
+// nickname in section "Internet", everything else in section "Options".
+inline constexpr std::string_view kPreferencesApplication = "Grovane";
+inline constexpr std::string_view kInternetSection = "Internet";
+inline constexpr std::string_view kOptionsSection = "Options";
+
+// The player's preferences as the running program uses them. Every field holds
+// a usable value: the nickname is 1..8 characters, lower case, without "~"
+// (it travels inside "~"-separated packets); the flags are 1 (on) or 0 (off);
+// AnimationMode is 1 regular, 2 very fast or 3 off; CardBackImage is the
+// picture of one of kCardBacks and TableBackground one of kTableColours.
+//
+// HideFromSpectators and WatchingClosed are host options that are never
+// stored: they are 0 at each start of the program and change only in the
+// Options dialog (or by the host's chat commands).
+struct PlayerPreferences {
+    std::string Nickname = "noname";
+    int SoundsOn = 0;
+    int VerifyBids = 0;
+    int DisableShifting = 0;
+    int AnimationMode = 1;
+    int CardBackImage = 58;
+    TableColour TableBackground = kTableColours.front();
+    int HideFromSpectators = 0;
+    int WatchingClosed = 0;
+
+    bool operator==(const PlayerPreferences&) const = default;
+};
+
+// The nickname used for a stored one: "noname" for an empty text, else its
+// first 8 characters (UTF-8) with A..Z lowered and every "~" turned to "+".
+std::string NicknameInUse(std::string_view stored);
+
+// A stored animation mode 1..3 as it stands; regular (1) for any other number.
+int AnimationModeOf(int stored);
+
+// The preferences put in force from the stored values, each missing or
+// unusable one replaced: a number that is no flag turns sounds off but bid
+// verification on; shifting is disabled by any number but 0; an animation mode
+// other than 1..3 is regular; an unknown card back is "Trumbello" and an
+// unknown table colour "Black". The host options are 0.
+PlayerPreferences ReadPreferences(const SettingsStore& store);
+
+}  // namespace trumbello

@@ -1,0 +1,215 @@
+#include "settings/qt/options_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <string>
+#include <utility>
+
+#include "table/twips.h"
+
+namespace trumbello {
+namespace {
+
+constexpr int kWidth = 5310;
+constexpr int kHeight = 4515;
+// Where the dialog opens, right of and below the window it opens beside.
+constexpr int kBesideMainLeft = 2800;
+constexpr int kBesideMainTop = 1200;
+constexpr int kBesideLobbyLeft = 1950;
+constexpr int kBesideLobbyTop = 950;
+constexpr int kNicknameLength = 8;
+constexpr int kHelpTopic = 80;
+const QColor kDarkBlue{0, 0, 128};
+
+// Option buttons 0..2 choose animation modes 3 "Off", 1 "Regular", 2 "Very Fast".
+constexpr std::array<int, 3> kAnimationByButton = {3, 1, 2};
+
+bool ShownNormal(const QWidget* window) {
+    return window != nullptr && window->isVisible() &&
+           (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) == 0;
+}
+
+QPoint OpeningPlace(const OptionsOpening& opening, const QWidget& dialog) {
+    if (ShownNormal(opening.MainWindow)) {
+        return opening.MainWindow->pos() + TwipsPoint(kBesideMainLeft, kBesideMainTop);
+    }
+    if (ShownNormal(opening.LobbyWindow)) {
+        return opening.LobbyWindow->pos() + TwipsPoint(kBesideLobbyLeft, kBesideLobbyTop);
+    }
+    return dialog.screen()->geometry().topLeft();
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <std::size_t N, typename Entry>
+QStringList Names(const std::array<Entry, N>& list) {
+    QStringList names;
+    for (const Entry& entry : list) names << Text(entry.Name);
+    return names;
+}
+
+// The listed name shown in `box`, as the list's own text.
+template <std::size_t N, typename Entry>
+std::string_view Chosen(const QComboBox& box, const std::array<Entry, N>& list) {
+    return list.at(static_cast<std::size_t>(box.currentIndex())).Name;
+}
+
+QComboBox* DropDownList(const QStringList& items, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->addItems(items);
+    return box;
+}
+
+QHBoxLayout* LabelledList(QLabel* label, QComboBox* list) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(list, 1);
+    return row;
+}
+
+}  // namespace
+
+SpadesOptions::SpadesOptions(SettingsStore& store, OptionsOpening opening, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      store_(store),
+      opening_(std::move(opening)),
+      preferences_(opening_.InForce) {
+    setWindowTitle(QStringLiteral("Options"));
+    setModal(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kDarkBlue);
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(BuildLeftColumn());
+    columns->addWidget(BuildRightColumn());
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(columns);
+    page->addWidget(BuildButtonRow());
+    resize(TwipsSize(kWidth, kHeight));
+
+    Show(OpeningChoices(store_, opening_.InForce));
+    label3_->setEnabled(!opening_.Connected);
+    text1_->setEnabled(!opening_.Connected);
+    move(OpeningPlace(opening_, *this));
+}
+
+PlayerPreferences SpadesOptions::Edit(SettingsStore& store, OptionsOpening opening,
+                                      QWidget* parent) {
+    SpadesOptions dialog(store, std::move(opening), parent);
+    dialog.exec();
+    return dialog.Preferences();
+}
+
+void SpadesOptions::done(int result) {
+    preferences_ = StoreChoices(store_, Choices());
+    QDialog::done(result);
+}
+
+QWidget* SpadesOptions::BuildLeftColumn() {
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    label3_ = new QLabel(QStringLiteral("Nickname to be Known As"), column);
+    text1_ = new QLineEdit(column);
+    text1_->setMaxLength(kNicknameLength);
+    label3_->setBuddy(text1_);
+    layout->addWidget(label3_);
+    layout->addWidget(text1_);
+    const std::array<std::pair<std::size_t, const char*>, 5> boxes = {{
+        {0, "Play Sounds"},
+        {3, "Verify Bids"},
+        {4, "Hide Cards from Spectators"},
+        {5, "Disable Card Shifting"},
+        {1, "Allow Watching"},
+    }};
+    for (const auto& [index, caption] : boxes) {
+        check1_.at(index) = new QCheckBox(QString::fromLatin1(caption), column);
+        layout->addWidget(check1_.at(index));
+    }
+    layout->addStretch();
+    return column;
+}
+
+QWidget* SpadesOptions::BuildRightColumn() {
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    auto* frame = new QGroupBox(QStringLiteral("Card Animation"), column);
+    auto* buttons = new QVBoxLayout(frame);
+    const std::array<const char*, 3> captions = {"Off", "Regular", "Very Fast"};
+    for (std::size_t i = 0; i < option1_.size(); ++i) {
+        option1_.at(i) = new QRadioButton(QString::fromLatin1(captions.at(i)), frame);
+        buttons->addWidget(option1_.at(i));
+    }
+    layout->addWidget(frame);
+    combo1_ = DropDownList(Names(kTableColours), column);
+    combo2_ = DropDownList(Names(kCardBacks), column);
+    layout->addLayout(LabelledList(new QLabel(QStringLiteral("Table Color"), column), combo1_));
+    layout->addLayout(LabelledList(new QLabel(QStringLiteral("CardBack"), column), combo2_));
+    layout->addStretch();
+    return column;
+}
+
+QWidget* SpadesOptions::BuildButtonRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    cmdexit_ = new QPushButton(QStringLiteral("OK"), row);
+    cmdexit_->setDefault(true);
+    cmdHelp_ = new QPushButton(QStringLiteral("&Help"), row);
+    layout->addStretch();
+    layout->addWidget(cmdexit_);
+    layout->addWidget(cmdHelp_);
+    layout->addStretch();
+    connect(cmdexit_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] {
+        if (opening_.ShowHelp) opening_.ShowHelp(kHelpTopic);
+    });
+    return row;
+}
+
+void SpadesOptions::Show(const OptionsChoices& choices) {
+    text1_->setText(Text(choices.Nickname));
+    check1_[0]->setChecked(choices.PlaySounds);
+    check1_[1]->setChecked(choices.AllowWatching);
+    check1_[3]->setChecked(choices.VerifyBids);
+    check1_[4]->setChecked(choices.HideCards);
+    check1_[5]->setChecked(choices.DisableShifting);
+    for (std::size_t i = 0; i < option1_.size(); ++i) {
+        option1_.at(i)->setChecked(kAnimationByButton.at(i) == choices.AnimationMode);
+    }
+    combo1_->setCurrentText(Text(choices.TableColour));
+    combo2_->setCurrentText(Text(choices.CardBack));
+}
+
+OptionsChoices SpadesOptions::Choices() const {
+    OptionsChoices choices;
+    choices.Nickname = text1_->text().toLower().toStdString();
+    choices.PlaySounds = check1_[0]->isChecked();
+    choices.AllowWatching = check1_[1]->isChecked();
+    choices.VerifyBids = check1_[3]->isChecked();
+    choices.HideCards = check1_[4]->isChecked();
+    choices.DisableShifting = check1_[5]->isChecked();
+    for (std::size_t i = 0; i < option1_.size(); ++i) {
+        if (option1_.at(i)->isChecked()) choices.AnimationMode = kAnimationByButton.at(i);
+    }
+    choices.TableColour = Chosen(*combo1_, kTableColours);
+    choices.CardBack = Chosen(*combo2_, kCardBacks);
+    return choices;
+}
+
+}  // namespace trumbello

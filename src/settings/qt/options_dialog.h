@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+#include "settings/options_choices.h"
+#include "settings/player_preferences.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace trumbello {
+
+class SettingsStore;
+
+// What the running program tells the Options dialog when it opens it.
+struct OptionsOpening {
+    // The preferences in force; the dialog shows their host options.
+    PlayerPreferences InForce;
+    // Hosting, joined to a host or in the lobby: the nickname cannot change.
+    bool Connected = false;
+    // The windows the dialog opens beside: the main window when it is shown in
+    // its normal state, else the lobby window, else the screen's top left.
+    const QWidget* MainWindow = nullptr;
+    const QWidget* LobbyWindow = nullptr;
+    // Opens the help at a topic; "Help" does nothing without it.
+    std::function<void(int topic)> ShowHelp;
+};
+
+// The Options dialog: the player's nickname, sounds, bid verification, card
+// shifting, animation, table colour and card back, and the host's spectator
+// options. It opens with the stored values and, however it closes, stores the
+// choices and puts the preferences in force (`Preferences`).
+class SpadesOptions : public QDialog {
+    Q_OBJECT
+
+  public:
+    SpadesOptions(SettingsStore& store, OptionsOpening opening, QWidget* parent = nullptr);
+
+    // Runs the dialog modally and returns the preferences in force after it
+    // closed.
+    static PlayerPreferences Edit(SettingsStore& store, OptionsOpening opening,
+                                  QWidget* parent = nullptr);
+
+    // The preferences in force once the dialog has closed; before, those it
+    // was opened with.
+    const PlayerPreferences& Preferences() const { return preferences_; }
+
+    QLabel* Label3() const { return label3_; }
+    QLineEdit* Text1() const { return text1_; }
+    // Check boxes 0 "Play Sounds", 1 "Allow Watching", 3 "Verify Bids",
+    // 4 "Hide Cards from Spectators", 5 "Disable Card Shifting"; 2 is none.
+    QCheckBox* Check1(int index) const { return check1_.at(static_cast<std::size_t>(index)); }
+    // Animation buttons 0 "Off", 1 "Regular", 2 "Very Fast".
+    QRadioButton* Option1(int index) const { return option1_.at(static_cast<std::size_t>(index)); }
+    QComboBox* Combo1() const { return combo1_; }
+    QComboBox* Combo2() const { return combo2_; }
+    QPushButton* cmdexit() const { return cmdexit_; }
+    QPushButton* cmdHelp() const { return cmdHelp_; }
+
+    void done(int result) override;
+
+  private:
+    QWidget* BuildLeftColumn();
+    QWidget* BuildRightColumn();
+    QWidget* BuildButtonRow();
+    void Show(const OptionsChoices& choices);
+    OptionsChoices Choices() const;
+
+    SettingsStore& store_;
+    OptionsOpening opening_;
+    PlayerPreferences preferences_;
+
+    QLabel* label3_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    std::array<QCheckBox*, 6> check1_{};
+    std::array<QRadioButton*, 3> option1_{};
+    QComboBox* combo1_ = nullptr;
+    QComboBox* combo2_ = nullptr;
+    QPushButton* cmdexit_ = nullptr;
+    QPushButton* cmdHelp_ = nullptr;
+};
+
+}  // namespace trumbello
