@@ -2,23 +2,13 @@
 
 #include "engine/packet_sink.h"
 #include "engine/random.h"
+#include "settings/player_preferences.h"
 #include "settings/qt/ini_settings_store.h"
 #include "table/card_pictures.h"
 #include "table/dialog_prompts.h"
 #include "table/form_main.h"
 #include "table/sound_player.h"
 #include "table/table_session.h"
-
-namespace {
-
-// The player's name at the table until preferences give one: the login name,
-// lower case, at most 8 characters.
-std::string DefaultNickname() {
-    const QString user = qEnvironmentVariable("USER").toLower().left(8);
-    return user.isEmpty() ? "noname" : user.toStdString();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -29,9 +19,9 @@ int main(int argc, char* argv[]) {
     trumbello::IniSettingsStore settings;
     trumbello::DialogPrompts prompts(&window, settings);
     trumbello::PacketSink noRemotePlayers;
-    trumbello::TableSession session(window, prompts, noRemotePlayers,
+    trumbello::TableSession session(window, prompts, noRemotePlayers, settings,
                                     trumbello::Random::ClockSeed());
-    session.SetNickname(DefaultNickname());
+    session.ApplyPreferences(trumbello::ReadPreferences(settings));
     window.show();
     if (!pictures.Available()) window.ShowNotice(pictures.MissingMessage().toStdString());
     return QApplication::exec();

@@ -10,6 +10,8 @@
 #include <QResizeEvent>
 
 #include "engine/game_state.h"
+#include "settings/player_preferences.h"
+#include "table/sound_player.h"
 #include "table/card_image.h"
 #include "table/chat_entry.h"
 #include "table/chat_log.h"
@@ -62,9 +64,7 @@ FormMain::FormMain(CardPictures& pictures, SoundPlayer& sounds)
 void FormMain::BuildTable() {
     table_ = new QWidget(this);
     table_->setAutoFillBackground(true);
-    QPalette palette = table_->palette();
-    palette.setColor(QPalette::Window, kGreenTable);
-    table_->setPalette(palette);
+    SetTableColour(kGreenTable);
     setCentralWidget(table_);
     BuildScoreBoxes();
     BuildSeats();
@@ -73,6 +73,21 @@ void FormMain::BuildTable() {
     BuildHand();
     BuildButtons();
     BuildChat();
+}
+
+void FormMain::SetTableColour(const QColor& colour) {
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Window, colour);
+    table_->setPalette(palette);
+}
+
+void FormMain::ApplyPreferences(const PlayerPreferences& preferences) {
+    const Rgb& rgb = preferences.TableBackground.Colour;
+    SetTableColour(QColor(rgb.Red, rgb.Green, rgb.Blue));
+    SetAnimation(static_cast<Animation>(preferences.AnimationMode));
+    SetShiftingDisabled(preferences.DisableShifting == 1);
+    sounds_.SetEnabled(preferences.SoundsOn == 1);
+    ShowHand();
 }
 
 void FormMain::BuildSeats() {
@@ -214,7 +229,7 @@ void FormMain::resizeEvent(QResizeEvent* event) {
 
 void FormMain::BuildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
-    file->addAction("&Options", QKeySequence("Ctrl+O"), this, [] {})->setEnabled(false);
+    file->addAction("&Options", QKeySequence("Ctrl+O"), this, &FormMain::optionsRequested);
     file->addAction("&Trumbello News", QKeySequence("Ctrl+W"), this, [] {})->setEnabled(false);
     file->addAction("&View Game Settings")->setEnabled(false);
     file->addSeparator();

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace trumbello {
 
+struct PlayerPreferences;
 class CardImage;
 class ChatEntry;
 class ChatLog;
@@ -39,6 +40,8 @@ class FormMain : public QMainWindow, public TableView {
 
     void SetAnimation(Animation mode) { animation_ = mode; }
     void SetShiftingDisabled(bool disabled) { shiftingDisabled_ = disabled; }
+    // Table colour, card back, animation, shifting and sounds as the player chose.
+    void ApplyPreferences(const PlayerPreferences& preferences);
     // Back to the state before any table: seats hidden, hand and panels cleared.
     void ResetTableView();
     void SetBlinkMilliseconds(int milliseconds) { blinkMilliseconds_ = milliseconds; }
@@ -101,6 +104,7 @@ class FormMain : public QMainWindow, public TableView {
     void passPressed(const QList<int>& selectedSlots);
     void autoPlayPressed();
     void soundsRequested();
+    void optionsRequested();
     void chatLineEntered(const QString& text);
 
   protected:
@@ -108,6 +112,7 @@ class FormMain : public QMainWindow, public TableView {
 
   private:
     void BuildTable();
+    void SetTableColour(const QColor& colour);
     void BuildSeats();
     void BuildHand();
     void BuildBidPanel();

@@ -8,13 +8,17 @@
 #include "engine/game_start.h"
 #include "engine/passing.h"
 #include "engine/trick_play.h"
+#include "engine/spectators.h"
 #include "net/chat.h"
+#include "settings/qt/options_dialog.h"
 #include "table/form_main.h"
 
 namespace trumbello {
 
-TableSession::TableSession(FormMain& window, Prompts& prompts, PacketSink& sink, std::uint64_t seed)
+TableSession::TableSession(FormMain& window, Prompts& prompts, PacketSink& sink,
+                           SettingsStore& settings, std::uint64_t seed)
     : window_(window),
+      settings_(settings),
       rng_(seed),
       table_(window, sink, prompts, rng_, computer_),
       server_(table_),
@@ -28,8 +32,28 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, PacketSink& sink,
     connect(&window, &FormMain::hostRequested, this, &TableSession::HostTable);
     connect(&window, &FormMain::chatLineEntered, this, &TableSession::EnterChatLine);
     connect(&window, &FormMain::soundsRequested, &sounds_, &SoundsWindow::Open);
+    connect(&window, &FormMain::optionsRequested, this, &TableSession::EditOptions);
     connect(&server_, &TableServer::CaptionChanged, &window, &QWidget::setWindowTitle);
     connect(&server_, &TableServer::TableReset, &window, &FormMain::ResetTableView);
+}
+
+void TableSession::ApplyPreferences(const PlayerPreferences& preferences) {
+    preferences_ = preferences;
+    GameState& state = table_.State;
+    state.CardBackImage = preferences.CardBackImage;
+    state.HideFromSpectators = preferences.HideFromSpectators;
+    state.WatchingClosed = preferences.WatchingClosed;
+    table_.VerifyBids = preferences.VerifyBids;
+    nickname_ = preferences.Nickname;
+    window_.ApplyPreferences(preferences);
+}
+
+void TableSession::EditOptions() {
+    const bool connected = table_.State.Hosting == 1 || table_.State.ClientConnected == 1;
+    const PlayerPreferences chosen =
+        SpadesOptions::Edit(settings_, {preferences_, connected, &window_, nullptr, {}}, &window_);
+    ApplyPreferences(chosen);
+    if (chosen.HideFromSpectators == 1) BlankSpectatorHands(table_);
 }
 
 void TableSession::HostTable() {

@@ -7,6 +7,7 @@
 #include "ai/spades_computer.h"
 #include "engine/table.h"
 #include "net/qt/table_server.h"
+#include "settings/player_preferences.h"
 #include "table/sounds_window.h"
 
 namespace trumbello {
@@ -19,10 +20,14 @@ class FormMain;
 class TableSession : public QObject {
     Q_OBJECT
   public:
-    TableSession(FormMain& window, Prompts& prompts, PacketSink& sink, std::uint64_t seed);
+    TableSession(FormMain& window, Prompts& prompts, PacketSink& sink, SettingsStore& settings,
+                 std::uint64_t seed);
 
     Table& GetTable() { return table_; }
     void SetNickname(std::string nickname) { nickname_ = std::move(nickname); }
+    // The player's stored preferences, read at start-up and after the Options dialog.
+    void ApplyPreferences(const PlayerPreferences& preferences);
+    void EditOptions();
 
     void StartGame();
     void PlayCard(int slot);
@@ -42,6 +47,8 @@ class TableSession : public QObject {
     void ScheduleDriver();
 
     FormMain& window_;
+    SettingsStore& settings_;
+    PlayerPreferences preferences_;
     Random rng_;
     SpadesComputer computer_;
     Table table_;

@@ -13,6 +13,7 @@
 
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
+#include "settings/memory_settings_store.h"
 #include "support/table_fixture.h"
 #include "table/card_image.h"
 #include "table/card_pictures.h"
@@ -52,7 +53,8 @@ class SoloGame : public testing::Test {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    SoloGame() : session(window, prompts, sink, 12345), state(session.GetTable().State) {
+    SoloGame()
+        : session(window, prompts, sink, settings, 12345), state(session.GetTable().State) {
         sounds.SetEnabled(false);
         window.SetAnimation(FormMain::Animation::Off);
         window.SetBlinkMilliseconds(1);
@@ -123,6 +125,7 @@ class SoloGame : public testing::Test {
     FormMain window{pictures, sounds};
     RulesPrompts prompts;
     testing_support::RecordingSink sink;
+    MemorySettingsStore settings;
     TableSession session;
     const GameState& state;
     int bids = 0;

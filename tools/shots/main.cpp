@@ -11,6 +11,7 @@
 #include "engine/game_state.h"
 #include "engine/packet_sink.h"
 #include "engine/trick_play.h"
+#include "settings/memory_settings_store.h"
 #include "table/card_image.h"
 #include "table/card_pictures.h"
 #include "table/form_main.h"
@@ -61,7 +62,8 @@ int main(int argc, char* argv[]) {
     FormMain window(pictures, sounds);
     ShotPrompts prompts;
     PacketSink nobody;
-    TableSession session(window, prompts, nobody, 20261213);
+    MemorySettingsStore settings;
+    TableSession session(window, prompts, nobody, settings, 20261213);
     session.SetNickname("you");
     session.GetTable().State.TablePort = 0;  // any free port: nobody joins
     const GameState& state = session.GetTable().State;
