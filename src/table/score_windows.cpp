@@ -1,0 +1,41 @@
+#include "table/score_windows.h"
+
+#include "engine/game_state.h"
+#include "table/score_sheet.h"
+
+namespace trumbello {
+
+ScoreWindows::ScoreWindows(const GameState& state, QWidget& mainWindow)
+    : partnershipSheet_(new ScoreSheet(state, true, &mainWindow)),
+      individualSheet_(new ScoreSheet(state, false, &mainWindow)) {}
+
+ScoreSheet& ScoreWindows::Sheet(bool partners) const {
+    return partners ? *partnershipSheet_ : *individualSheet_;
+}
+
+void ScoreWindows::HistoryChanged(bool partners) {
+    Sheet(partners).ShowHistory();
+}
+
+void ScoreWindows::SetSheetTotals(bool partners) {
+    Sheet(partners).ShowTotals();
+}
+
+void ScoreWindows::ShowGameResult(int result) {
+    Sheet(result != 4).ShowResult(result);
+}
+
+void ScoreWindows::BringScoreSheetToFront(bool partners) {
+    Sheet(partners).BringToFront();
+}
+
+void ScoreWindows::ShowScoreSheet(bool partners) {
+    Sheet(partners).BringToFront();
+}
+
+void ScoreWindows::NewGame() {
+    partnershipSheet_->Clear();
+    individualSheet_->Clear();
+}
+
+}  // namespace trumbello

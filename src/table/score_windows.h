@@ -1,0 +1,35 @@
+#pragma once
+
+class QWidget;
+
+namespace trumbello {
+
+class ScoreSheet;
+struct GameState;
+
+// The score windows of the table: the two score sheets, made once and kept
+// (hidden) as children of the main window. `partners` picks the partnership
+// (true) or the individual (false) window. The main window must outlive this
+// object.
+class ScoreWindows {
+  public:
+    ScoreWindows(const GameState& state, QWidget& mainWindow);
+
+    ScoreSheet& Sheet(bool partners) const;
+
+    void HistoryChanged(bool partners);
+    void SetSheetTotals(bool partners);
+    // 1 Blue won, 2 Red won, 3 tie, 4 the game without partners is over.
+    void ShowGameResult(int result);
+    void BringScoreSheetToFront(bool partners);
+    // The "&Score" button: the sheet is hidden and shown again, so it comes to the front.
+    void ShowScoreSheet(bool partners);
+    // A new game: both sheets emptied.
+    void NewGame();
+
+  private:
+    ScoreSheet* partnershipSheet_;
+    ScoreSheet* individualSheet_;
+};
+
+}  // namespace trumbello
