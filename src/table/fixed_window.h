@@ -10,4 +10,9 @@ inline Qt::WindowFlags FixedToolWindow() {
     return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
 
+// The hand reports have no title bar at all.
+inline Qt::WindowFlags FramelessToolWindow() {
+    return Qt::Tool | Qt::FramelessWindowHint;
+}
+
 }  // namespace trumbello

@@ -1,12 +1,15 @@
 #include "table/score_windows.h"
 
 #include "engine/game_state.h"
+#include "table/hand_report.h"
 #include "table/score_sheet.h"
 
 namespace trumbello {
 
 ScoreWindows::ScoreWindows(const GameState& state, QWidget& mainWindow)
-    : partnershipSheet_(new ScoreSheet(state, true, &mainWindow)),
+    : state_(state),
+      mainWindow_(mainWindow),
+      partnershipSheet_(new ScoreSheet(state, true, &mainWindow)),
       individualSheet_(new ScoreSheet(state, false, &mainWindow)) {}
 
 ScoreSheet& ScoreWindows::Sheet(bool partners) const {
@@ -31,6 +34,12 @@ void ScoreWindows::BringScoreSheetToFront(bool partners) {
 
 void ScoreWindows::ShowScoreSheet(bool partners) {
     Sheet(partners).BringToFront();
+}
+
+void ScoreWindows::ShowHandReport(bool partners) {
+    if (report_ != nullptr) report_->close();
+    report_ = new HandReport(state_, partners, &mainWindow_);
+    report_->Open();
 }
 
 void ScoreWindows::NewGame() {

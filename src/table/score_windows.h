@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QPointer>
+
 class QWidget;
 
 namespace trumbello {
 
+class HandReport;
 class ScoreSheet;
 struct GameState;
 
 // The score windows of the table: the two score sheets, made once and kept
-// (hidden) as children of the main window. `partners` picks the partnership
-// (true) or the individual (false) window. The main window must outlive this
-// object.
+// (hidden) as children of the main window, and the hand report, made afresh
+// each time it opens. `partners` picks the partnership (true) or the
+// individual (false) window. The main window must outlive this object.
 class ScoreWindows {
   public:
     ScoreWindows(const GameState& state, QWidget& mainWindow);
@@ -24,12 +27,17 @@ class ScoreWindows {
     void BringScoreSheetToFront(bool partners);
     // The "&Score" button: the sheet is hidden and shown again, so it comes to the front.
     void ShowScoreSheet(bool partners);
+    // Closes the open report, if any, and opens a new one for the hand just scored.
+    void ShowHandReport(bool partners);
     // A new game: both sheets emptied.
     void NewGame();
 
   private:
+    const GameState& state_;
+    QWidget& mainWindow_;
     ScoreSheet* partnershipSheet_;
     ScoreSheet* individualSheet_;
+    QPointer<HandReport> report_;
 };
 
 }  // namespace trumbello
