@@ -1,6 +1,7 @@
 #include "table/score_windows.h"
 
 #include "engine/game_state.h"
+#include "table/game_settings_window.h"
 #include "table/hand_report.h"
 #include "table/score_sheet.h"
 
@@ -40,6 +41,12 @@ void ScoreWindows::ShowHandReport(bool partners) {
     if (report_ != nullptr) report_->close();
     report_ = new HandReport(state_, partners, &mainWindow_);
     report_->Open();
+}
+
+void ScoreWindows::ShowGameSettings() {
+    if (settings_ != nullptr) settings_->close();
+    settings_ = new GameSettingsWindow(state_.Rules, &mainWindow_);
+    settings_->Open();
 }
 
 void ScoreWindows::NewGame() {

@@ -6,14 +6,16 @@ class QWidget;
 
 namespace trumbello {
 
+class GameSettingsWindow;
 class HandReport;
 class ScoreSheet;
 struct GameState;
 
 // The score windows of the table: the two score sheets, made once and kept
-// (hidden) as children of the main window, and the hand report, made afresh
-// each time it opens. `partners` picks the partnership (true) or the
-// individual (false) window. The main window must outlive this object.
+// (hidden) as children of the main window, and the hand report and game
+// settings window, made afresh each time they open. `partners` picks the
+// partnership (true) or the individual (false) window. The main window must
+// outlive this object.
 class ScoreWindows {
   public:
     ScoreWindows(const GameState& state, QWidget& mainWindow);
@@ -29,6 +31,8 @@ class ScoreWindows {
     void ShowScoreSheet(bool partners);
     // Closes the open report, if any, and opens a new one for the hand just scored.
     void ShowHandReport(bool partners);
+    // Closes the open settings window, if any, and opens a new one.
+    void ShowGameSettings();
     // A new game: both sheets emptied.
     void NewGame();
 
@@ -38,6 +42,7 @@ class ScoreWindows {
     ScoreSheet* partnershipSheet_;
     ScoreSheet* individualSheet_;
     QPointer<HandReport> report_;
+    QPointer<GameSettingsWindow> settings_;
 };
 
 }  // namespace trumbello
