@@ -19,7 +19,8 @@ constexpr int kFrameWidth = 8;
 constexpr int kMargin = 2 * kFrameWidth;
 constexpr int kOffsetLeft = 1800;
 constexpr int kOffsetTop = 1300;
-constexpr int kTeamBlockRows = 5;
+constexpr int kTeamBlockRows = 5;  // four rows and a gap
+constexpr int kBlockGap = 180;
 
 // Grid columns: seat name, bid, tricks caught, line caption, line value.
 enum Column { kName, kBid, kCaught, kCaption, kValue };
@@ -55,6 +56,7 @@ HandReport::HandReport(const GameState& state, bool partners, QWidget* mainWindo
     int okRow = 5;
     if (partners_) {
         AddTeamBlock(0, 0);
+        grid_->setRowMinimumHeight(kTeamBlockRows - 1, Px(kBlockGap));
         AddTeamBlock(1, kTeamBlockRows);
         okRow = 2 * kTeamBlockRows;
     } else {

@@ -47,12 +47,12 @@ constexpr SheetLayout kPartnership{
     .width = 7200,
     .height = 6060,
     .teams = 2,
-    .teamBoxes = {{{120, 120, 2400, 1080}, {4680, 120, 2400, 1080}}},
-    .totals = {{{120, 4800, 2400, 300}, {4680, 4800, 2400, 300}}},
-    .states = {{{120, 5100, 2400, 300}, {4680, 5100, 2400, 300}}},
+    .teamBoxes = {{{120, 120, 2160, 1080}, {4920, 120, 2160, 1080}}},
+    .totals = {{{120, 4800, 2160, 300}, {4920, 4800, 2160, 300}}},
+    .states = {{{120, 5100, 2160, 300}, {4920, 5100, 2160, 300}}},
     .history = {120, 1320, 6960, 3360},
-    .totalScore = {2520, 4800, 2160, 300},
-    .gameOver = {2520, 240, 2160, 600},
+    .totalScore = {2280, 4800, 2640, 300},
+    .gameOver = {2280, 240, 2640, 600},
     .ok = {3000, 5520, 1200, 375},
 };
 
@@ -161,7 +161,7 @@ void ScoreSheet::BuildTotals() {
 void ScoreSheet::BuildResult() {
     const SheetLayout& layout = LayoutFor(partners_);
     const QString text = partners_ ? QStringLiteral("Game Over") : QStringLiteral("  Game Over");
-    gameOver_ = Label(text, Font(18, true, true), layout.gameOver, this);
+    gameOver_ = Label(text, Font(16, true, true), layout.gameOver, this);
     gameOver_->setObjectName(QStringLiteral("GameOver"));
     gameOver_->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
     gameOver_->hide();
