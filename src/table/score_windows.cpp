@@ -49,6 +49,11 @@ void ScoreWindows::ShowGameSettings() {
     settings_->Open();
 }
 
+void ScoreWindows::NamesChanged() {
+    partnershipSheet_->ShowNames();
+    individualSheet_->ShowNames();
+}
+
 void ScoreWindows::NewGame() {
     partnershipSheet_->Clear();
     individualSheet_->Clear();

@@ -33,6 +33,8 @@ class ScoreWindows {
     void ShowHandReport(bool partners);
     // Closes the open settings window, if any, and opens a new one.
     void ShowGameSettings();
+    // The seats' names changed: both sheets' team labels follow.
+    void NamesChanged();
     // A new game: both sheets emptied.
     void NewGame();
 

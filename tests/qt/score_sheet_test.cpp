@@ -160,6 +160,10 @@ TEST(PartnershipSheet, ShowsTheTeamsAndTheirTotals) {
     EXPECT_EQ(LabelText(sheet, "BlueTotal"), QStringLiteral("120"));
     EXPECT_EQ(LabelText(sheet, "RedTotal"), QStringLiteral("-40"));
     EXPECT_EQ(sheet.findChild<QLabel*>(QStringLiteral("PurpleTeam")), nullptr);
+
+    state.Seats[4].Name = "Eve";
+    windows.NamesChanged();
+    EXPECT_EQ(LabelText(sheet, "RedTeam"), QStringLiteral("Cid\n and \nEve"));
 }
 
 TEST(IndividualSheet, ShowsTheFourSeatsAndTheirTotals) {
