@@ -1,0 +1,58 @@
+#include "extras/help_viewer.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "extras/help_topics.h"
+#include "table/twips.h"
+
+namespace trumbello {
+namespace {
+
+constexpr int kWidthTwips = 9000;
+constexpr int kHeightTwips = 9000;
+
+QPushButton* AddButton(QWidget* viewer, QHBoxLayout* row, const QString& caption) {
+    auto* button = new QPushButton(caption, viewer);
+    row->addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+HelpViewer::HelpViewer(QWidget* owner)
+    : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)) {
+    setWindowTitle(QStringLiteral(" Trumbello Help"));
+    resize(TwipsSize(kWidthTwips, kHeightTwips));
+    browser_->setOpenExternalLinks(true);
+
+    auto* row = new QHBoxLayout;
+    connect(AddButton(this, row, QStringLiteral("&Contents")), &QPushButton::clicked, this,
+            [this] { browser_->setSource(HelpContentsPage()); });
+    connect(AddButton(this, row, QStringLiteral("&Back")), &QPushButton::clicked, browser_,
+            &QTextBrowser::backward);
+    connect(AddButton(this, row, QStringLiteral("&Forward")), &QPushButton::clicked, browser_,
+            &QTextBrowser::forward);
+    row->addStretch();
+    connect(AddButton(this, row, QStringLiteral("C&lose")), &QPushButton::clicked, this,
+            &HelpViewer::CloseHelp);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(row);
+    column->addWidget(browser_);
+}
+
+void HelpViewer::ShowHelp(int topic) {
+    browser_->setSource(HelpTopicPage(topic));
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpViewer::CloseHelp() {
+    close();
+}
+
+}  // namespace trumbello

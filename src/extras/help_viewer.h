@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace trumbello {
+
+// The help window: the program's help pages in a browser with Contents, Back
+// and Forward buttons. One viewer serves the whole program; it belongs to the
+// main window and stays a window of its own.
+class HelpViewer : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit HelpViewer(QWidget* owner = nullptr);
+
+    // Opens the page of a numbered topic (the contents for an unknown number)
+    // and brings the window to the front.
+    void ShowHelp(int topic);
+    // Closes the help window; it may be opened again.
+    void CloseHelp();
+
+    QTextBrowser* Browser() const { return browser_; }
+
+  private:
+    QTextBrowser* browser_;
+};
+
+}  // namespace trumbello

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWidget>
+
+#include "extras/about_box.h"
+#include "table/twips.h"
+
+namespace trumbello {
+namespace {
+
+class AboutBoxPlacement : public testing::Test {
+  protected:
+    AboutBoxPlacement() {
+        main.setGeometry(100, 80, 600, 400);
+        lobby.setGeometry(300, 200, 618, 418);
+        main.show();
+        lobby.show();
+    }
+
+    QWidget main;
+    QWidget lobby;
+    const QSize box{364, 182};
+};
+
+TEST_F(AboutBoxPlacement, BelowAndRightOfTheMainWindowInItsNormalState) {
+    EXPECT_EQ(AboutBoxPlace(&main, &lobby, box), main.pos() + QPoint(Px(2200), Px(1700)));
+}
+
+TEST_F(AboutBoxPlacement, CentredOverTheLobbyWhenTheMainWindowIsNotNormal) {
+    for (const auto state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        main.setWindowState(state);
+        const QPoint place = AboutBoxPlace(&main, &lobby, box);
+        EXPECT_EQ(place + QPoint(box.width() / 2, box.height() / 2),
+                  lobby.pos() + QPoint(lobby.frameGeometry().width() / 2,
+                                       lobby.frameGeometry().height() / 2));
+    }
+    EXPECT_EQ(AboutBoxPlace(nullptr, &lobby, box), AboutBoxPlace(&main, &lobby, box));
+}
+
+TEST_F(AboutBoxPlacement, AtItsDesignPlaceWhenNeitherWindowIsNormal) {
+    const QPoint design = TwipsPoint(2445, 3960);
+    main.setWindowState(Qt::WindowMinimized);
+    lobby.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(AboutBoxPlace(&main, &lobby, box), design);
+    lobby.setWindowState(Qt::WindowNoState);
+    lobby.hide();
+    EXPECT_EQ(AboutBoxPlace(&main, &lobby, box), design);
+    EXPECT_EQ(AboutBoxPlace(nullptr, nullptr, box), design);
+}
+
+TEST(AboutBox, NamesTheProgramAndItsVersionAndOkClosesIt) {
+    QWidget main;
+    main.show();
+    AboutBox about(&main);
+    about.ShowBeside(&main, nullptr);
+
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(about.isModal());
+    EXPECT_EQ(about.windowTitle(), QStringLiteral(" About Trumbello"));
+    EXPECT_EQ(about.size(), TwipsSize(5460, 2730));
+    EXPECT_EQ(about.palette().color(QPalette::Window), QColor(192, 192, 192));
+    const QString text = about.findChild<QLabel*>(QStringLiteral("AboutText"))->text();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^Trumbello Version \\d+\\.\\d+"))))
+        << text.toStdString();
+
+    auto* ok = about.findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(ok->isDefault());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+}
+
+}  // namespace
+}  // namespace trumbello

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextBrowser>
+
+#include "extras/help_topics.h"
+#include "extras/help_viewer.h"
+
+namespace trumbello {
+namespace {
+
+QString PageText(const QUrl& page) {
+    QFile file(QLatin1Char(':') + page.path());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+class HelpTopic : public testing::TestWithParam<int> {};
+
+TEST_P(HelpTopic, OpensItsOwnPageWithText) {
+    HelpViewer viewer;
+    viewer.ShowHelp(GetParam());
+
+    EXPECT_TRUE(viewer.isVisible());
+    const QUrl shown = viewer.Browser()->source();
+    EXPECT_EQ(shown, HelpTopicPage(GetParam()));
+    EXPECT_NE(shown, HelpContentsPage());
+    EXPECT_GT(viewer.Browser()->toPlainText().size(), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTopic, HelpTopic, testing::Values(10, 60, 80, 90, 100));
+
+TEST(HelpTopics, EachNumberHasADifferentPage) {
+    QSet<QUrl> pages;
+    for (const int topic : {10, 60, 80, 90, 100}) pages.insert(HelpTopicPage(topic));
+    EXPECT_EQ(pages.size(), 5);
+}
+
+TEST(HelpViewer, AnUnknownTopicShowsTheContents) {
+    HelpViewer viewer;
+    for (const int topic : {0, -1, 11, 55, 1000}) {
+        viewer.ShowHelp(topic);
+        EXPECT_EQ(viewer.Browser()->source(), HelpContentsPage()) << topic;
+        EXPECT_TRUE(viewer.Browser()->toPlainText().contains(QStringLiteral("Contents")));
+    }
+}
+
+TEST(HelpViewer, CloseHelpClosesAndTheNextTopicOpensAgain) {
+    HelpViewer viewer;
+    viewer.ShowHelp(100);
+    viewer.CloseHelp();
+    EXPECT_FALSE(viewer.isVisible());
+    viewer.ShowHelp(80);
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.Browser()->source(), HelpTopicPage(80));
+}
+
+TEST(HelpPages, EveryLinkLeadsToAPageThatExists) {
+    const QDir folder(QStringLiteral(":/help"));
+    const QStringList pages = folder.entryList({QStringLiteral("*.html")});
+    ASSERT_GE(pages.size(), 6);
+    const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+    for (const QString& page : pages) {
+        const QString text = PageText(QUrl(QStringLiteral("qrc:/help/") + page));
+        for (const auto& match : link.globalMatch(text)) {
+            EXPECT_TRUE(folder.exists(match.captured(1)))
+                << page.toStdString() << " links to " << match.captured(1).toStdString();
+        }
+    }
+}
+
+TEST(HelpPages, TheContentsPageLinksEveryOtherPage) {
+    const QString contents = PageText(HelpContentsPage());
+    const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+    for (const QString& page : pages) {
+        if (QUrl(QStringLiteral("qrc:/help/") + page) == HelpContentsPage()) continue;
+        EXPECT_TRUE(contents.contains(QStringLiteral("href=\"") + page + QLatin1Char('"')))
+            << page.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace trumbello
