@@ -10,12 +10,15 @@
 #include <QResizeEvent>
 
 #include "engine/game_state.h"
+#include "extras/about_box.h"
+#include "extras/help_viewer.h"
 #include "settings/player_preferences.h"
-#include "table/sound_player.h"
 #include "table/card_image.h"
 #include "table/chat_entry.h"
 #include "table/chat_log.h"
 #include "table/notice_window.h"
+#include "table/score_windows.h"
+#include "table/sound_player.h"
 #include "table/table_colours.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
@@ -58,7 +61,24 @@ FormMain::FormMain(CardPictures& pictures, SoundPlayer& sounds)
     setMinimumHeight(Px(layout::kMinClientHeight) + menuBar()->sizeHint().height());
     resize(width(), minimumHeight());
     move(1, 1);
+    help_ = new HelpViewer(this);
     ResetTableView();
+}
+
+FormMain::~FormMain() = default;
+
+void FormMain::Attach(const GameState& state) {
+    state_ = &state;
+    scores_ = std::make_unique<ScoreWindows>(state, *this);
+}
+
+void FormMain::ShowHelp(int topic) {
+    help_->ShowHelp(topic);
+}
+
+void FormMain::ShowAbout() {
+    if (about_ == nullptr) about_ = new AboutBox(this);
+    about_->ShowBeside(this, nullptr);
 }
 
 void FormMain::BuildTable() {
@@ -179,9 +199,10 @@ void FormMain::BuildButtons() {
     connect(playButton_, &QPushButton::clicked, this, &FormMain::PlaySelected);
     connect(autoPlayButton_, &QPushButton::clicked, this, &FormMain::autoPlayPressed);
     connect(lastTrickButton_, &QPushButton::clicked, this, &FormMain::ToggleLastTrick);
-    connect(scoreButton_, &QPushButton::clicked, this, &FormMain::ShowScores);
+    connect(scoreButton_, &QPushButton::clicked, this,
+            [this] { scores_->ShowScoreSheet(State().Partners()); });
     connect(soundButton_, &QPushButton::clicked, this, &FormMain::soundsRequested);
-    helpButton_->setEnabled(false);
+    connect(helpButton_, &QPushButton::clicked, this, [this] { ShowHelp(10); });
 }
 
 void FormMain::BuildScoreBoxes() {
@@ -230,8 +251,8 @@ void FormMain::resizeEvent(QResizeEvent* event) {
 void FormMain::BuildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction("&Options", QKeySequence("Ctrl+O"), this, &FormMain::optionsRequested);
-    file->addAction("&Trumbello News", QKeySequence("Ctrl+W"), this, [] {})->setEnabled(false);
-    file->addAction("&View Game Settings")->setEnabled(false);
+    file->addAction("&Trumbello News", QKeySequence("Ctrl+W"), this, &FormMain::newsRequested);
+    file->addAction("&View Game Settings", this, [this] { scores_->ShowGameSettings(); });
     file->addSeparator();
     file->addAction("E&xit", this, &QWidget::close);
     QMenu* multiplayer = menuBar()->addMenu("&Multiplayer");
@@ -244,9 +265,9 @@ void FormMain::BuildMenus() {
     multiplayer->addAction("&Join The Raravi Vera", QKeySequence("Ctrl+J"), this, [] {})
         ->setEnabled(false);
     QMenu* help = menuBar()->addMenu("&Help");
-    help->addAction("C&ontents", QKeySequence("F1"), this, [] {})->setEnabled(false);
+    help->addAction("C&ontents", QKeySequence("F1"), this, [this] { ShowHelp(10); });
     help->addSeparator();
-    help->addAction("A&bout")->setEnabled(false);
+    help->addAction("A&bout", this, &FormMain::ShowAbout);
 }
 
 }  // namespace trumbello

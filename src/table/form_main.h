@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 #include "engine/table_view.h"
 
@@ -14,6 +15,9 @@ class QPushButton;
 namespace trumbello {
 
 struct PlayerPreferences;
+class AboutBox;
+class HelpViewer;
+class ScoreWindows;
 class CardImage;
 class ChatEntry;
 class ChatLog;
@@ -34,9 +38,12 @@ class FormMain : public QMainWindow, public TableView {
     enum class Animation { Regular = 1, VeryFast = 2, Off = 3 };
 
     FormMain(CardPictures& pictures, SoundPlayer& sounds);
+    ~FormMain() override;
 
     // The game state the window shows; set once, before the first game.
-    void Attach(const GameState& state) { state_ = &state; }
+    void Attach(const GameState& state);
+    // Opens the help window at a numbered topic.
+    void ShowHelp(int topic);
 
     void SetAnimation(Animation mode) { animation_ = mode; }
     void SetShiftingDisabled(bool disabled) { shiftingDisabled_ = disabled; }
@@ -93,6 +100,10 @@ class FormMain : public QMainWindow, public TableView {
     void ShowTableForGame() override;
     void PrepareTableForGame() override;
     void ShowSeatName(int seat, std::string_view name) override;
+    void HistoryChanged(bool partners) override;
+    void SetSheetTotals(bool partners) override;
+    void BringScoreSheetToFront(bool partners) override;
+    void ShowHandReport(bool partners) override;
     void ShowChatLine(std::string_view text) override;
     void ShowNotice(std::string_view text) override;
 
@@ -105,6 +116,7 @@ class FormMain : public QMainWindow, public TableView {
     void autoPlayPressed();
     void soundsRequested();
     void optionsRequested();
+    void newsRequested();
     void chatLineEntered(const QString& text);
 
   protected:
@@ -128,7 +140,7 @@ class FormMain : public QMainWindow, public TableView {
     void PlaySelected();
     void ShowCards();
     void ToggleLastTrick();
-    void ShowScores();
+    void ShowAbout();
 
     int Position(int seat) const;
     QPixmap PictureFor(int number, QSize size);
@@ -178,6 +190,9 @@ class FormMain : public QMainWindow, public TableView {
     ChatLog* chatLog_ = nullptr;
     ChatEntry* chatEntry_ = nullptr;
     NoticeWindow* notice_ = nullptr;
+    HelpViewer* help_ = nullptr;
+    AboutBox* about_ = nullptr;
+    std::unique_ptr<ScoreWindows> scores_;
     QListWidget* whoList_ = nullptr;
     QWidget* table_ = nullptr;
 };

@@ -2,14 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "engine/game_state.h"
 #include "table/card_image.h"
@@ -17,6 +12,7 @@
 #include "table/chat_log.h"
 #include "table/form_main.h"
 #include "table/notice_window.h"
+#include "table/score_windows.h"
 #include "table/seat_view.h"
 #include "table/sound_player.h"
 #include "table/table_colours.h"
@@ -138,10 +134,23 @@ void FormMain::SetBagLabel(int seat, int bags) {
 }
 
 void FormMain::ShowGameResult(int result) {
-    static const std::array<const char*, 5> kResults{
-        "", "The Blue Team wins the game.", "The Red Team wins the game.",
-        "The game ends in a tie.", "The game is over."};
-    if (result >= 1 && result <= 4) ShowChatLine(std::string("*** ") + kResults[result]);
+    scores_->ShowGameResult(result);
+}
+
+void FormMain::HistoryChanged(bool partners) {
+    scores_->HistoryChanged(partners);
+}
+
+void FormMain::SetSheetTotals(bool partners) {
+    scores_->SetSheetTotals(partners);
+}
+
+void FormMain::BringScoreSheetToFront(bool partners) {
+    scores_->BringScoreSheetToFront(partners);
+}
+
+void FormMain::ShowHandReport(bool partners) {
+    scores_->ShowHandReport(partners);
 }
 
 void FormMain::ShowStartButton(std::string_view caption) {
@@ -164,6 +173,7 @@ void FormMain::ShowSeatName(int seat, std::string_view name) {
     label->setText(Text(name));
     label->adjustSize();
     label->show();
+    scores_->NamesChanged();
 }
 
 void FormMain::ShowChatLine(std::string_view text) {
@@ -172,26 +182,6 @@ void FormMain::ShowChatLine(std::string_view text) {
 
 void FormMain::ShowNotice(std::string_view text) {
     notice_->ShowNotice(Text(text));
-}
-
-// The score history of the game so far, the newest line in view.
-void FormMain::ShowScores() {
-    QDialog sheet(this);
-    sheet.setWindowTitle(" Game Scores");
-    auto* history = new QPlainTextEdit(&sheet);
-    history->setReadOnly(true);
-    history->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    const std::string& text =
-        State().Partners() ? State().PartnershipHistory : State().IndividualHistory;
-    history->setPlainText(QString::fromStdString(text).remove('\r'));
-    history->moveCursor(QTextCursor::End);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &sheet);
-    connect(buttons, &QDialogButtonBox::accepted, &sheet, &QDialog::accept);
-    auto* column = new QVBoxLayout(&sheet);
-    column->addWidget(history);
-    column->addWidget(buttons);
-    sheet.resize(520, 320);
-    sheet.exec();
 }
 
 void FormMain::ShowTableForGame() {
@@ -240,6 +230,7 @@ void FormMain::PrepareTableForGame() {
 }
 
 void FormMain::NewGameReset() {
+    scores_->NewGame();
     for (int p = 1; p <= 4; ++p) {
         bidLines_[static_cast<std::size_t>(p)]->setText("Bid:? Caught:0");
         ShowHolder(p, 0);

@@ -7,8 +7,8 @@
 #include "engine/driver.h"
 #include "engine/game_start.h"
 #include "engine/passing.h"
-#include "engine/trick_play.h"
 #include "engine/spectators.h"
+#include "engine/trick_play.h"
 #include "net/chat.h"
 #include "settings/qt/options_dialog.h"
 #include "table/form_main.h"
@@ -51,7 +51,10 @@ void TableSession::ApplyPreferences(const PlayerPreferences& preferences) {
 void TableSession::EditOptions() {
     const bool connected = table_.State.Hosting == 1 || table_.State.ClientConnected == 1;
     const PlayerPreferences chosen =
-        SpadesOptions::Edit(settings_, {preferences_, connected, &window_, nullptr, {}}, &window_);
+        SpadesOptions::Edit(settings_,
+                            {preferences_, connected, &window_, nullptr,
+                             [this](int topic) { window_.ShowHelp(topic); }},
+                            &window_);
     ApplyPreferences(chosen);
     if (chosen.HideFromSpectators == 1) BlankSpectatorHands(table_);
 }

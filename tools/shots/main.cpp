@@ -5,16 +5,27 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 #include "engine/game_state.h"
 #include "engine/packet_sink.h"
 #include "engine/trick_play.h"
+#include "extras/about_box.h"
+#include "extras/help_viewer.h"
+#include "extras/news_window.h"
+#include "extras/start_up_window.h"
 #include "settings/memory_settings_store.h"
+#include "settings/qt/house_rules_dialog.h"
+#include "settings/qt/options_dialog.h"
 #include "table/card_image.h"
 #include "table/card_pictures.h"
 #include "table/form_main.h"
+#include "table/game_settings_window.h"
+#include "table/hand_report.h"
+#include "table/score_sheet.h"
 #include "table/sound_player.h"
 #include "table/table_session.h"
 
@@ -49,6 +60,62 @@ void Settle(const TableSession& session) {
 bool Save(QWidget& window, const QDir& folder, const QString& name) {
     QTest::qWait(200);
     return window.grab().save(folder.filePath(name));
+}
+
+// The first visible window of that kind, e.g. the score sheet the button opened.
+template <typename Window>
+Window* Shown() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+template <typename Window>
+bool SaveShown(const QDir& folder, const QString& name) {
+    Window* window = Shown<Window>();
+    return window != nullptr && Save(*window, folder, name);
+}
+
+// The windows around the table, each opened as the player opens it.
+bool SaveOtherWindows(FormMain& window, TableSession& session, SettingsStore& settings,
+                      const QDir& folder) {
+    bool saved = true;
+    QTest::mouseClick(ButtonCalled(window, "AutoPlay"), Qt::LeftButton);
+    while (session.GetTable().State.Stage >= 0 && session.GetTable().State.Stage < 13) {
+        QTest::qWait(50);
+    }
+    Settle(session);
+    saved = SaveShown<HandReport>(folder, "hand-report.png") && saved;
+    QTest::mouseClick(ButtonCalled(window, "&Score"), Qt::LeftButton);
+    saved = SaveShown<ScoreSheet>(folder, "score-sheet.png") && saved;
+    Shown<ScoreSheet>()->hide();
+    window.findChild<QMenuBar*>()->actions().at(0)->menu()->actions().at(2)->trigger();
+    saved = SaveShown<GameSettingsWindow>(folder, "game-settings.png") && saved;
+
+    HouseRulesDialog rules(settings, &window);
+    rules.show();
+    saved = Save(rules, folder, "house-rules.png") && saved;
+    rules.hide();
+    SpadesOptions options(settings, {PlayerPreferences{}, false, &window, nullptr, {}}, &window);
+    options.show();
+    saved = Save(options, folder, "options.png") && saved;
+    options.hide();
+
+    window.ShowHelp(10);
+    saved = SaveShown<HelpViewer>(folder, "help.png") && saved;
+    AboutBox about(&window);
+    about.ShowBeside(&window, nullptr);
+    saved = Save(about, folder, "about.png") && saved;
+    NewsWindow news;
+    news.ShowAnew();
+    QTest::qWait(500);
+    saved = Save(news, folder, "news.png") && saved;
+    StartUpWindow startUp;
+    startUp.show();
+    return Save(startUp, folder, "start-up.png") && saved;
 }
 
 }  // namespace
@@ -103,5 +170,6 @@ int main(int argc, char* argv[]) {
         }
     }
     saved = Save(window, folder, "trick-play.png") && saved;
+    saved = SaveOtherWindows(window, session, settings, folder) && saved;
     return saved ? 0 : 1;
 }
