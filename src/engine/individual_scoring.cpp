@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 
 #include "engine/bid_text.h"
@@ -48,17 +49,8 @@ void ScoreIndividual(Table& table) {
     if (state.Rules.SandbaggingOn == 1) {
         for (int seat = 1; seat <= kPlayerSeats; ++seat) ApplyBagPenalty(table, seat);
     }
-    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
-        SeatTally& tally = state.Tally[seat];
-        tally.Score += state.HandPoints[seat];
-        table.View.SetScoreLabel(seat, tally.Score);
-        table.View.SetBagLabel(seat, tally.Bags);
-    }
-    AddHistoryLine(table, IndividualHandLine(state));
-    table.View.SetSheetTotals(false);
-    state.RunState = 0;
-    state.TurnDone = 0;
-    if (const int result = IndividualResult(state); result != kGameGoesOn) EndGame(table, result);
+    constexpr std::array<int, kPlayerSeats> kSeats{1, 2, 3, 4};
+    CloseHandScoring(table, kSeats, IndividualHandLine(state), IndividualResult);
 }
 
 }  // namespace trumbello

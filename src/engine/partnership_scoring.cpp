@@ -84,17 +84,7 @@ void ScorePartnership(Table& table) {
     if (state.Rules.SandbaggingOn == 1) {
         for (const int team : kTeams) ApplyBagPenalty(table, team);
     }
-    for (const int team : kTeams) {
-        SeatTally& tally = state.Tally[team];
-        tally.Score += state.HandPoints[team];
-        table.View.SetScoreLabel(team, tally.Score);
-        table.View.SetBagLabel(team, tally.Bags);
-    }
-    AddHistoryLine(table, PartnershipHandLine(state));
-    table.View.SetSheetTotals(true);
-    state.RunState = 0;
-    state.TurnDone = 0;
-    if (const int result = PartnershipResult(state); result != kGameGoesOn) EndGame(table, result);
+    CloseHandScoring(table, kTeams, PartnershipHandLine(state), PartnershipResult);
 }
 
 }  // namespace trumbello

@@ -1,5 +1,6 @@
 #include "engine/score_history.h"
 
+#include "engine/game_end.h"
 #include "engine/table.h"
 
 namespace trumbello {
@@ -10,6 +11,22 @@ void AddHistoryLine(Table& table, std::string_view line) {
     std::string& history = state.Partners() ? state.PartnershipHistory : state.IndividualHistory;
     history += state.ScoreLine;
     table.View.HistoryChanged(state.Partners());
+}
+
+void CloseHandScoring(Table& table, std::span<const int> seats, const std::string& handLine,
+                      GameResultRule result) {
+    GameState& state = table.State;
+    for (const int seat : seats) {
+        SeatTally& tally = state.Tally[seat];
+        tally.Score += state.HandPoints[seat];
+        table.View.SetScoreLabel(seat, tally.Score);
+        table.View.SetBagLabel(seat, tally.Bags);
+    }
+    AddHistoryLine(table, handLine);
+    table.View.SetSheetTotals(state.Partners());
+    state.RunState = 0;
+    state.TurnDone = 0;
+    if (const int ending = result(state); ending != kGameGoesOn) EndGame(table, ending);
 }
 
 }  // namespace trumbello
