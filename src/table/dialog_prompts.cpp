@@ -3,14 +3,13 @@
 #include <QMessageBox>
 
 #include "settings/qt/house_rules_dialog.h"
+#include "table/qt_text.h"
 
 namespace trumbello {
 
 bool DialogPrompts::AskYesNo(std::string_view question, int) {
-    const QString text =
-        QString::fromUtf8(question.data(), static_cast<qsizetype>(question.size()));
-    return QMessageBox::question(parent_, "Trumbello", text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(parent_, "Trumbello", QText(question),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 HouseRules DialogPrompts::ChooseHouseRules(const HouseRules&) {

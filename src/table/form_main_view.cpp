@@ -12,6 +12,7 @@
 #include "table/chat_log.h"
 #include "table/form_main.h"
 #include "table/notice_window.h"
+#include "table/qt_text.h"
 #include "table/score_windows.h"
 #include "table/seat_view.h"
 #include "table/sound_player.h"
@@ -21,14 +22,6 @@
 #include "table/twips.h"
 
 namespace trumbello {
-namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 int FormMain::Position(int seat) const {
     return SeatPositions(State().MySeat)[static_cast<std::size_t>(seat)];
 }
@@ -46,7 +39,7 @@ void FormMain::SetBusyPointer(int pointer) {
 }
 
 void FormMain::PlaySoundEvent(std::string_view name) {
-    sounds_.Play(Text(name));
+    sounds_.Play(QText(name));
 }
 
 void FormMain::ShowHolder(int position, int picture) {
@@ -77,7 +70,7 @@ void FormMain::ShowBidMarker(int seat, std::string_view bid, int fontSize) {
     font.setPointSize(fontSize);
     font.setBold(true);
     marker->SetFill(SeatColour(seat, State().Partners()));
-    marker->SetText(Text(bid), font, Qt::white);
+    marker->SetText(QText(bid), font, Qt::white);
     marker->show();
     marker->raise();
     markersShown_ = true;
@@ -98,11 +91,11 @@ bool FormMain::BidMarkersShown() const {
 }
 
 void FormMain::SetBidLabel(int seat, std::string_view text) {
-    bidLines_[static_cast<std::size_t>(Position(seat))]->setText(Text(text));
+    bidLines_[static_cast<std::size_t>(Position(seat))]->setText(QText(text));
 }
 
 void FormMain::ShowPassButton(std::string_view caption, bool focus) {
-    passButton_->setText(Text(caption));
+    passButton_->setText(QText(caption));
     passButton_->setEnabled(true);
     passShape_->show();
     passButton_->show();
@@ -112,13 +105,13 @@ void FormMain::ShowPassButton(std::string_view caption, bool focus) {
 }
 
 void FormMain::HidePassButton(std::string_view caption) {
-    passButton_->setText(Text(caption));
+    passButton_->setText(QText(caption));
     passButton_->hide();
     passShape_->hide();
 }
 
 void FormMain::SetAutoPlayCaption(std::string_view caption) {
-    autoPlayButton_->setText(Text(caption));
+    autoPlayButton_->setText(QText(caption));
 }
 
 void FormMain::SetScoreLabel(int seat, int score) {
@@ -161,7 +154,7 @@ void FormMain::ShowStartButton(std::string_view caption) {
 
 void FormMain::SetStartCaption(std::string_view caption) {
     startCaption_ = std::string(caption);
-    startButton_->setText(Text(caption));
+    startButton_->setText(QText(caption));
 }
 
 std::string_view FormMain::StartCaption() const {
@@ -170,18 +163,18 @@ std::string_view FormMain::StartCaption() const {
 
 void FormMain::ShowSeatName(int seat, std::string_view name) {
     QLabel* label = names_[static_cast<std::size_t>(Position(seat))];
-    label->setText(Text(name));
+    label->setText(QText(name));
     label->adjustSize();
     label->show();
     scores_->NamesChanged();
 }
 
 void FormMain::ShowChatLine(std::string_view text) {
-    chatLog_->ShowChatLine(Text(text));
+    chatLog_->ShowChatLine(QText(text));
 }
 
 void FormMain::ShowNotice(std::string_view text) {
-    notice_->ShowNotice(Text(text));
+    notice_->ShowNotice(QText(text));
 }
 
 void FormMain::ShowTableForGame() {

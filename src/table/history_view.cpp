@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QScrollBar>
 
+#include "table/qt_text.h"
+
 namespace trumbello {
 namespace {
 
@@ -11,7 +13,7 @@ constexpr int kPointSize = 9;
 // The text as the view holds it: plain line feeds and no empty line after the
 // last line end, so that the caret at the end sits on the newest line.
 QString ViewText(std::string_view history) {
-    QString text = QString::fromUtf8(history.data(), static_cast<qsizetype>(history.size()));
+    QString text = QText(history);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     return text;

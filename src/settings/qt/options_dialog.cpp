@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "table/qt_text.h"
 #include "table/twips.h"
 
 namespace trumbello {
@@ -48,14 +49,10 @@ QPoint OpeningPlace(const OptionsOpening& opening, const QWidget& dialog) {
     return dialog.screen()->geometry().topLeft();
 }
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <std::size_t N, typename Entry>
 QStringList Names(const std::array<Entry, N>& list) {
     QStringList names;
-    for (const Entry& entry : list) names << Text(entry.Name);
+    for (const Entry& entry : list) names << QText(entry.Name);
     return names;
 }
 
@@ -183,7 +180,7 @@ QWidget* SpadesOptions::BuildButtonRow() {
 }
 
 void SpadesOptions::Show(const OptionsChoices& choices) {
-    text1_->setText(Text(choices.Nickname));
+    text1_->setText(QText(choices.Nickname));
     check1_[0]->setChecked(choices.PlaySounds);
     check1_[1]->setChecked(choices.AllowWatching);
     check1_[3]->setChecked(choices.VerifyBids);
@@ -192,8 +189,8 @@ void SpadesOptions::Show(const OptionsChoices& choices) {
     for (std::size_t i = 0; i < option1_.size(); ++i) {
         option1_.at(i)->setChecked(kAnimationByButton.at(i) == choices.AnimationMode);
     }
-    combo1_->setCurrentText(Text(choices.TableColour));
-    combo2_->setCurrentText(Text(choices.CardBack));
+    combo1_->setCurrentText(QText(choices.TableColour));
+    combo2_->setCurrentText(QText(choices.CardBack));
 }
 
 OptionsChoices SpadesOptions::Choices() const {
