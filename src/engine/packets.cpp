@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "engine/table.h"
-#include "net/packet_codec.h"
+#include "wire/packet_codec.h"
 
 namespace trumbello {
 

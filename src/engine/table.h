@@ -8,7 +8,7 @@
 #include "engine/prompts.h"
 #include "engine/random.h"
 #include "engine/table_view.h"
-#include "net/game_packet.h"
+#include "wire/game_packet.h"
 
 namespace trumbello {
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "extras/program_icon.h"
-#include "table/twips.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 namespace {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "extras/help_topics.h"
-#include "table/twips.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 namespace {

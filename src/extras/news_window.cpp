@@ -9,7 +9,7 @@
 #include <QTextBrowser>
 #include <utility>
 
-#include "table/twips.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 namespace {

@@ -5,7 +5,7 @@
 #include <QRadialGradient>
 #include <array>
 
-#include "table/twips.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 namespace {

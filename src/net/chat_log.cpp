@@ -1,6 +1,6 @@
 #include "net/chat_log.h"
 
-#include "net/text_cuts.h"
+#include "wire/text_cuts.h"
 
 namespace trumbello {
 

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 
 #include "settings/qt/house_rules_dialog.h"
-#include "table/qt_text.h"
+#include "ui/qt_text.h"
 
 namespace trumbello {
 

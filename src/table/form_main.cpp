@@ -22,7 +22,7 @@
 #include "table/table_colours.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
-#include "table/twips.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 namespace {

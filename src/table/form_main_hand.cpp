@@ -11,7 +11,7 @@
 #include "table/form_main.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
-#include "table/twips.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 namespace {

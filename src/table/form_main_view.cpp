@@ -12,14 +12,14 @@
 #include "table/chat_log.h"
 #include "table/form_main.h"
 #include "table/notice_window.h"
-#include "table/qt_text.h"
+#include "ui/qt_text.h"
 #include "table/score_windows.h"
 #include "table/seat_view.h"
 #include "table/sound_player.h"
 #include "table/table_colours.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
-#include "table/twips.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 int FormMain::Position(int seat) const {

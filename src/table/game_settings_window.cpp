@@ -9,7 +9,7 @@
 #include <array>
 
 #include "engine/house_rules.h"
-#include "table/fixed_window.h"
+#include "ui/fixed_window.h"
 
 namespace trumbello {
 namespace {

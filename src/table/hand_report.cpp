@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "engine/game_state.h"
-#include "table/fixed_window.h"
+#include "ui/fixed_window.h"
 #include "table/table_colours.h"
-#include "table/twips.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 namespace {

@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QScrollBar>
 
-#include "table/qt_text.h"
+#include "ui/qt_text.h"
 
 namespace trumbello {
 namespace {

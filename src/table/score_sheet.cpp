@@ -8,11 +8,11 @@
 #include <array>
 
 #include "engine/game_state.h"
-#include "table/fixed_window.h"
+#include "ui/fixed_window.h"
 #include "table/history_view.h"
 #include "table/table_colours.h"
 #include "table/table_shape.h"
-#include "table/twips.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "net/chat_log.h"
-#include "net/text_cuts.h"
+#include "wire/text_cuts.h"
 
 namespace trumbello {
 namespace {

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "extras/about_box.h"
-#include "table/twips.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 namespace {

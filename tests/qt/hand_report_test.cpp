@@ -10,7 +10,7 @@
 #include "engine/game_state.h"
 #include "table/hand_report.h"
 #include "table/score_windows.h"
-#include "table/twips.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 namespace {

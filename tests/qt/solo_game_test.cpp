@@ -22,7 +22,7 @@
 #include "table/sound_player.h"
 #include "table/table_session.h"
 #include "table/table_shape.h"
-#include "table/twips.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 namespace {

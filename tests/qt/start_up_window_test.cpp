@@ -5,7 +5,7 @@
 #include <QSet>
 
 #include "extras/start_up_window.h"
-#include "table/twips.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/passing.h"
 #include "engine/trick_play.h"
-#include "net/packet_codec.h"
+#include "wire/packet_codec.h"
 
 namespace trumbello::testing_support {
 

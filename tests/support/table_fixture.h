@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/table.h"
-#include "net/game_packet.h"
+#include "wire/game_packet.h"
 
 namespace trumbello::testing_support {
 

@@ -7,7 +7,7 @@
 #include "engine/packets.h"
 #include "engine/table.h"
 #include "engine/table_reset.h"
-#include "net/text_cuts.h"
+#include "wire/text_cuts.h"
 
 namespace trumbello {
 namespace {

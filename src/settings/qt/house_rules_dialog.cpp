@@ -12,7 +12,7 @@
 
 #include "settings/house_rules_store.h"
 #include "settings/qt/house_rules_layout.h"
-#include "table/twips.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <utility>
 
-#include "table/qt_text.h"
-#include "table/twips.h"
+#include "ui/qt_text.h"
+#include "ui/twips.h"
 
 namespace trumbello {
 namespace {

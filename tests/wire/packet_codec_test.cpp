@@ -1,4 +1,4 @@
-#include "net/packet_codec.h"
+#include "wire/packet_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/game_packet.h"
+#include "wire/game_packet.h"
 
 namespace trumbello {
 

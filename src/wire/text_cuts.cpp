@@ -1,4 +1,4 @@
-#include "net/text_cuts.h"
+#include "wire/text_cuts.h"
 
 #include <algorithm>
 
