@@ -174,7 +174,6 @@ class FormMain : public QMainWindow, public TableView {
     TableShape* bidShape_ = nullptr;
     QComboBox* bidList_ = nullptr;
     std::array<QPushButton*, 7> bidButtons_{};
-    std::array<bool, 7> bidForbidden_{};
     QPushButton* showCards_ = nullptr;
     TableShape* passShape_ = nullptr;
     QPushButton* passButton_ = nullptr;

@@ -6,11 +6,13 @@
 #include <QTimer>
 #include <cmath>
 
+#include "engine/bid_options.h"
 #include "engine/game_state.h"
 #include "table/card_image.h"
 #include "table/form_main.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
+#include "ui/qt_text.h"
 #include "ui/twips.h"
 
 namespace trumbello {
@@ -153,14 +155,13 @@ void FormMain::ShiftHand(bool advance) {
 }
 
 void FormMain::OpenBidPanel() {
+    const BidOptions options = BidOptionsOfTurn(State());
     for (int p = 1; p <= 4; ++p) holders_[static_cast<std::size_t>(p)]->lower();
+    bidList_->clear();
+    for (const std::string& entry : options.List) bidList_->addItem(QText(entry));
     bidList_->setEnabled(false);
-    for (const int i : {0, 5, 6}) bidButtons_[static_cast<std::size_t>(i)]->setEnabled(false);
+    for (std::size_t i = 0; i < kBidButtons; ++i) bidButtons_[i]->setEnabled(options.FaceDown[i]);
     bidShape_->resize(bidShape_->width(), Px(layout::kBidShapeHeight));
-    for (int i = 1; i <= 4; ++i) {
-        bidButtons_[static_cast<std::size_t>(i)]->setEnabled(
-            !bidForbidden_[static_cast<std::size_t>(i)]);
-    }
     bidList_->setCurrentIndex(0);
     bidShape_->show();
     bidShape_->raise();
@@ -173,28 +174,17 @@ void FormMain::OpenBidPanel() {
     showCards_->setEnabled(true);
     showCards_->show();
     showCards_->raise();
-    if (State().Rules.MinimumTeamBidOn == 1 && State().NeededBid > 0) {
-        for (const int i : {1, 2, 3, 4, 5})
-            bidButtons_[static_cast<std::size_t>(i)]->setEnabled(false);
-        ShowCards();
-    }
-    if (State().BidPermissions[1] == 0) bidButtons_[3]->setEnabled(false);
-    if (State().BidPermissions[2] == 0) bidButtons_[2]->setEnabled(false);
-    if (State().BidPermissions[5] == 0) bidButtons_[4]->setEnabled(false);
+    if (options.OpensWithCardsShown()) ShowCards();
 }
 
 void FormMain::ShowCards() {
+    const BidOptions options = BidOptionsOfTurn(State());
     showCards_->setEnabled(false);
     showCards_->hide();
     bidList_->setEnabled(true);
-    bidButtons_[0]->setEnabled(true);
-    bidButtons_[5]->setEnabled(true);
-    for (const int i : {1, 2, 3, 4}) {
-        bidButtons_[static_cast<std::size_t>(i)]->hide();
-        bidButtons_[static_cast<std::size_t>(i)]->setEnabled(false);
-    }
+    for (std::size_t i = 0; i < kBidButtons; ++i) bidButtons_[i]->setEnabled(options.FaceUp[i]);
+    for (const int i : {1, 2, 3, 4}) bidButtons_[static_cast<std::size_t>(i)]->hide();
     bidShape_->resize(bidShape_->width(), Px(layout::kBidShapeShownHeight));
-    bidButtons_[6]->setEnabled(!bidForbidden_[6]);
     SetHandFaceUp();
 }
 

@@ -192,18 +192,6 @@ void FormMain::PrepareTableForGame() {
     HideBidMarkers();
     EnableLastTrick(false);
     CloseBidPanel();
-    bidForbidden_ = {false,
-                     rules.AllowBlindNil == 0,
-                     rules.AllowBlindMoon == 0,
-                     rules.AllowBlind6 == 0,
-                     rules.AllowBlind5 == 0,
-                     false,
-                     rules.AllowTenFor200 == 0};
-    bidList_->clear();
-    for (int n = rules.AllowOneBids == 1 ? 1 : 2; n <= 13; ++n)
-        bidList_->addItem(QString::number(n));
-    if (rules.AllowShootMoon == 1) bidList_->addItem("Shoot Moon");
-    if (rules.AllowZeroBids == 1) bidList_->addItem("0");
 
     const bool partners = State().Partners();
     const bool bags = rules.SandbaggingOn == 1;
