@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "engine/bidding.h"
 #include "engine/game_state.h"
 #include "extras/help_viewer.h"
 #include "extras/news_window.h"
@@ -17,6 +18,7 @@
 #include "table/score_sheet.h"
 #include "table/sound_player.h"
 #include "table/table_layout.h"
+#include "table/table_shape.h"
 #include "ui/twips.h"
 
 namespace trumbello {
@@ -78,6 +80,20 @@ TEST_F(TableWindowParts, EveryNameFitsItsPlate) {
             const QLabel& label = *window.SeatName(seat);
             EXPECT_TRUE(label.isVisible());
             ExpectFitsPlate(label, seat);
+        }
+    }
+}
+
+TEST_F(TableWindowParts, EveryBidFitsItsMarker) {
+    for (const char* bid :
+         {"13", "NIL", "Blind Nil", "Blind 5", "Blind Moon", "Shoot Moon", "TEN for 200"}) {
+        for (int seat = 1; seat <= 4; ++seat) {
+            window.ShowBidMarker(seat, bid, BidFontSize(bid));
+            const TableShape& marker = *window.BidMarker(seat);
+            const QRectF needed =
+                QFontMetricsF(marker.ShownFont())
+                    .boundingRect(QRectF(marker.rect()), Qt::AlignCenter | Qt::TextWordWrap, bid);
+            EXPECT_TRUE(QRectF(marker.rect()).contains(needed)) << bid;
         }
     }
 }
