@@ -8,9 +8,6 @@
 namespace trumbello {
 namespace {
 
-constexpr std::array<std::string_view, 7> kButtonCaptions{
-    "", "Blind Nil", "Blind Moon", "Blind 6", "Blind 5", "NIL", "TEN for 200"};
-
 // Value of a bid for choosing the first leader.
 int LeadValue(std::string_view bid) {
     if (bid == "Blind Moon" || bid == "Shoot Moon") return 13;
@@ -22,13 +19,6 @@ int LeadValue(std::string_view bid) {
 
 std::string BidLabel(std::string_view bid) {
     return "Bid:" + std::string(bid) + " Caught:0";
-}
-
-bool RefusedByMinimumTeamBid(const GameState& state, BidButton button, std::string_view listText) {
-    if (state.Rules.MinimumTeamBidOn != 1) return false;
-    if (button == BidButton::TenFor200 || listText == "Shoot Moon") return false;
-    const int number = button == BidButton::Bid ? LeadingNumber(listText) : 0;
-    return number < state.NeededBid;
 }
 
 void SendLocalBidToHost(Table& table, const std::string& bid) {
@@ -119,14 +109,12 @@ void AcceptBid(Table& table, int seat, const std::string& bid) {
 
 bool LocalBid(Table& table, BidButton button, std::string_view listText) {
     GameState& state = table.State;
-    const std::string bid(button == BidButton::Bid ? listText
-                                                   : kButtonCaptions[static_cast<int>(button)]);
+    const std::string bid(PressedBid(button, listText));
     if (table.VerifyBids == 1 &&
         !table.Ask.AskYesNo("Are you sure you want to bid " + bid + "?", 0)) {
         return false;
     }
-    if (RefusedByMinimumTeamBid(state, button, listText)) return false;
-    if (button == BidButton::TenFor200 && state.BidPermissions[3] == 0) return false;
+    if (!BidOptionsOfTurn(state).Accepts(button, listText)) return false;
 
     if (state.Hosting == 1) {
         AcceptBid(table, state.MySeat, bid);

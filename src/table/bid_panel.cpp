@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "engine/bid_options.h"
 #include "engine/game_state.h"
 #include "table/table_controls.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
+#include "ui/qt_text.h"
 #include "ui/twips.h"
 
 namespace trumbello {
@@ -21,7 +23,7 @@ BidPanel::BidPanel(QWidget* table) : QObject(table) {
     const std::array<const char*, 7> captions{"&Bid",    "Blind Nil", "Blind Moon", "Blind 6",
                                               "Blind 5", "NIL",       "TEN for 200"};
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        buttons_[i] = PanelButton(captions[i], kBidButtons[i], kBidButtonWidth, table);
+        buttons_[i] = PanelButton(captions[i], layout::kBidButtons[i], kBidButtonWidth, table);
         connect(buttons_[i], &QPushButton::clicked, this,
                 [this, i] { emit bidChosen(static_cast<int>(i), list_->currentText()); });
     }
@@ -29,26 +31,13 @@ BidPanel::BidPanel(QWidget* table) : QObject(table) {
     connect(showCards_, &QPushButton::clicked, this, &BidPanel::ShowCards);
 }
 
-void BidPanel::Prepare() {
-    const HouseRules& rules = State().Rules;
-    forbidden_ = {false,
-                  rules.AllowBlindNil == 0,
-                  rules.AllowBlindMoon == 0,
-                  rules.AllowBlind6 == 0,
-                  rules.AllowBlind5 == 0,
-                  false,
-                  rules.AllowTenFor200 == 0};
-    list_->clear();
-    for (int n = rules.AllowOneBids == 1 ? 1 : 2; n <= 13; ++n) list_->addItem(QString::number(n));
-    if (rules.AllowShootMoon == 1) list_->addItem("Shoot Moon");
-    if (rules.AllowZeroBids == 1) list_->addItem("0");
-}
-
 void BidPanel::Open() {
+    const BidOptions options = BidOptionsOfTurn(State());
+    list_->clear();
+    for (const std::string& entry : options.List) list_->addItem(QText(entry));
     list_->setEnabled(false);
-    for (const int i : {0, 5, 6}) Button(i)->setEnabled(false);
+    for (std::size_t i = 0; i < kBidButtons; ++i) buttons_[i]->setEnabled(options.FaceDown[i]);
     shape_->resize(shape_->width(), Px(layout::kBidShapeHeight));
-    for (int i = 1; i <= 4; ++i) Button(i)->setEnabled(!forbidden_[static_cast<std::size_t>(i)]);
     list_->setCurrentIndex(0);
     for (QWidget* control : std::initializer_list<QWidget*>{shape_, list_}) {
         control->show();
@@ -61,27 +50,17 @@ void BidPanel::Open() {
     showCards_->setEnabled(true);
     showCards_->show();
     showCards_->raise();
-    if (State().Rules.MinimumTeamBidOn == 1 && State().NeededBid > 0) {
-        for (const int i : {1, 2, 3, 4, 5}) Button(i)->setEnabled(false);
-        ShowCards();
-    }
-    if (State().BidPermissions[1] == 0) Button(3)->setEnabled(false);
-    if (State().BidPermissions[2] == 0) Button(2)->setEnabled(false);
-    if (State().BidPermissions[5] == 0) Button(4)->setEnabled(false);
+    if (options.OpensWithCardsShown()) ShowCards();
 }
 
 void BidPanel::ShowCards() {
+    const BidOptions options = BidOptionsOfTurn(State());
     showCards_->setEnabled(false);
     showCards_->hide();
     list_->setEnabled(true);
-    Button(0)->setEnabled(true);
-    Button(5)->setEnabled(true);
-    for (const int i : {1, 2, 3, 4}) {
-        Button(i)->hide();
-        Button(i)->setEnabled(false);
-    }
+    for (std::size_t i = 0; i < kBidButtons; ++i) buttons_[i]->setEnabled(options.FaceUp[i]);
+    for (const int i : {1, 2, 3, 4}) Button(i)->hide();
     shape_->resize(shape_->width(), Px(layout::kBidShapeShownHeight));
-    Button(6)->setEnabled(!forbidden_[6]);
     emit cardsShown();
 }
 

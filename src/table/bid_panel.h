@@ -16,7 +16,7 @@ struct GameState;
 // The panel in the middle of the table where the local player bids: the list
 // of numeric bids, one button per special bid and "Show Cards". It opens with
 // the blind bids while the hand is face down; "Show Cards" leaves the numbers,
-// "NIL" and "TEN for 200". Which bids it offers it reads from the game state.
+// "NIL" and "TEN for 200". Which bids it offers is the turn's BidOptions.
 class BidPanel : public QObject {
     Q_OBJECT
   public:
@@ -24,9 +24,8 @@ class BidPanel : public QObject {
 
     void Attach(const GameState& state) { state_ = &state; }
 
-    // A game begins: the list and the forbidden buttons follow the house rules.
-    void Prepare();
-    // The turn to bid reaches the local player.
+    // The turn to bid reaches the local player: the list and the buttons
+    // offer what the engine's bid options of this turn allow.
     void Open();
     void Close();
 
@@ -46,7 +45,6 @@ class BidPanel : public QObject {
     TableShape* shape_;
     QComboBox* list_;
     std::array<QPushButton*, 7> buttons_{};
-    std::array<bool, 7> forbidden_{};
     QPushButton* showCards_;
 };
 

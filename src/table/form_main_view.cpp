@@ -231,7 +231,6 @@ void FormMain::PrepareTableForGame() {
     HideBidMarkers();
     EnableLastTrick(false);
     CloseBidPanel();
-    bidPanel_->Prepare();
     const bool partners = State().Partners();
     scoreBoxes_->Prepare(partners, State().Rules.SandbaggingOn == 1);
     for (int seat = 1; seat <= 4; ++seat)
