@@ -19,7 +19,6 @@ class ChatArea : public QObject {
     explicit ChatArea(QWidget* table);
 
     ChatLog* Log() const { return log_; }
-    ChatEntry* Entry() const { return entry_; }
     QListWidget* WhoList() const { return whoList_; }
 
     // Places the area for a table `clientHeight` pixels high.
