@@ -48,7 +48,8 @@ void SendTellMe(Table& table, int connection, int seat) {
     StartPacket(table, "TELLME");
     SetSlot(table, 0, connection);
     SetSlot(table, 1, seat);
-    SetSlot(table, 2, table.State.Host.Nickname);
+    const GameState& state = table.State;
+    SetSlot(table, 2, state.Host.Nickname.empty() ? state.Seats[1].Name : state.Host.Nickname);
     SendToConnection(table, connection);
 }
 
