@@ -13,6 +13,7 @@
 #include "engine/spectators.h"
 #include "engine/table.h"
 #include "engine/trick_play.h"
+#include "engine/turn_packet.h"
 
 namespace trumbello {
 namespace {
@@ -93,28 +94,12 @@ void NextHand(Table& table) {
     StartHand(table);
 }
 
-void SendTurnHeader(Table& table, std::string_view mode) {
-    StartPacket(table, "TURN");
-    SetSlot(table, 0, table.State.CurrentSeat);
-    SetSlot(table, 7, std::string(mode));
-}
-
-void FillCardBacks(Table& table) {
-    for (int seat = 1; seat <= kPlayerSeats; ++seat)
-        SetSlot(table, seat, table.State.CardBackImage);
-}
-
 void HumanTrickTurn(Table& table) {
     GameState& state = table.State;
     table.View.ShowTrickPicture(state.CurrentSeat, state.CardBackImage);
-    SendTurnHeader(table, "0");
     if (state.CurrentSeat == 1) state.LocalTurn = 1;
     if (state.LocalTurn == 1) table.View.PlaySoundEvent("Pop");
-    for (int seat = 1; seat <= kPlayerSeats; ++seat) SetSlot(table, seat, state.TrickCards[seat]);
-    SetSlot(table, 5, state.SpadesBroken);
-    SetSlot(table, 6, state.TrickLeader);
-    SetSlot(table, 8, state.FirstTrick);
-    SetSlot(table, 9, "0");
+    BuildTurnPacket(table);
     BroadcastToHumans(table);
     state.TurnDone = 0;
     state.LocalLeads = state.CurrentSeat == state.TrickLeader ? 1 : 0;
@@ -125,8 +110,7 @@ void HumanPassingTurn(Table& table) {
     GameState& state = table.State;
     table.View.ClearTurnMarkers();
     table.View.ShowTrickPicture(state.CurrentSeat, kPassingMarker);
-    SendTurnHeader(table, "-2");
-    FillCardBacks(table);
+    BuildTurnPacket(table);
     BroadcastToHumans(table);
     if (state.CurrentSeat == 1) {
         table.View.PlaySoundEvent("pop");
@@ -153,17 +137,9 @@ void HumanBiddingTurn(Table& table) {
     GameState& state = table.State;
     if (state.CurrentSeat == 1) table.View.PlaySoundEvent("pop");
     table.View.ClearTurnMarkers();
-    SendTurnHeader(table, "-1");
-    FillCardBacks(table);
-    SetSlot(table, 5, "0");
-    SetSlot(table, 6, "0");
-    SetSlot(table, 8, "1");
-    SetSlot(table, 9, "0");
     ComputeBidPermissions(state);
-    for (int flag = 1; flag <= 4; ++flag) SetSlot(table, 9 + flag, state.BidPermissions[flag]);
-    table.Packet.Text = std::to_string(state.BidPermissions[5]);
     UpdateNeededBid(state);
-    if (state.Partners() && state.Rules.MinimumTeamBidOn == 1) SetSlot(table, 9, state.NeededBid);
+    BuildTurnPacket(table);
     if (CopyTeamBid(state) == 1) {
         CompleteBid(table);
         return;

@@ -163,12 +163,16 @@ void SendNames(Table& table) {
     const GameState& state = table.State;
     if (state.GameStarted != 1) return;
     SendPlayerKinds(table, 0);
-    StartPacket(table, "NAMES");
-    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
-        SetSlot(table, seat - 1, state.Seats[seat].Name);
+    for (int seat = 1; seat <= kPlayerSeats; ++seat)
         table.View.ShowSeatName(seat, state.Seats[seat].Name);
-    }
-    BroadcastToHumans(table);
+    SendSeatNames(table, 0);
+}
+
+void SendSeatNames(Table& table, int target) {
+    StartPacket(table, "NAMES");
+    for (int seat = 1; seat <= kPlayerSeats; ++seat)
+        SetSlot(table, seat - 1, table.State.Seats[seat].Name);
+    SendTo(table, target);
 }
 
 }  // namespace trumbello

@@ -21,5 +21,7 @@ void NewGameReset(Table& table);
 void SendStartInfo(Table& table, int target);
 void SendPlayerKinds(Table& table, int target);
 void SendNames(Table& table);
+// "NAMES" (the names of seats 1..4) alone, to every human (0) or one connection.
+void SendSeatNames(Table& table, int target);
 
 }  // namespace trumbello

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/cards.h"
 #include "engine/house_rules.h"
@@ -24,6 +26,29 @@ struct SeatInfo {
     int Muted = 0;
     int PlacementMark = 0;
     int Connection = 0;
+
+    // The host's bookkeeping of a joined person, beyond what the rules name:
+    // the name it asked for (before a clash renamed it), whether its one join
+    // chat line is still due, and when it last sent a table sound.
+    std::string JoinName;
+    int JoinLinePending = 0;
+    std::optional<double> LastSoundTime;
+};
+
+// A seat from acceptance to the newcomer's "MYSTATUS": it has the connection
+// but is not yet "Human"; no other newcomer may be given it meanwhile.
+inline bool IsReservedSeat(const SeatInfo& seat) {
+    return seat.Connection > 0 && seat.Kind != kHuman;
+}
+
+// What the host keeps about its table that is not game state: the who list
+// (sorted as a list box sorts, without regard to case), the seat the next
+// newcomer gets before the start, and whether the spectator icon is shown.
+struct HostState {
+    std::string Nickname;  // the host's own nickname, as the table shows it
+    std::vector<std::string> WhoList;
+    int NextJoinSeat = 2;
+    bool SpectatorIconShown = false;
 };
 
 // Per player seat 1..4. With partners a team's Score, Bags and BagPenalty live
@@ -89,6 +114,7 @@ struct GameState {
     int HideFromSpectators = 0;
     int WatchingClosed = 0;
     int TablePort = 702;  // the port a table is hosted on, for the program's lifetime
+    HostState Host;
 
     bool Partners() const { return Rules.PlayWithPartners == 1; }
     int Partner(int seat) const { return PartnerOf(seat, Partners()); }

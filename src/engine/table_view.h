@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/cards.h"
 
@@ -72,6 +74,8 @@ class TableView {
     // Messages: a line in the own table chat window, the notice window.
     virtual void ShowChatLine(std::string_view /*text*/) {}
     virtual void ShowNotice(std::string_view /*text*/) {}
+    // The list of people at the table, in list order.
+    virtual void ShowWhoList(const std::vector<std::string>& /*entries*/) {}
 };
 
 }  // namespace trumbello

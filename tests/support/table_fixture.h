@@ -16,12 +16,14 @@ class RecordingSink : public PacketSink {
         sent.emplace_back(connection, std::string(text));
     }
     void SendToHost(std::string_view text) override { sent.emplace_back(0, std::string(text)); }
+    void CloseConnection(int connection) override { closed.push_back(connection); }
 
     // The packets one connection received, parsed, in order.
     std::vector<GamePacket> PacketsTo(int connection) const;
     std::vector<std::string> CommandsTo(int connection) const;
 
     std::vector<std::pair<int, std::string>> sent;
+    std::vector<int> closed;
 };
 
 // Records the view calls that tests look at.
@@ -53,6 +55,7 @@ class RecordingView : public TableView {
     void ShowGameResult(int result) override { results.push_back(result); }
     void ShowChatLine(std::string_view text) override { chatLines.emplace_back(text); }
     void ShowNotice(std::string_view text) override { notices.emplace_back(text); }
+    void ShowWhoList(const std::vector<std::string>& entries) override { whoList = entries; }
 
     int bidPanelOpened = 0;
     int faceUp = 0;
@@ -66,6 +69,7 @@ class RecordingView : public TableView {
     std::vector<int> results;
     std::vector<std::string> chatLines;
     std::vector<std::string> notices;
+    std::vector<std::string> whoList;
 };
 
 class AnswerPrompts : public Prompts {

@@ -7,6 +7,7 @@
 #include "engine/packets.h"
 #include "engine/table.h"
 #include "engine/table_reset.h"
+#include "net/host_who.h"
 #include "wire/text_cuts.h"
 
 namespace trumbello {
@@ -69,7 +70,7 @@ bool TableServer::ExitHostMode() {
                              0)) {
         return false;
     }
-    whoList_.clear();
+    state.Host.WhoList.clear();
     state.Hosting = 0;
     state.ClientConnected = 0;
     emit HostingChanged(false);
@@ -103,7 +104,11 @@ void TableServer::TakeSeatOne(std::string& nickname) {
     seat.Name = std::string(FirstCharacters(nickname, 8));
     seat.Kind = std::string(kHuman);
     if (CharacterCount(nickname) < 2) nickname = "NoName";
-    whoList_ = {"@" + nickname};
+    StartWhoList(state, nickname);
+}
+
+const std::vector<std::string>& TableServer::WhoList() const {
+    return table_.State.Host.WhoList;
 }
 
 }  // namespace trumbello

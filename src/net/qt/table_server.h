@@ -40,7 +40,7 @@ class TableServer : public QObject {
 
     bool Listening() const { return listener_.isListening(); }
     // "@" + the host's nickname, then the people who joined.
-    const std::vector<std::string>& WhoList() const { return whoList_; }
+    const std::vector<std::string>& WhoList() const;
 
   signals:
     // Emitted once the state says so: menus, the Start button and the seat
@@ -60,7 +60,6 @@ class TableServer : public QObject {
     Table& table_;
     QHostAddress listenAddress_;
     QTcpServer listener_;
-    std::vector<std::string> whoList_;
 };
 
 }  // namespace trumbello
