@@ -6,8 +6,7 @@
 #include "engine/packets.h"
 #include "engine/table.h"
 #include "net/chat.h"
-#include "net/watchers.h"
-#include "net/who_list_hook.h"
+#include "net/host_who.h"
 #include "wire/text_cuts.h"
 
 namespace trumbello {
@@ -47,7 +46,7 @@ bool AnyHumanSpectator(const GameState& state) {
 
 }  // namespace
 
-void SeatSpectator(Table& table, WhoListHook& who, int seat, std::string_view name) {
+void SeatSpectator(Table& table, int seat, std::string_view name) {
     if (seat < 2 || seat > kPlayerSeats || name.empty()) return;
     GameState& state = table.State;
     const std::string wanted = AsciiUpper(name);
@@ -56,13 +55,13 @@ void SeatSpectator(Table& table, WhoListHook& who, int seat, std::string_view na
         if (AsciiUpper(info.Name) != wanted) continue;
         info.PlacementMark = seat;
         if (info.Kind == kHuman && state.Seats[seat].Kind == kComputer)
-            MoveSpectatorIntoSeat(table, who, spectator, seat);
+            MoveSpectatorIntoSeat(table, spectator, seat);
     }
 }
 
-void MoveSpectatorIntoSeat(Table& table, WhoListHook& who, int spectator, int seat) {
+void MoveSpectatorIntoSeat(Table& table, int spectator, int seat) {
     GameState& state = table.State;
-    who.RemoveFromWhoList(state.Seats[seat].Name);
+    RemoveFromWhoList(state, state.Seats[seat].Name);
     SendSeatToPerson(table, state.Seats[spectator].Connection, seat);
     state.Seats[seat] = state.Seats[spectator];
     state.Seats[spectator] = SeatInfo{};
@@ -70,7 +69,7 @@ void MoveSpectatorIntoSeat(Table& table, WhoListHook& who, int spectator, int se
     state.Seats[seat].Kind = std::string(kHuman);
     SendChatLine(table, "### " + state.Seats[seat].Name + " has been placed into the game.");
     if (AnyHumanSpectator(state)) SendWatchers(table, true);
-    who.SendWho();
+    SendWho(table);
     SendNames(table);
     state.TurnDone = 1;
 }

@@ -5,14 +5,13 @@
 namespace trumbello {
 
 struct Table;
-class WhoListHook;
 
 // The host's "Seat North" (seat 2), "Seat West" (3) and "Seat East" (4): every
 // spectator named `name` (without regard to case) is marked for `seat`, and a
 // human one takes the seat when a computer player holds it. Anything else
 // (a player's name, an empty name, a seat a human holds, a seat outside
 // 2..4) changes no seat.
-void SeatSpectator(Table& table, WhoListHook& who, int seat, std::string_view name);
+void SeatSpectator(Table& table, int seat, std::string_view name);
 
 // Spectator seat `spectator` takes player seat `seat` from its computer
 // player during a game, with its hand, bid and tricks as they stand: the
@@ -20,6 +19,6 @@ void SeatSpectator(Table& table, WhoListHook& who, int seat, std::string_view na
 // table the chat line, the spectators, the who list and the names; the
 // driver's next pass hands out the current turn again. The spectator seat
 // is left empty.
-void MoveSpectatorIntoSeat(Table& table, WhoListHook& who, int spectator, int seat);
+void MoveSpectatorIntoSeat(Table& table, int spectator, int seat);
 
 }  // namespace trumbello

@@ -77,7 +77,7 @@ class FullTable : public HostFixture {
         ASSERT_EQ(turn->Params[0], std::to_string(remote.seat));
         const HandArray& hand = state.Hands[remote.seat];
         if (turn->Params[7] == "-1") {
-            const std::vector<std::string> offered = PanelBids(state, remote.seat);
+            const std::vector<std::string> offered = BidOptionsFor(state, remote.seat).Offered();
             const bool three = std::find(offered.begin(), offered.end(), "3") != offered.end();
             Arrive(remote, remote.Packet("MYBID", three ? "3" : offered.front()));
         } else if (turn->Params[7] == "-2") {

@@ -226,7 +226,7 @@ TEST_P(HostileClient, IsDroppedAndTheGameGoesOnUnchanged) {
 
     // The honest answer after the refusal is taken.
     if (c.stage == S::Bidding) {
-        const std::vector<std::string> offered = PanelBids(t.state, 2);
+        const std::vector<std::string> offered = BidOptionsFor(t.state, 2).Offered();
         ASSERT_NE(std::find(offered.begin(), offered.end(), "3"), offered.end());
     }
     const std::string honest = c.stage == S::Trick     ? t.bob.Packet("MYMOVE", "45")

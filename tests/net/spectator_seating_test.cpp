@@ -7,7 +7,7 @@
 
 #include "engine/bidding.h"
 #include "engine/driver.h"
-#include "net/who_list_hook.h"
+#include "net/host_who.h"
 #include "support/table_fixture.h"
 
 namespace trumbello {
@@ -15,14 +15,6 @@ namespace {
 
 using testing_support::TableFixture;
 using Texts = std::vector<std::string>;
-
-class RecordingWhoList : public WhoListHook {
-  public:
-    void RemoveFromWhoList(std::string_view name) override { removed.emplace_back(name); }
-    void SendWho() override { ++sent; }
-    Texts removed;
-    int sent = 0;
-};
 
 void Person(TableFixture& f, int seat, std::string name) {
     f.MakeRemoteHuman(seat);
@@ -41,6 +33,8 @@ struct BiddingTable : TableFixture {
         Person(*this, 2, "ann");
         Person(*this, 6, "zoe");
         Person(*this, 9, "yan");
+        StartWhoList(state, "host");
+        for (const char* name : {"ann", "zoe", "yan"}) AddToWhoList(state, name);
         state.GameStarted = 1;
         state.HandStarter = 1;
         ResetHand(table);
@@ -50,7 +44,6 @@ struct BiddingTable : TableFixture {
         RunDriver(*this);
         sink.sent.clear();
     }
-    RecordingWhoList who;
 };
 
 TEST(MoveSpectatorIntoSeat, DuringBiddingTheNewPlayerGetsTheSeatsHandThenTheTurn) {
@@ -59,11 +52,11 @@ TEST(MoveSpectatorIntoSeat, DuringBiddingTheNewPlayerGetsTheSeatsHandThenTheTurn
     ASSERT_EQ(t.state.Tally[3].Bid, "3");
     const HandArray seatThreeHand = t.state.Hands[3];
 
-    SeatSpectator(t.table, t.who, 3, "ZOE");
+    SeatSpectator(t.table, 3, "ZOE");
 
     const std::vector<GamePacket> toZoe = t.sink.PacketsTo(6);
     ASSERT_EQ(t.sink.CommandsTo(6),
-              (Texts{"RESET", "YOUJOIN", "BIDS", "HERE", "PCHAT", "WATCHON", "PTYPE", "NAMES"}));
+              (Texts{"RESET", "YOUJOIN", "BIDS", "HERE", "PCHAT", "WATCHON", "WHO", "PTYPE", "NAMES"}));
     EXPECT_EQ(toZoe[1].Text, "3");
     EXPECT_EQ(toZoe[2].Params[1], "Bid:4 Caught:0");
     EXPECT_EQ(toZoe[2].Params[2], "Bid:? Caught:0");
@@ -75,12 +68,12 @@ TEST(MoveSpectatorIntoSeat, DuringBiddingTheNewPlayerGetsTheSeatsHandThenTheTurn
     EXPECT_EQ(toZoe[4].Text, "### zoe has been placed into the game.");
     EXPECT_EQ(toZoe[5].Params[1], "");  // zoe's old seat 6
     EXPECT_EQ(toZoe[5].Params[4], "yan");
-    EXPECT_EQ(toZoe[6].Params[3], "Human");
-    EXPECT_EQ(toZoe[7].Params[2], "zoe");
-    EXPECT_EQ(t.sink.CommandsTo(2), (Texts{"PCHAT", "WATCHON", "PTYPE", "NAMES"}));
+    EXPECT_EQ(toZoe[7].Params[3], "Human");
+    EXPECT_EQ(toZoe[8].Params[2], "zoe");
+    EXPECT_EQ(t.sink.CommandsTo(2), (Texts{"PCHAT", "WATCHON", "WHO", "PTYPE", "NAMES"}));
     EXPECT_EQ(t.view.chatLines.back(), "### zoe has been placed into the game.");
-    EXPECT_EQ(t.who.removed, (Texts{"computer3"}));
-    EXPECT_EQ(t.who.sent, 1);
+    EXPECT_EQ(t.state.Host.WhoList, (Texts{"@host", "ann", "yan", "zoe"}));
+    EXPECT_EQ(toZoe[6].Params[3], "zoe");
 
     const SeatInfo& seat = t.state.Seats[3];
     EXPECT_EQ(seat.Kind, kHuman);
@@ -103,9 +96,9 @@ TEST(MoveSpectatorIntoSeat, DuringBiddingTheNewPlayerGetsTheSeatsHandThenTheTurn
 TEST(MoveSpectatorIntoSeat, LastSpectatorSeatedSendsNoWatchers) {
     BiddingTable t;
     t.state.Seats[9] = SeatInfo{};
-    SeatSpectator(t.table, t.who, 4, "zoe");
+    SeatSpectator(t.table, 4, "zoe");
     EXPECT_EQ(t.sink.CommandsTo(6),
-              (Texts{"RESET", "YOUJOIN", "BIDS", "HERE", "PCHAT", "PTYPE", "NAMES"}));
+              (Texts{"RESET", "YOUJOIN", "BIDS", "HERE", "PCHAT", "WHO", "PTYPE", "NAMES"}));
     EXPECT_EQ(t.state.Seats[4].Name, "zoe");
 }
 
@@ -125,7 +118,7 @@ TEST_P(SeatingRefused, ChangesNoSeatAndSendsNothing) {
     const auto before = t.state.Seats;
     const int turnDone = t.state.TurnDone;
 
-    SeatSpectator(t.table, t.who, GetParam().seat, GetParam().name);
+    SeatSpectator(t.table, GetParam().seat, GetParam().name);
 
     for (int seat = 1; seat <= kMaxSeats; ++seat) {
         EXPECT_EQ(t.state.Seats[seat].Kind, before[seat].Kind) << "seat " << seat;
@@ -133,8 +126,7 @@ TEST_P(SeatingRefused, ChangesNoSeatAndSendsNothing) {
         EXPECT_EQ(t.state.Seats[seat].Connection, before[seat].Connection) << "seat " << seat;
     }
     EXPECT_TRUE(t.sink.sent.empty());
-    EXPECT_TRUE(t.who.removed.empty());
-    EXPECT_EQ(t.who.sent, 0);
+    EXPECT_EQ(t.state.Host.WhoList, (Texts{"@host", "ann", "yan", "zoe"}));
     EXPECT_EQ(t.state.TurnDone, turnDone);
 }
 
@@ -153,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(SeatSpectator, SeatingRefused,
 
 TEST(SeatSpectator, MarksTheSpectatorForASeatAHumanHolds) {
     BiddingTable t;
-    SeatSpectator(t.table, t.who, 2, "zoe");
+    SeatSpectator(t.table, 2, "zoe");
     EXPECT_EQ(t.state.Seats[6].PlacementMark, 2);
     EXPECT_EQ(t.state.Seats[6].Kind, kHuman);
 }
