@@ -36,6 +36,12 @@ void SendLocalBidToHost(Table& table, const std::string& bid) {
     table.Packet.Text = bid;
     SendToHost(table);
     table.State.Tally[table.State.MySeat].Bid = bid;
+    table.State.Client.Open = ClientDecision::None;
+}
+
+std::string ButtonBid(BidButton button, std::string_view listText) {
+    return std::string(button == BidButton::Bid ? listText
+                                                : kButtonCaptions[static_cast<int>(button)]);
 }
 
 }  // namespace
@@ -118,20 +124,26 @@ void AcceptBid(Table& table, int seat, const std::string& bid) {
 }
 
 bool LocalBid(Table& table, BidButton button, std::string_view listText) {
-    GameState& state = table.State;
-    const std::string bid(button == BidButton::Bid ? listText
-                                                   : kButtonCaptions[static_cast<int>(button)]);
+    const std::string bid = ButtonBid(button, listText);
     if (table.VerifyBids == 1 &&
         !table.Ask.AskYesNo("Are you sure you want to bid " + bid + "?", 0)) {
         return false;
     }
+    return SubmitLocalBid(table, button, listText);
+}
+
+bool SubmitLocalBid(Table& table, BidButton button, std::string_view listText) {
+    GameState& state = table.State;
+    const std::string bid = ButtonBid(button, listText);
     if (RefusedByMinimumTeamBid(state, button, listText)) return false;
     if (button == BidButton::TenFor200 && state.BidPermissions[3] == 0) return false;
 
     if (state.Hosting == 1) {
         AcceptBid(table, state.MySeat, bid);
-    } else {
+    } else if (state.ClientConnected == 1) {
         SendLocalBidToHost(table, bid);
+    } else {
+        return false;
     }
     table.View.ResetHandTags();
     table.View.SetBidLabel(state.MySeat, BidLabel(bid));

@@ -30,6 +30,10 @@ enum class BidButton { Bid = 0, BlindNil, BlindMoon, Blind6, Blind5, Nil, TenFor
 // The local player's bid: `listText` is the bid list's text, used for BidButton::Bid.
 // Returns false when the bid was refused or not confirmed (the panel stays open).
 bool LocalBid(Table& table, BidButton button, std::string_view listText);
+// The same bid without the confirmation question (the player's preference to
+// confirm bids does not apply): recorded on the host, sent as "MYBID" by a
+// client connected to a host; refused anywhere else.
+bool SubmitLocalBid(Table& table, BidButton button, std::string_view listText);
 
 // A bid of `seat` accepted at the host (its own player, or a client's "MYBID").
 void AcceptBid(Table& table, int seat, const std::string& bid);

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/cards.h"
+#include "engine/client_link.h"
 #include "engine/house_rules.h"
 #include "engine/seats.h"
 
@@ -89,6 +91,10 @@ struct GameState {
     int HideFromSpectators = 0;
     int WatchingClosed = 0;
     int TablePort = 702;  // the port a table is hosted on, for the program's lifetime
+
+    ClientLink Client;
+    int JustSeated = 0;  // a client seated during a hand: its cards turn up at its first turn
+    std::vector<std::string> WhoList;  // the people at the table, as the window lists them
 
     bool Partners() const { return Rules.PlayWithPartners == 1; }
     int Partner(int seat) const { return PartnerOf(seat, Partners()); }
