@@ -56,7 +56,8 @@ TEST(ClientConnection, FailureReturnsToIdleWithANotice) {
     ConnectFailed(client.table, "10.0.0.1");
     EXPECT_EQ(client.state.Client.Phase, ClientState::Idle);
     EXPECT_FALSE(client.view.menusConnected);
-    EXPECT_EQ(client.view.notices, std::vector<std::string>{"Could not connect to HOST at 10.0.0.1"});
+    EXPECT_EQ(client.view.notices,
+              std::vector<std::string>{"Could not connect to HOST at 10.0.0.1"});
     EXPECT_TRUE(BeginConnect(client.table, "10.0.0.1", "me"));
 }
 
@@ -90,20 +91,24 @@ TEST_P(ClientLeaves, BackToAnIdleTable) {
     EXPECT_EQ(client.view.tableResets, resets + 1);
     EXPECT_FALSE(client.view.menusConnected);
     EXPECT_EQ(client.view.caption, GetParam().caption);
-    if (!GetParam().chatLine.empty()) EXPECT_EQ(client.view.chatLines.back(), GetParam().chatLine);
-    if (!GetParam().notice.empty()) EXPECT_EQ(client.view.notices.back(), GetParam().notice);
+    if (!GetParam().chatLine.empty()) {
+        EXPECT_EQ(client.view.chatLines.back(), GetParam().chatLine);
+    }
+    if (!GetParam().notice.empty()) {
+        EXPECT_EQ(client.view.notices.back(), GetParam().notice);
+    }
     EXPECT_FALSE(HandleClientPacket(client.table, HostPacket("MSGBOX", "late", {})));
     EXPECT_TRUE(BeginConnect(client.table, "10.0.0.1", "me"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ClientLeaves,
-    ::testing::Values(
-        Leaving{"Disconnect", Disconnect, "Disconnected from host..", "", " Trumbello"},
-        Leaving{"HostClosed", HostClosedConnection, "Disconnected from host..", "", " Trumbello"},
-        Leaving{"SendFoundItDead", ConnectionLost, "", "You have been disconnected.",
-                "Trumbello"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ways, ClientLeaves,
+                         ::testing::Values(Leaving{"Disconnect", Disconnect,
+                                                   "Disconnected from host..", "", " Trumbello"},
+                                           Leaving{"HostClosed", HostClosedConnection,
+                                                   "Disconnected from host..", "", " Trumbello"},
+                                           Leaving{"SendFoundItDead", ConnectionLost, "",
+                                                   "You have been disconnected.", "Trumbello"}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST(ClientConnection, HostClosingIsIgnoredWhenAlreadyIdleOrHosting) {
     ClientFixture client;

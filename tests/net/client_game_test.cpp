@@ -70,17 +70,23 @@ void ExpectMirrored(const GameState& host, const GameState& client) {
         EXPECT_EQ(client.Tally[seat].Score, host.Tally[seat].Score);
         EXPECT_EQ(client.Tally[seat].Bags, host.Tally[seat].Bags);
         EXPECT_EQ(client.HandPoints[seat], host.HandPoints[seat]);
-        if (host.Partners()) EXPECT_EQ(client.Tally[seat].BagPenalty, host.Tally[seat].BagPenalty);
+        if (host.Partners()) {
+            EXPECT_EQ(client.Tally[seat].BagPenalty, host.Tally[seat].BagPenalty);
+        }
     }
     if (host.Partners() || host.Rules.SandbaggingOn == 0) {
         EXPECT_EQ(client.PartnershipHistory, host.PartnershipHistory);
         EXPECT_EQ(client.IndividualHistory, host.IndividualHistory);
     }
-    if (host.Stage == -1) EXPECT_EQ(client.NeededBid, host.NeededBid);
+    if (host.Stage == -1) {
+        EXPECT_EQ(client.NeededBid, host.NeededBid);
+    }
     if (host.Stage < 0) return;
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
         EXPECT_EQ(client.TrickCards[seat], host.TrickCards[seat]) << "trick seat " << seat;
-        if (host.Stage > 0) EXPECT_EQ(client.LastTrick[seat], host.LastTrick[seat]);
+        if (host.Stage > 0) {
+            EXPECT_EQ(client.LastTrick[seat], host.LastTrick[seat]);
+        }
     }
     EXPECT_EQ(client.TrickLeader, host.TrickLeader);
     EXPECT_EQ(client.SpadesBroken, host.SpadesBroken);
@@ -125,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ClientGame,
                                            GameCase{"PassingWithBags", PassingWithBags(), 12},
                                            GameCase{"EverySeatAlone", EverySeatAlone(), 13},
                                            GameCase{"HighBidderLeads", HighBidderLeads(), 14}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace trumbello

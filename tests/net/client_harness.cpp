@@ -1,5 +1,6 @@
 #include "net/client_harness.h"
 
+#include "engine/bid_options.h"
 #include "engine/bidding.h"
 #include "engine/driver.h"
 #include "engine/game_start.h"
@@ -24,8 +25,7 @@ std::vector<Card> SlotCards(const GamePacket& packet, int count) {
 
 }  // namespace
 
-ClientFixture::ClientFixture()
-    : table{view, sink, prompts, rng, computer}, state(table.State) {
+ClientFixture::ClientFixture() : table{view, sink, prompts, rng, computer}, state(table.State) {
     state.Hosting = 0;
 }
 
@@ -36,9 +36,10 @@ void ClientFixture::Connect(std::string_view nickname) {
 
 void ClientFixture::Join(int seat, int connection) {
     Connect();
-    HandleClientPacket(table, HostPacket("TELLME", "", {{0, std::to_string(connection)},
-                                                        {1, std::to_string(seat)},
-                                                        {2, "dealer"}}));
+    HandleClientPacket(
+        table,
+        HostPacket("TELLME", "",
+                   {{0, std::to_string(connection)}, {1, std::to_string(seat)}, {2, "dealer"}}));
     sink.sent.clear();
 }
 
@@ -100,8 +101,8 @@ bool NetworkGame::AnswerHost() {
         if (packet.Command == "MYBID") {
             taken = HandleClientBid(host, kClientSeat, packet.Text);
         } else if (packet.Command == "MYPASS") {
-            taken = HandleClientPass(host, kClientSeat,
-                                     SlotCards(packet, host.State.Rules.PassCount));
+            taken =
+                HandleClientPass(host, kClientSeat, SlotCards(packet, host.State.Rules.PassCount));
         } else if (packet.Command == "MYMOVE") {
             taken = HandleClientMove(host, kClientSeat, std::stoi(packet.Text));
         }

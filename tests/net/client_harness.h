@@ -14,7 +14,7 @@ namespace trumbello::testing_support {
 // The table view of a client, recording the views only a client uses.
 class ClientView : public RecordingView {
   public:
-    void SetCaption(std::string_view caption) override { this->caption = std::string(caption); }
+    void SetCaption(std::string_view text) override { caption = std::string(text); }
     void ShowNetworkMenus(bool connected) override { menusConnected = connected; }
     void ClearChat() override { chatLines.clear(); }
     void ShowWhoList(const std::vector<std::string>& entries) override { whoList = entries; }
@@ -24,9 +24,7 @@ class ClientView : public RecordingView {
     }
     void ShowTableFromSeat(int mySeat) override { seenFrom = mySeat; }
     void ShowGameSettings(const HouseRules& rules) override { settingsShown.push_back(rules); }
-    void ShowWatchedHand(const std::array<Card, kHandSize>& cards) override {
-        watchedHand = cards;
-    }
+    void ShowWatchedHand(const std::array<Card, kHandSize>& cards) override { watchedHand = cards; }
     void ResetTableView() override { ++tableResets; }
     void SetHandFaceDown() override { ++faceDown; }
 

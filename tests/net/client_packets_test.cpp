@@ -18,8 +18,8 @@ std::string Fingerprint(const GameState& s) {
     std::ostringstream out;
     out << s.MySeat << '/' << s.MyConnection << '/' << s.Stage << '/' << s.CurrentSeat << '/'
         << s.TrickLeader << '/' << s.SpadesBroken << '/' << s.FirstTrick << '/' << s.LocalTurn
-        << '/' << s.LocalLeads << '/' << s.ReceivedShown << '/' << s.NeededBid << '/'
-        << s.GameOver << '/' << s.JustSeated << '/' << static_cast<int>(s.Client.Phase) << '/'
+        << '/' << s.LocalLeads << '/' << s.ReceivedShown << '/' << s.NeededBid << '/' << s.GameOver
+        << '/' << s.JustSeated << '/' << static_cast<int>(s.Client.Phase) << '/'
         << static_cast<int>(s.Client.Open) << '|';
     for (const auto& hand : s.Hands)
         for (const Card c : hand) out << c << ',';
@@ -42,15 +42,23 @@ std::string Fingerprint(const GameState& s) {
 struct SeatedClient : ClientFixture {
     SeatedClient() {
         Join(2, 2);
-        Feed(HostPacket("STARTINFO", "500",
-                        {{0, "1"}, {1, "1"}, {2, "1"}, {3, "1"}, {4, "1"}, {5, "0"}, {6, "0"},
-                         {7, "1"}, {8, "0"}, {9, "1"}, {10, "1"}, {11, "4"}, {12, "1"},
-                         {13, "2"}, {14, "1"}, {15, "10"}, {16, "100"}, {17, "0"}, {18, "0"},
-                         {19, "0"}}));
+        Feed(HostPacket(
+            "STARTINFO", "500",
+            {{0, "1"},  {1, "1"},   {2, "1"},    {3, "1"},  {4, "1"},  {5, "0"},  {6, "0"},
+             {7, "1"},  {8, "0"},   {9, "1"},    {10, "1"}, {11, "4"}, {12, "1"}, {13, "2"},
+             {14, "1"}, {15, "10"}, {16, "100"}, {17, "0"}, {18, "0"}, {19, "0"}}));
         Feed(HostPacket("HERE", "", HandSlots()));
         Feed(HostPacket("TURN", "",
-                        {{0, "3"}, {1, "-1"}, {2, "-1"}, {3, "-1"}, {4, "-1"}, {5, "0"},
-                         {6, "3"}, {7, "0"}, {8, "1"}, {9, "0"}}));
+                        {{0, "3"},
+                         {1, "-1"},
+                         {2, "-1"},
+                         {3, "-1"},
+                         {4, "-1"},
+                         {5, "0"},
+                         {6, "3"},
+                         {7, "0"},
+                         {8, "1"},
+                         {9, "0"}}));
         sink.sent.clear();
     }
     void Feed(const std::string& text) { ASSERT_TRUE(HandleClientPacket(table, text)) << text; }
@@ -67,8 +75,8 @@ struct BadPacket {
 };
 
 std::string Turn(Slots changes) {
-    Slots slots{{0, "2"}, {1, "-1"}, {2, "-1"}, {3, "-1"}, {4, "-1"}, {5, "0"},
-                {6, "3"}, {7, "0"},  {8, "0"},  {9, "0"}};
+    Slots slots{{0, "2"}, {1, "-1"}, {2, "-1"}, {3, "-1"}, {4, "-1"},
+                {5, "0"}, {6, "3"},  {7, "0"},  {8, "0"},  {9, "0"}};
     for (const auto& [slot, value] : changes) slots[slot] = value;
     return HostPacket("TURN", "", slots);
 }
@@ -133,41 +141,45 @@ INSTANTIATE_TEST_SUITE_P(
                   HostPacket("BIDINFO", "", {{0, "Bid:3 Caught:0"}, {1, "0"}, {2, "3"}})},
         BadPacket{"BidInfoSeat5",
                   HostPacket("BIDINFO", "", {{0, "Bid:3 Caught:0"}, {1, "5"}, {2, "3"}})},
-        BadPacket{"BidInfoBlind7", HostPacket("BIDINFO", "", {{0, "Bid:3 Caught:0"},
-                                                              {1, "3"},
-                                                              {2, "Blind 7"}})},
+        BadPacket{"BidInfoBlind7",
+                  HostPacket("BIDINFO", "", {{0, "Bid:3 Caught:0"}, {1, "3"}, {2, "Blind 7"}})},
         BadPacket{"ReceivedCardZero", HostPacket("LOOKIE", "", {{1, "4"}, {2, "0"}})},
         BadPacket{"TurnSeat0", Turn({{0, "0"}})}, BadPacket{"TurnSeat5", Turn({{0, "5"}})},
         BadPacket{"TurnMode1", Turn({{7, "1"}})}, BadPacket{"TurnModeMinus3", Turn({{7, "-3"}})},
-        BadPacket{"TurnTrickCard55", Turn({{3, "55"}})},
-        BadPacket{"TurnLeader0", Turn({{6, "0"}})},
+        BadPacket{"TurnTrickCard55", Turn({{3, "55"}})}, BadPacket{"TurnLeader0", Turn({{6, "0"}})},
         BadPacket{"TurnBidPermission2", Turn({{7, "-1"}, {10, "2"}})},
         BadPacket{"TurnNeededBid14", Turn({{7, "-1"}, {9, "14"}})},
         BadPacket{"MoveSeat5", HostPacket("MOVE", "", {{0, "5"}, {1, "8"}})},
         BadPacket{"MoveCard0", HostPacket("MOVE", "", {{0, "3"}, {1, "0"}})},
         BadPacket{"MoveCardGone", HostPacket("MOVE", "", {{0, "3"}, {1, "-1"}})},
         BadPacket{"MoveCard59", HostPacket("MOVE", "", {{0, "3"}, {1, "59"}})},
-        BadPacket{"TrickWinner0", HostPacket("ANI", "", {{0, "0"}, {1, "4"}, {2, "8"},
-                                                         {3, "12"}, {4, "16"},
-                                                         {5, "Bid:3 Caught:1"}})},
-        BadPacket{"TrickCardGone", HostPacket("ANI", "", {{0, "1"}, {1, "-1"}, {2, "8"},
-                                                          {3, "12"}, {4, "16"},
-                                                          {5, "Bid:3 Caught:1"}})},
-        BadPacket{"TrickLabelUnread", HostPacket("ANI", "", {{0, "1"}, {1, "4"}, {2, "8"},
-                                                             {3, "12"}, {4, "16"},
-                                                             {5, "Bid:3 Caught:many"}})},
-        BadPacket{"ScoreUnread", HostPacket("SCOREUPDATE", "", {{0, "1e3"}, {1, "10"},
-                                                                {3, "0 Bags"},
-                                                                {4, "0 Bags"}})},
-        BadPacket{"BagsUnread", HostPacket("SCOREUPDATE", "", {{0, "10"}, {1, "10"},
-                                                               {3, "many Bags"},
-                                                               {4, "0 Bags"}})},
+        BadPacket{
+            "TrickWinner0",
+            HostPacket(
+                "ANI",
+                "", {{0, "0"}, {1, "4"}, {2, "8"}, {3, "12"}, {4, "16"}, {5, "Bid:3 Caught:1"}})},
+        BadPacket{
+            "TrickCardGone",
+            HostPacket(
+                "ANI",
+                "", {{0, "1"}, {1, "-1"}, {2, "8"}, {3, "12"}, {4, "16"}, {5, "Bid:3 Caught:1"}})},
+        BadPacket{
+            "TrickLabelUnread",
+            HostPacket(
+                "ANI",
+                "",
+                {{0, "1"}, {1, "4"}, {2, "8"}, {3, "12"}, {4, "16"}, {5, "Bid:3 Caught:many"}})},
+        BadPacket{"ScoreUnread", HostPacket("SCOREUPDATE", "",
+                                            {{0, "1e3"}, {1, "10"}, {3, "0 Bags"}, {4, "0 Bags"}})},
+        BadPacket{
+            "BagsUnread",
+            HostPacket("SCOREUPDATE", "", {{0, "10"}, {1, "10"}, {3, "many Bags"}, {4, "0 Bags"}})},
         BadPacket{"SummaryCaught14", HostPacket("AFTER", "", {{0, "3"}, {4, "14"}})},
         BadPacket{"SummaryBidUnknown", HostPacket("AFTER", "", {{0, "lots"}})},
         BadPacket{"Winner0", HostPacket("THEWINNER", "", {{0, "0"}})},
         BadPacket{"Winner5", HostPacket("THEWINNER", "", {{0, "5"}})},
         BadPacket{"UnknownSound", HostPacket("SOUND", "Ringout", {})}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(HandleClientPacket, NothingCountsWhileNotConnected) {
     ClientFixture client;
@@ -181,8 +193,8 @@ TEST(HandleClientPacket, NothingCountsWhileNotConnected) {
 TEST(HandleClientPacket, TellMeIsAnsweredWithStatusAndTheJoinLine) {
     ClientFixture client;
     client.Connect("longnickname");
-    ASSERT_TRUE(HandleClientPacket(
-        client.table, HostPacket("TELLME", "", {{0, "4"}, {1, "7"}, {2, "dealer"}})));
+    ASSERT_TRUE(HandleClientPacket(client.table,
+                                   HostPacket("TELLME", "", {{0, "4"}, {1, "7"}, {2, "dealer"}})));
     EXPECT_EQ(client.state.MyConnection, 4);
     EXPECT_EQ(client.state.MySeat, 7);
     EXPECT_EQ(client.state.Client.Phase, ClientState::Watching);
@@ -204,8 +216,8 @@ TEST(HandleClientPacket, TellMeIsAnsweredWithStatusAndTheJoinLine) {
 TEST(HandleClientPacket, AGreetingIsKnownByItsFirstSixLetters) {
     ClientFixture client;
     client.Connect();
-    EXPECT_TRUE(HandleClientPacket(client.table,
-                                   HostPacket("TELLMEMORE", "", {{0, "2"}, {1, "3"}})));
+    EXPECT_TRUE(
+        HandleClientPacket(client.table, HostPacket("TELLMEMORE", "", {{0, "2"}, {1, "3"}})));
     EXPECT_EQ(client.state.Client.Phase, ClientState::Seated);
     EXPECT_EQ(client.view.seenFrom, 3);
 }
@@ -230,8 +242,8 @@ TEST(HandleClientPacket, SoundsPlayOnlyTableSoundsAndTheWakeUp) {
 
 TEST(HandleClientPacket, WhoListKeepsTheNonEmptyEntriesSorted) {
     SeatedClient client;
-    ASSERT_TRUE(HandleClientPacket(client.table,
-                                   HostPacket("WHO", "", {{0, "@dealer"}, {2, "zed"}, {14, "amy"}})));
+    ASSERT_TRUE(HandleClientPacket(
+        client.table, HostPacket("WHO", "", {{0, "@dealer"}, {2, "zed"}, {14, "amy"}})));
     const std::vector<std::string> expected{"@dealer", "amy", "zed"};
     EXPECT_EQ(client.state.WhoList, expected);
     EXPECT_EQ(client.view.whoList, expected);
@@ -278,8 +290,8 @@ TEST(HandleClientPacket, SpectatorSeesTheWatchedHandNotItsOwn) {
 TEST(HandleClientPacket, OwnBiddingTurnOpensTheBidPanelWithPop) {
     SeatedClient client;
     ASSERT_TRUE(HandleClientPacket(
-        client.table, Turn({{0, "2"}, {7, "-1"}, {9, "2"}, {10, "1"}, {11, "0"}, {12, "1"},
-                            {13, "1"}})));
+        client.table,
+        Turn({{0, "2"}, {7, "-1"}, {9, "2"}, {10, "1"}, {11, "0"}, {12, "1"}, {13, "1"}})));
     EXPECT_EQ(client.view.bidPanelOpened, 1);
     EXPECT_EQ(client.view.sounds.back(), "POP");
     EXPECT_EQ(client.state.LocalTurn, 0);
