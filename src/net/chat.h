@@ -7,10 +7,10 @@ namespace trumbello {
 
 struct Table;
 
-// Sends one line to the whole table's chat. The host shows it in its own
-// window and sends "PCHAT" to every human; a client connected to a host sends
-// it to the host, which relays it to everybody (the sender included). Without
-// a table nothing happens.
+// Sends one line, escaped (EscapeChatText), to the whole table's chat. The
+// host shows it in its own window and sends "PCHAT" to every human; a client connected to a host
+// sends it to the host, which relays it to everybody (the sender included). Without a table nothing
+// happens.
 void SendChatLine(Table& table, std::string_view text);
 
 // A line the player sent from the chat entry with Enter. "/PORTCHANGE N"
