@@ -8,9 +8,6 @@
 namespace trumbello {
 namespace {
 
-constexpr std::array<std::string_view, 7> kButtonCaptions{
-    "", "Blind Nil", "Blind Moon", "Blind 6", "Blind 5", "NIL", "TEN for 200"};
-
 // Value of a bid for choosing the first leader.
 int LeadValue(std::string_view bid) {
     if (bid == "Blind Moon" || bid == "Shoot Moon") return 13;
@@ -24,24 +21,12 @@ std::string BidLabel(std::string_view bid) {
     return "Bid:" + std::string(bid) + " Caught:0";
 }
 
-bool RefusedByMinimumTeamBid(const GameState& state, BidButton button, std::string_view listText) {
-    if (state.Rules.MinimumTeamBidOn != 1) return false;
-    if (button == BidButton::TenFor200 || listText == "Shoot Moon") return false;
-    const int number = button == BidButton::Bid ? LeadingNumber(listText) : 0;
-    return number < state.NeededBid;
-}
-
 void SendLocalBidToHost(Table& table, const std::string& bid) {
     StartPacket(table, "MYBID");
     table.Packet.Text = bid;
     SendToHost(table);
     table.State.Tally[table.State.MySeat].Bid = bid;
     table.State.Client.Open = ClientDecision::None;
-}
-
-std::string ButtonBid(BidButton button, std::string_view listText) {
-    return std::string(button == BidButton::Bid ? listText
-                                                : kButtonCaptions[static_cast<int>(button)]);
 }
 
 }  // namespace
@@ -124,7 +109,7 @@ void AcceptBid(Table& table, int seat, const std::string& bid) {
 }
 
 bool LocalBid(Table& table, BidButton button, std::string_view listText) {
-    const std::string bid = ButtonBid(button, listText);
+    const std::string bid(PressedBid(button, listText));
     if (table.VerifyBids == 1 &&
         !table.Ask.AskYesNo("Are you sure you want to bid " + bid + "?", 0)) {
         return false;
@@ -134,9 +119,8 @@ bool LocalBid(Table& table, BidButton button, std::string_view listText) {
 
 bool SubmitLocalBid(Table& table, BidButton button, std::string_view listText) {
     GameState& state = table.State;
-    const std::string bid = ButtonBid(button, listText);
-    if (RefusedByMinimumTeamBid(state, button, listText)) return false;
-    if (button == BidButton::TenFor200 && state.BidPermissions[3] == 0) return false;
+    const std::string bid(PressedBid(button, listText));
+    if (!BidOptionsOfTurn(state).Accepts(button, listText)) return false;
 
     if (state.Hosting == 1) {
         AcceptBid(table, state.MySeat, bid);

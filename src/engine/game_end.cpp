@@ -32,7 +32,8 @@ int IndividualResult(const GameState& state) {
     return reached ? kIndividualGameOver : kGameGoesOn;
 }
 
-// With partners the start button keeps its "Re-Start" caption.
+// The game is over: the start button reads "Start" again, so the next game
+// starts without asking whether to end this one.
 void EndGame(Table& table, int result) {
     GameState& state = table.State;
     state.GameOver = 1;
@@ -40,7 +41,7 @@ void EndGame(Table& table, int result) {
     table.View.EnableLastTrick(false);
     table.View.ShowGameResult(result);
     SendWinner(table, result);
-    table.View.ShowStartButton(state.Partners() ? "" : "Start");
+    table.View.ShowStartButton("Start");
 }
 
 }  // namespace trumbello

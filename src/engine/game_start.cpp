@@ -4,6 +4,7 @@
 
 #include "engine/driver.h"
 #include "engine/packets.h"
+#include "engine/select_players.h"
 #include "engine/table.h"
 
 namespace trumbello {
@@ -51,6 +52,14 @@ void SeatComputers(Table& table) {
     }
 }
 
+// The host picks who plays when other people sit at the table.
+void SelectPlayers(Table& table) {
+    if (!OthersJoined(table.State)) return;
+    const SelectPlayersChoice choice =
+        table.Ask.SelectPlayers(SelectCandidates(table.State), table.State.Seats[1].Name);
+    ApplySelectPlayers(table, choice);
+}
+
 void BeginFirstHand(Table& table) {
     GameState& state = table.State;
     state.GameStarted = 1;
@@ -80,6 +89,7 @@ bool StartGame(Table& table, std::string_view nickname) {
     table.View.SetStartCaption("Re-Start");
     AnnounceStart(table, nickname);
     SeatComputers(table);
+    SelectPlayers(table);
     state.Rules = ForcePartnerRules(table.Ask.ChooseHouseRules(state.Rules));
     table.View.ShowTableForGame();
     BeginFirstHand(table);

@@ -80,11 +80,20 @@ std::string OfferedBid(const std::vector<std::string>& offered, const std::strin
     return best;
 }
 
+// The bids a press of the open panel would send.
+std::vector<std::string> AcceptedBids(const GameState& state) {
+    const BidOptions options = BidOptionsOfTurn(state);
+    std::vector<std::string> accepted;
+    for (const std::string& bid : options.Offered()) {
+        if (options.Accepts(ButtonFor(bid), bid)) accepted.push_back(bid);
+    }
+    return accepted;
+}
+
 bool AutoBid(Table& table) {
-    const GameState& state = table.State;
-    const std::vector<std::string> offered = PanelBids(state, state.MySeat);
-    if (offered.empty()) return false;
-    const std::string bid = OfferedBid(offered, table.Computer.Bid(table));
+    const std::vector<std::string> accepted = AcceptedBids(table.State);
+    if (accepted.empty()) return false;
+    const std::string bid = OfferedBid(accepted, table.Computer.Bid(table));
     return SubmitLocalBid(table, ButtonFor(bid), bid);
 }
 

@@ -8,10 +8,10 @@
 #include <array>
 
 #include "engine/game_state.h"
-#include "ui/fixed_window.h"
 #include "table/history_view.h"
 #include "table/table_colours.h"
 #include "table/table_shape.h"
+#include "ui/fixed_window.h"
 #include "ui/twips.h"
 
 namespace trumbello {

@@ -90,7 +90,7 @@ class GameRunner {
         GameState& state = f_.state;
         if (mode == "-1") {
             bidOrder.push_back(2);
-            const auto offered = PanelBids(state, 2);
+            const auto offered = BidOptionsFor(state, 2).Offered();
             const bool four = std::find(offered.begin(), offered.end(), "4") != offered.end();
             ASSERT_TRUE(HandleClientBid(f_.table, 2, four ? "4" : offered.front()));
         } else if (mode == "-2") {

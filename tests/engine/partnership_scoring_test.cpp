@@ -221,7 +221,7 @@ TEST_P(PartnershipGameEnd, ResultAndWinnerPacket) {
     EXPECT_EQ(state.RunState, -1);
     const std::vector<std::string> tail(t.View.Calls.end() - 3, t.View.Calls.end());
     EXPECT_THAT(tail,
-                ElementsAre("LastTrick 0", "Result " + std::to_string(c.Result), "Start \"\""));
+                ElementsAre("LastTrick 0", "Result " + std::to_string(c.Result), "Start \"Start\""));
     for (const int connection : {5, 9}) {
         const auto packets = t.Sink.PacketsTo(connection);
         ASSERT_EQ(packets.size(), 1U);

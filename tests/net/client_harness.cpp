@@ -64,6 +64,7 @@ NetworkGame::NetworkGame(const HouseRules& rules, std::uint64_t seed)
     state.Seats[kClientSeat].Name = "guest";
     state.Seats[kClientSeat].Kind = std::string(kHuman);
     state.Seats[kClientSeat].Connection = kClientSeat;
+    hostPrompts.selection.BluePartner = "guest";
     client.Connect("guest");
     StartPacket(host, "TELLME");
     SetSlot(host, 0, kClientSeat);

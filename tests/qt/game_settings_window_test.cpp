@@ -36,6 +36,7 @@ HouseRules AllOn() {
     rules.MinimumTeamBid = 5;
     rules.PassingOn = 1;
     rules.PassCount = 2;
+    rules.OvertrickValue = 10;
     rules.TargetScore = 300;
     return rules;
 }
@@ -50,6 +51,7 @@ HouseRules AllOff() {
     rules.AllowShootMoon = 0;
     rules.AllowTenFor200 = 0;
     rules.AllowOneBids = 0;
+    rules.CountBagsWonByNil = 0;
     rules.TargetScore = 250;
     return rules;
 }
@@ -59,6 +61,7 @@ struct CaptionCase {
     HouseRules rules;
     bool ticked;
     QStringList captions;
+    QString overtricks;
     QString playingTo;
 };
 
@@ -81,6 +84,9 @@ TEST_P(GameSettingsCaptions, ShowEachRuleAndTheTarget) {
         EXPECT_EQ(box->isChecked(), GetParam().ticked) << box->text().toStdString();
     }
     EXPECT_EQ(captions, GetParam().captions);
+    const auto* overtricks = window->findChild<QLabel*>(QStringLiteral("OvertrickValue"));
+    ASSERT_NE(overtricks, nullptr);
+    EXPECT_EQ(overtricks->text(), GetParam().overtricks);
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("PlayingTo"))->text(),
               GetParam().playingTo);
 }
@@ -88,20 +94,21 @@ TEST_P(GameSettingsCaptions, ShowEachRuleAndTheTarget) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, GameSettingsCaptions,
     testing::Values(
-        CaptionCase{"AllOn", AllOn(), true,
-                    QStringList{"Allow Blind Nil", "Allow Blind 5", "Allow Blind 6", "Allow 1 Bids",
-                                "Allow Blind Moon", "Allow Shoot Moon", "Allow 10 for 200",
-                                "Allow Bids of Zero", "Use Jokers", "High Bidder Leads",
-                                "Play with Partners", "Sandbag Penalty On (7 bags cost 50)",
-                                "Minimum Team Bid (5)", "Passing Cards (2)"},
-                    "Playing to 300 Points"},
+        CaptionCase{
+            "AllOn", AllOn(), true,
+            QStringList{"Allow Blind Nil", "Allow Blind 5", "Allow Blind 6", "Allow 1 Bids",
+                        "Allow Blind Moon", "Allow Shoot Moon", "Allow 10 for 200",
+                        "Allow Bids of Zero", "Use Jokers", "High Bidder Leads",
+                        "Play with Partners", "Sandbag Penalty On (7 bags cost 50)",
+                        "Count Bags Won by NIL", "Minimum Team Bid (5)", "Passing Cards (2)"},
+            "Overtrick value: 10", "Playing to 300 Points"},
         CaptionCase{"AllOff", AllOff(), false,
                     QStringList{"Allow Blind Nil", "Allow Blind 5", "Allow Blind 6", "Allow 1 Bids",
                                 "Allow Blind Moon", "Allow Shoot Moon", "Allow 10 for 200",
                                 "Allow Bids of Zero", "Use Jokers", "High Bidder Leads",
-                                "Play with Partners", "Sandbag Penalty On", "Minimum Team Bid",
-                                "Passing Cards"},
-                    "Playing to 250 Points"}),
+                                "Play with Partners", "Sandbag Penalty On", "Count Bags Won by NIL",
+                                "Minimum Team Bid", "Passing Cards"},
+                    "Overtrick value: 1", "Playing to 250 Points"}),
     [](const auto& tested) { return tested.param.name; });
 
 class GameSettingsWindowTest : public testing::Test {
@@ -147,7 +154,7 @@ TEST_F(GameSettingsWindowTest, AClickChangesNoRuleAndTheFocusStaysOnOk) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     auto* ok = window.findChild<QPushButton*>();
     const auto boxes = window.findChildren<QCheckBox*>();
-    ASSERT_EQ(boxes.size(), 14);
+    ASSERT_EQ(boxes.size(), 15);
     for (QCheckBox* box : {boxes[0], boxes[7]}) {
         const bool before = box->isChecked();
         QTest::mouseClick(box, Qt::LeftButton);

@@ -53,8 +53,7 @@ class SoloGame : public testing::Test {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    SoloGame()
-        : session(window, prompts, sink, settings, 12345), state(session.GetTable().State) {
+    SoloGame() : session(window, prompts, sink, settings, 12345), state(session.GetTable().State) {
         sounds.SetEnabled(false);
         window.SetAnimation(FormMain::Animation::Off);
         window.SetBlinkMilliseconds(1);
@@ -143,7 +142,70 @@ TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
     EXPECT_TRUE(blue >= 100 || red >= 100 || blue < -250 || red < -250);
     EXPECT_EQ(window.ScoreBox(0)->Text(), QString::number(blue));
     EXPECT_EQ(window.ScoreBox(1)->Text(), QString::number(red));
-    EXPECT_EQ(ButtonCalled(window, "Re-Start") != nullptr, true);
+
+    // The game is over: "Start" begins the next one without asking.
+    EXPECT_EQ(ButtonCalled(window, "Re-Start"), nullptr);
+    Click("Start");
+    Settle();
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_EQ(state.RunState, 1);
+    EXPECT_EQ(state.GameOver, 0);
+    EXPECT_EQ(state.Tally[1].Score, 0);
+    EXPECT_EQ(window.ScoreBox(0)->Text(), "0");
+    EXPECT_NE(ButtonCalled(window, "Re-Start"), nullptr);
+}
+
+// Passing two cards: clicks select up to two, the pass button sends them, the
+// partner's two cards come back raised until "OK".
+TEST_F(SoloGame, PassesCardsThroughTheWindow) {
+    prompts.rules.PassingOn = 1;
+    prompts.rules.PassCount = 2;
+    Click("Start");
+    Settle();
+    Bid();
+    Settle();
+    QPushButton* pass = ButtonCalled(window, "Pass 2 Across");
+    ASSERT_TRUE(pass && pass->isVisible());
+    EXPECT_EQ(window.Holder(1)->Picture(), kPassingMarker);
+
+    for (const int slot : {0, 5, 9}) QTest::mouseClick(window.HandImage(slot), Qt::LeftButton);
+    EXPECT_EQ(window.Tag(0), FormMain::CardTag::Selected);
+    EXPECT_EQ(window.Tag(5), FormMain::CardTag::Selected);
+    EXPECT_EQ(window.Tag(9), FormMain::CardTag::InHand);  // two are enough
+    EXPECT_EQ(window.HandImage(9)->y(), Px(3540));
+    QTest::mouseClick(window.HandImage(5), Qt::LeftButton);  // changed my mind
+    QTest::mouseClick(window.HandImage(9), Qt::LeftButton);
+    EXPECT_EQ(window.HandImage(9)->y(), Px(3240));
+    EXPECT_EQ(window.HandImage(5)->y(), Px(3540));
+
+    const Card first = state.Hands[1][0];
+    const Card second = state.Hands[1][9];
+    QTest::mouseClick(pass, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(state.ReceivedCards[2][1], first);
+    EXPECT_EQ(state.ReceivedCards[2][2], second);
+    ASSERT_EQ(state.ReceivedShown, 1);
+    QPushButton* ok = ButtonCalled(window, "OK");
+    ASSERT_TRUE(ok && ok->isVisible());
+
+    const HandArray& hand = state.Hands[1];
+    std::set<Card> received{state.ReceivedCards[1][1], state.ReceivedCards[1][2]};
+    for (int slot = 0; slot < 13; ++slot) {
+        const bool raised = received.count(hand[slot]) == 1;
+        EXPECT_EQ(window.HandImage(slot)->y(), Px(raised ? 3240 : 3540)) << slot;
+        EXPECT_EQ(window.HandImage(slot)->Picture(), hand[slot]) << slot;
+        EXPECT_NE(hand[slot], first);
+        EXPECT_NE(hand[slot], second);
+    }
+    QTest::mouseClick(window.HandImage(12), Qt::LeftButton);  // no choosing while they show
+    EXPECT_EQ(window.Tag(12), FormMain::CardTag::InHand);
+
+    QTest::mouseClick(ok, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(state.ReceivedShown, 0);
+    EXPECT_FALSE(ok->isVisible());
+    for (int slot = 0; slot < 13; ++slot) EXPECT_EQ(window.HandImage(slot)->y(), Px(3540)) << slot;
+    EXPECT_GE(state.Stage, 0);  // trick play goes on
 }
 
 TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {

@@ -74,8 +74,17 @@ class AnswerPrompts : public Prompts {
         questions.emplace_back(question);
         return answer;
     }
+    SelectPlayersChoice SelectPlayers(const std::vector<std::string>& candidates,
+                                      std::string_view hostName) override {
+        offered.push_back(candidates);
+        offeredHost = std::string(hostName);
+        return selection;
+    }
     bool answer = true;
     std::vector<std::string> questions;
+    SelectPlayersChoice selection;                  // the host's pick in "Select Players"
+    std::vector<std::vector<std::string>> offered;  // the candidates of each showing
+    std::string offeredHost;
 };
 
 // The computer of the engine's own tests: plays the first legal card, bids

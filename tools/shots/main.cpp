@@ -26,6 +26,7 @@
 #include "table/game_settings_window.h"
 #include "table/hand_report.h"
 #include "table/score_sheet.h"
+#include "table/select_players_window.h"
 #include "table/sound_player.h"
 #include "table/table_session.h"
 
@@ -99,6 +100,10 @@ bool SaveOtherWindows(FormMain& window, TableSession& session, SettingsStore& se
     rules.show();
     saved = Save(rules, folder, "house-rules.png") && saved;
     rules.hide();
+    SelectPlayersWindow select({"dan", "ann", "bob"}, "host", &window);
+    select.show();
+    saved = Save(select, folder, "select-players.png") && saved;
+    select.hide();
     SpadesOptions options(settings, {PlayerPreferences{}, false, &window, nullptr, {}}, &window);
     options.show();
     saved = Save(options, folder, "options.png") && saved;

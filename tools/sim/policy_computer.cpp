@@ -10,7 +10,7 @@ namespace trumbello::sim {
 
 std::string PolicyComputer::Bid(Table& table) {
     if (bids_ == Policy::Computer) return computer_.Bid(table);
-    const auto offered = PanelBids(table.State, table.State.CurrentSeat);
+    const auto offered = BidOptionsFor(table.State, table.State.CurrentSeat).Offered();
     return offered[static_cast<std::size_t>(
         table.Rng.Between(0, static_cast<int>(offered.size()) - 1))];
 }
