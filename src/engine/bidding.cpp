@@ -26,6 +26,7 @@ void SendLocalBidToHost(Table& table, const std::string& bid) {
     table.Packet.Text = bid;
     SendToHost(table);
     table.State.Tally[table.State.MySeat].Bid = bid;
+    table.State.Client.Open = ClientDecision::None;
 }
 
 }  // namespace
@@ -108,18 +109,25 @@ void AcceptBid(Table& table, int seat, const std::string& bid) {
 }
 
 bool LocalBid(Table& table, BidButton button, std::string_view listText) {
-    GameState& state = table.State;
     const std::string bid(PressedBid(button, listText));
     if (table.VerifyBids == 1 &&
         !table.Ask.AskYesNo("Are you sure you want to bid " + bid + "?", 0)) {
         return false;
     }
+    return SubmitLocalBid(table, button, listText);
+}
+
+bool SubmitLocalBid(Table& table, BidButton button, std::string_view listText) {
+    GameState& state = table.State;
+    const std::string bid(PressedBid(button, listText));
     if (!BidOptionsOfTurn(state).Accepts(button, listText)) return false;
 
     if (state.Hosting == 1) {
         AcceptBid(table, state.MySeat, bid);
-    } else {
+    } else if (state.ClientConnected == 1) {
         SendLocalBidToHost(table, bid);
+    } else {
+        return false;
     }
     table.View.ResetHandTags();
     table.View.SetBidLabel(state.MySeat, BidLabel(bid));

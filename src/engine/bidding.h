@@ -24,6 +24,10 @@ void FindHighBidder(GameState& state);
 // The local player's bid: `listText` is the bid list's text. Returns false when
 // the panel refuses the press or the player does not confirm it (the panel stays open).
 bool LocalBid(Table& table, BidButton button, std::string_view listText);
+// The same bid without the confirmation question (the player's preference to
+// confirm bids does not apply): recorded on the host, sent as "MYBID" by a
+// client connected to a host; refused anywhere else.
+bool SubmitLocalBid(Table& table, BidButton button, std::string_view listText);
 
 // A bid of `seat` accepted at the host (its own player, or a client's "MYBID").
 void AcceptBid(Table& table, int seat, const std::string& bid);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/cards.h"
+#include "engine/client_link.h"
 #include "engine/house_rules.h"
 #include "engine/seats.h"
 
@@ -41,12 +42,10 @@ inline bool IsReservedSeat(const SeatInfo& seat) {
     return seat.Connection > 0 && seat.Kind != kHuman;
 }
 
-// What the host keeps about its table that is not game state: the who list
-// (sorted as a list box sorts, without regard to case), the seat the next
-// newcomer gets before the start, and whether the spectator icon is shown.
+// What the host keeps about its table that is not game state: the seat the
+// next newcomer gets before the start, and whether the spectator icon is shown.
 struct HostState {
     std::string Nickname;  // the host's own nickname, as the table shows it
-    std::vector<std::string> WhoList;
     int NextJoinSeat = 2;
     bool SpectatorIconShown = false;
 };
@@ -115,6 +114,12 @@ struct GameState {
     int WatchingClosed = 0;
     int TablePort = 702;  // the port a table is hosted on, for the program's lifetime
     HostState Host;
+
+    ClientLink Client;
+    int JustSeated = 0;  // a client seated during a hand: its cards turn up at its first turn
+    // The people at the table, as the window lists them: kept by the host
+    // (sorted as a list box sorts, without regard to case), mirrored by a client.
+    std::vector<std::string> WhoList;
 
     bool Partners() const { return Rules.PlayWithPartners == 1; }
     int Partner(int seat) const { return PartnerOf(seat, Partners()); }

@@ -41,6 +41,7 @@ void SendPassToHost(Table& table, const std::vector<int>& slots) {
     }
     SendToHost(table);
     state.LocalTurn = 0;
+    state.Client.Open = ClientDecision::None;
 }
 
 void PassOnHost(Table& table, const std::vector<int>& slots) {

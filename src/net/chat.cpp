@@ -16,6 +16,8 @@ constexpr std::string_view kPortCommand = "/PORTCHANGE";
 constexpr std::size_t kPortCommandMinLength = 15;  // a command is longer than 14 characters
 constexpr std::size_t kPortNumberStart = 12;       // the number starts at character 13
 constexpr long long kHighestPort = 65535;
+// The end of a packet without its separator: a chat text never carries it.
+constexpr std::string_view kPacketEndMark = "^96";
 
 // The leading number of a text as the chat commands read it: blanks skipped,
 // an optional sign, then digits up to the first other character; 0 when there
@@ -89,20 +91,30 @@ bool HandleHostCommand(Table& table, std::string_view text) {
 void SendChatLine(Table& table, std::string_view text) {
     const GameState& state = table.State;
     if (state.Hosting == 0 && state.ClientConnected == 0) return;
+    const std::string line = EscapeChatText(text);
     StartPacket(table, "PCHAT");
-    table.Packet.Text = std::string(text);
+    table.Packet.Text = line;
     if (state.Hosting != 0) {
-        table.View.ShowChatLine(text);
+        table.View.ShowChatLine(line);
         BroadcastToHumans(table);
     } else {
         SendToHost(table);
     }
 }
 
+std::string EscapeChatText(std::string_view text) {
+    std::string escaped(text);
+    std::replace(escaped.begin(), escaped.end(), '~', '+');
+    for (auto at = escaped.find(kPacketEndMark); at != std::string::npos;
+         at = escaped.find(kPacketEndMark, at + 1)) {
+        escaped[at] = '+';
+    }
+    return escaped;
+}
+
 std::string SignedChatLine(std::string_view nickname, std::string_view text) {
-    std::string line = "<" + std::string(FirstCharacters(nickname, 8)) + ">" + std::string(text);
-    std::replace(line.begin(), line.end(), '~', '+');
-    return line;
+    return EscapeChatText("<" + std::string(FirstCharacters(nickname, 8)) + ">" +
+                          std::string(text));
 }
 
 void HandleChatInput(Table& table, std::string text, std::string_view nickname) {

@@ -17,24 +17,24 @@ bool SortsBefore(const std::string& a, const std::string& b) {
 
 void StartWhoList(GameState& state, std::string_view nickname) {
     state.Host.Nickname = std::string(nickname);
-    state.Host.WhoList = {"@" + std::string(nickname)};
+    state.WhoList = {"@" + std::string(nickname)};
 }
 
 void AddToWhoList(GameState& state, std::string_view name) {
-    std::vector<std::string>& list = state.Host.WhoList;
+    std::vector<std::string>& list = state.WhoList;
     std::string entry(FirstCharacters(name, kWhoEntryCharacters));
     list.insert(std::upper_bound(list.begin(), list.end(), entry, SortsBefore), std::move(entry));
 }
 
 void RemoveFromWhoList(GameState& state, std::string_view name) {
-    std::vector<std::string>& list = state.Host.WhoList;
+    std::vector<std::string>& list = state.WhoList;
     const auto entry =
         std::find(list.begin(), list.end(), FirstCharacters(name, kWhoEntryCharacters));
     if (entry != list.end()) list.erase(entry);
 }
 
 void SendWho(Table& table) {
-    const std::vector<std::string>& list = table.State.Host.WhoList;
+    const std::vector<std::string>& list = table.State.WhoList;
     table.View.ShowWhoList(list);
     StartPacket(table, "WHO");
     const int count = std::min(static_cast<int>(list.size()), kWhoSlots);

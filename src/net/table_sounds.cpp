@@ -1,5 +1,6 @@
 #include "net/table_sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,11 @@
 #include "net/chat.h"
 
 namespace trumbello {
+
+bool IsReceivedSound(std::string_view name) {
+    return name == kWakeUpSound ||
+           std::find(kTableSounds.begin(), kTableSounds.end(), name) != kTableSounds.end();
+}
 
 SoundDecision DecideSoundRequest(int lastSoundTime, double now, int mySeat) {
     const double sinceLast = now - lastSoundTime;

@@ -56,7 +56,7 @@ class FormMain : public QMainWindow, public TableView {
     // Table colour, card back, animation, shifting and sounds as the player chose.
     void ApplyPreferences(const PlayerPreferences& preferences);
     // Back to the state before any table: seats hidden, hand and panels cleared.
-    void ResetTableView();
+    void ResetTableView() override;
     void SetBlinkMilliseconds(int milliseconds);
     CardTag Tag(int slot) const { return hand_->TagOf(slot); }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_start.h"
+#include "engine/select_players.h"
 #include "net/host_connections.h"
 #include "net/host_packets.h"
 #include "net/host_who.h"
@@ -56,7 +57,9 @@ void HostFixture::Arrive(int connection, const std::string& text) {
     HandleHostPacket(table, connection, text);
 }
 
+// The people who joined keep their seats: the host picks them in join order.
 void HostFixture::Start() {
+    prompts.selection = JoinOrderChoice(state);
     ASSERT_TRUE(StartGame(table, "host"));
 }
 

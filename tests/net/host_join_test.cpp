@@ -44,7 +44,7 @@ TEST(HostJoin, NewcomersBeforeTheStartTakeSeatsInOrderAndAreNamed) {
     const Remote cy = t.Join(2, "cy");
     EXPECT_EQ(amy.seat, 3);
     EXPECT_EQ(cy.seat, 4);
-    EXPECT_EQ(t.state.Host.WhoList, (Texts{"@host", "Amy", "bob", "cy"}));
+    EXPECT_EQ(t.state.WhoList, (Texts{"@host", "Amy", "bob", "cy"}));
     const GamePacket who = t.PacketsSince(mark, 3).back();
     EXPECT_EQ(who.Command, "PCHAT");  // cy's join line reaches everybody
     EXPECT_EQ(who.Text, "*** cy (10.0.0.2) has joined the game with version 1.0c");
@@ -60,7 +60,7 @@ TEST(HostJoin, LeavingAndComingBackBeforeTheStartGivesANewSeat) {
     const Remote again = t.Join(1, "bob");
     EXPECT_EQ(bob.seat, 2);
     EXPECT_EQ(again.seat, 3);
-    EXPECT_EQ(t.state.Host.WhoList, (Texts{"@host", "bob"}));
+    EXPECT_EQ(t.state.WhoList, (Texts{"@host", "bob"}));
 }
 
 TEST(HostJoin, ANameInUseIsRenamedWithinEightCharacters) {
@@ -89,7 +89,7 @@ TEST(HostJoin, NamesAreCleanedOfPacketMarksBeforeTheyAreKept) {
     // names the newcomer's seat, and the seat stays unnamed.
     t.Join(3, "x~y");
     EXPECT_EQ(t.state.Seats[4].Kind, "");
-    EXPECT_EQ(t.state.Host.WhoList, (Texts{"@host", "abc", "NoName"}));
+    EXPECT_EQ(t.state.WhoList, (Texts{"@host", "abc", "NoName"}));
     for (const auto& [connection, text] : t.sink.sent) {
         EXPECT_EQ(text.find("^96"), text.size() - 3) << text;
     }
@@ -172,7 +172,7 @@ TEST(HostJoin, ClosedToNewcomersTheHostWarnsAndClosesAtTheReply) {
     EXPECT_EQ(t.sink.closed, std::vector<int>{1});
     EXPECT_EQ(t.state.Seats[2].Kind, "");
     EXPECT_EQ(t.state.Seats[2].Connection, 0);
-    EXPECT_EQ(t.state.Host.WhoList, Texts{"@host"});
+    EXPECT_EQ(t.state.WhoList, Texts{"@host"});
 }
 
 TEST(HostJoin, OnlyAWaitingNewcomerMayNameItself) {
@@ -180,7 +180,7 @@ TEST(HostJoin, OnlyAWaitingNewcomerMayNameItself) {
     const Remote bob = t.Join(1, "bob");
     t.Arrive(bob, bob.Packet("MYSTATUS", "", {"10.0.0.1", "alice", "1"}));
     EXPECT_EQ(t.state.Seats[2].Name, "bob");
-    EXPECT_EQ(t.state.Host.WhoList, (Texts{"@host", "bob"}));
+    EXPECT_EQ(t.state.WhoList, (Texts{"@host", "bob"}));
     // Before its MYSTATUS a newcomer may send nothing else.
     AcceptConnection(t.table, 2);
     const Remote pending{.seat = 3, .connection = 2, .name = ""};
@@ -213,7 +213,7 @@ TEST(HostDeparture, APlayerWhoseTurnItIsIsTakenOverAtOnce) {
     EXPECT_EQ(t.view.chatLines.back(),
               "### bob has left the table, " + seat.Name +
                   " is taking over.  The host may reseat a new player at any time.");
-    EXPECT_EQ(t.state.Host.WhoList, (Texts{"@host", "eve"}));
+    EXPECT_EQ(t.state.WhoList, (Texts{"@host", "eve"}));
     EXPECT_EQ(t.CommandsSince(mark, eve.connection), (Texts{"PCHAT", "WHO", "PTYPE", "NAMES"}));
     EXPECT_TRUE(t.CommandsSince(mark, bob.connection).empty());
     EXPECT_EQ(t.PacketsSince(mark, eve.connection)[2].Params[2], "Computer");

@@ -72,7 +72,7 @@ TEST(MoveSpectatorIntoSeat, DuringBiddingTheNewPlayerGetsTheSeatsHandThenTheTurn
     EXPECT_EQ(toZoe[8].Params[2], "zoe");
     EXPECT_EQ(t.sink.CommandsTo(2), (Texts{"PCHAT", "WATCHON", "WHO", "PTYPE", "NAMES"}));
     EXPECT_EQ(t.view.chatLines.back(), "### zoe has been placed into the game.");
-    EXPECT_EQ(t.state.Host.WhoList, (Texts{"@host", "ann", "yan", "zoe"}));
+    EXPECT_EQ(t.state.WhoList, (Texts{"@host", "ann", "yan", "zoe"}));
     EXPECT_EQ(toZoe[6].Params[3], "zoe");
 
     const SeatInfo& seat = t.state.Seats[3];
@@ -126,7 +126,7 @@ TEST_P(SeatingRefused, ChangesNoSeatAndSendsNothing) {
         EXPECT_EQ(t.state.Seats[seat].Connection, before[seat].Connection) << "seat " << seat;
     }
     EXPECT_TRUE(t.sink.sent.empty());
-    EXPECT_EQ(t.state.Host.WhoList, (Texts{"@host", "ann", "yan", "zoe"}));
+    EXPECT_EQ(t.state.WhoList, (Texts{"@host", "ann", "yan", "zoe"}));
     EXPECT_EQ(t.state.TurnDone, turnDone);
 }
 

@@ -70,7 +70,7 @@ bool TableServer::ExitHostMode() {
                              0)) {
         return false;
     }
-    state.Host.WhoList.clear();
+    state.WhoList.clear();
     state.Hosting = 0;
     state.ClientConnected = 0;
     emit HostingChanged(false);
@@ -108,7 +108,7 @@ void TableServer::TakeSeatOne(std::string& nickname) {
 }
 
 const std::vector<std::string>& TableServer::WhoList() const {
-    return table_.State.Host.WhoList;
+    return table_.State.WhoList;
 }
 
 }  // namespace trumbello
