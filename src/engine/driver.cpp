@@ -228,7 +228,7 @@ void AdvancePhases(Table& table) {
 
 bool DriverPass(Table& table) {
     GameState& state = table.State;
-    if (state.Hosting != 1 || state.RunState != 1) return false;
+    if (state.Hosting != 1 || state.RunState != RunState::Running) return false;
     AdvancePhases(table);
     if (state.TurnDone == 1) {
         if (std::all_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
@@ -239,21 +239,22 @@ bool DriverPass(Table& table) {
         state.FirstTrick = state.Stage == 0 ? 1 : 0;
         if (state.Stage > 12) {
             ScoreHand(table);
-            if (state.RunState != -1) NextHand(table);
-            return state.RunState == 1;
+            if (state.RunState != RunState::Over) NextHand(table);
+            return state.RunState == RunState::Running;
         }
         state.TurnDone = 0;
         HandOutTurn(table);
     }
     // A pass that left play begun with the bid markers up hides them in the next.
     const bool markersDue = state.Stage != -1 && table.View.BidMarkersShown();
-    return state.Hosting == 1 && state.RunState == 1 && (state.TurnDone == 1 || markersDue);
+    return state.Hosting == 1 && state.RunState == RunState::Running &&
+           (state.TurnDone == 1 || markersDue);
 }
 
 void StartHand(Table& table) {
     GameState& state = table.State;
     state.Stage = -1;
-    state.RunState = 1;
+    state.RunState = RunState::Running;
     state.TurnDone = 1;
     table.View.EnableCardInput();
     StartPacket(table, "RESET");
@@ -273,7 +274,7 @@ void ResetHand(Table& table) {
     state.SpadesBroken = 0;
     state.LocalLeads = 0;
     state.LeadCounts.fill(0);
-    state.RunState = 1;
+    state.RunState = RunState::Running;
     table.View.HideBidMarkers();
     table.View.EnableLastTrick(false);
     table.View.ResetHandRow();

@@ -36,7 +36,7 @@ int IndividualResult(const GameState& state) {
 void EndGame(Table& table, int result) {
     GameState& state = table.State;
     state.GameOver = 1;
-    state.RunState = -1;
+    state.RunState = RunState::Over;
     table.View.EnableLastTrick(false);
     table.View.ShowGameResult(result);
     SendWinner(table, result);

@@ -23,7 +23,7 @@ bool ConfirmRestart(Table& table) {
         return false;
     }
     GameState& state = table.State;
-    state.RunState = 0;
+    state.RunState = RunState::Stopped;
     state.GameStarted = 0;
     state.GameOver = 1;
     state.Stage = -1;
@@ -58,7 +58,7 @@ void BeginFirstHand(Table& table) {
     ResetHand(table);
     state.GameOver = 0;
     state.HandStarter = 1;
-    state.RunState = 1;
+    state.RunState = RunState::Running;
     state.TurnDone = 0;
     state.CurrentSeat = 1;
     state.Stage = -1;

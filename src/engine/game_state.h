@@ -38,11 +38,14 @@ struct SeatTally {
 
 using HandArray = std::array<Card, kHandSize>;
 
+// Whether the game driver has work: a hand is running, a hand is being scored
+// or the table is halted, or the game is over.
+enum class RunState { Over = -1, Stopped = 0, Running = 1 };
+
 // The one record of table and game state: authoritative on the host, a mirror
 // on a client. Arrays indexed by seat use 1..4 (or 1..20); element 0 is unused.
 //
 // Stage: -2 passing, -1 bidding, 0..12 tricks completed, 13 hand over.
-// RunState: 1 a hand is running, 0 scoring or halted, -1 game over.
 struct GameState {
     HouseRules Rules;
     std::array<SeatInfo, kMaxSeats + 1> Seats;
@@ -61,7 +64,7 @@ struct GameState {
     int TrickLeader = 1;
     int HandStarter = 0;
     int TurnDone = 0;
-    int RunState = 0;
+    trumbello::RunState RunState = trumbello::RunState::Stopped;
     int GameOver = 0;
     int GameStarted = 0;
 

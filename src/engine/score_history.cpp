@@ -24,7 +24,7 @@ void CloseHandScoring(Table& table, std::span<const int> seats, const std::strin
     }
     AddHistoryLine(table, handLine);
     table.View.SetSheetTotals(state.Partners());
-    state.RunState = 0;
+    state.RunState = RunState::Stopped;
     state.TurnDone = 0;
     if (const int ending = result(state); ending != kGameGoesOn) EndGame(table, ending);
 }

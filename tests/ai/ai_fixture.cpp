@@ -60,7 +60,7 @@ Deal::Deal() {
         state_.Hands[seat].fill(-1);
     }
     state_.Stage = 0;
-    state_.RunState = 1;
+    state_.RunState = RunState::Running;
 }
 
 Deal& Deal::Hand(int seat, std::string_view cards) {

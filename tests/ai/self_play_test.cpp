@@ -106,12 +106,12 @@ TEST_P(SelfPlay, WholeGameWithCheckedDecisions) {
     StartHand(table);
     testing::internal::CaptureStderr();  // the decision trace of the whole game
     int passes = 0;
-    while (table.State.RunState != -1 && passes < 200000 && !HasFatalFailure()) {
+    while (table.State.RunState != RunState::Over && passes < 200000 && !HasFatalFailure()) {
         ++passes;
-        if (!DriverPass(table) && table.State.RunState == 1) AnswerSeatOne(table);
+        if (!DriverPass(table) && table.State.RunState == RunState::Running) AnswerSeatOne(table);
     }
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(table.State.RunState, -1) << "after " << passes << " passes";
+    EXPECT_EQ(table.State.RunState, RunState::Over) << "after " << passes << " passes";
     EXPECT_GT(computer.cardsPlayed, 0);
     EXPECT_EQ(computer.passes > 0, table.State.Rules.PassingOn == 1);
 }

@@ -34,10 +34,10 @@ class GameRunner {
     // game is over. Returns the number of passes.
     int RunGame() {
         int passes = 0;
-        while (f_.state.RunState != -1 && passes < 200000) {
+        while (f_.state.RunState != RunState::Over && passes < 200000) {
             ++passes;
             RecordStage();
-            if (!DriverPass(f_.table) && f_.state.RunState == 1) AnswerHumans();
+            if (!DriverPass(f_.table) && f_.state.RunState == RunState::Running) AnswerHumans();
         }
         return passes;
     }
@@ -157,7 +157,7 @@ TEST(Driver, WholePartnershipGameEndsWithAWinner) {
     GameRunner runner(f);
     runner.StartGame();
     const int passes = runner.RunGame();
-    ASSERT_EQ(f.state.RunState, -1) << "after " << passes << " passes";
+    ASSERT_EQ(f.state.RunState, RunState::Over) << "after " << passes << " passes";
     EXPECT_EQ(f.state.GameOver, 1);
     EXPECT_FALSE(DriverPass(f.table));  // idles once the game is over
 
@@ -208,7 +208,7 @@ TEST(Driver, IndividualGameEndsForEverybody) {
     GameRunner runner(f);
     runner.StartGame();
     runner.RunGame();
-    ASSERT_EQ(f.state.RunState, -1);
+    ASSERT_EQ(f.state.RunState, RunState::Over);
     const auto packets = f.sink.PacketsTo(2);
     const auto winner = std::find_if(packets.begin(), packets.end(),
                                      [](const GamePacket& p) { return p.Command == "THEWINNER"; });
@@ -227,7 +227,7 @@ TEST(Driver, PassingComesBetweenBiddingAndPlay) {
     GameRunner runner(f);
     runner.StartGame();
     runner.RunGame();
-    ASSERT_EQ(f.state.RunState, -1);
+    ASSERT_EQ(f.state.RunState, RunState::Over);
     ASSERT_GE(runner.stages.size(), 3U);
     EXPECT_EQ(std::vector<int>(runner.stages.begin(), runner.stages.begin() + 3),
               (std::vector<int>{-1, -2, 0}));

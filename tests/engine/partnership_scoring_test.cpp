@@ -103,7 +103,7 @@ TEST(ScorePartnership, ExampleHandUpdatesHistoryLabelsAndTurn) {
     EXPECT_EQ(state.Tally[1].Bags, 3);
     EXPECT_THAT(t.View.Calls, ElementsAre("Score 1 161", "Bags 1 3", "Score 3 -80", "Bags 3 0",
                                           "History 1", "Totals 1"));
-    EXPECT_EQ(state.RunState, 0);
+    EXPECT_EQ(state.RunState, RunState::Stopped);
     EXPECT_EQ(state.TurnDone, 0);
     EXPECT_EQ(state.GameOver, 0);
     EXPECT_TRUE(t.Sink.sent.empty());
@@ -212,13 +212,13 @@ TEST_P(PartnershipGameEnd, ResultAndWinnerPacket) {
     ASSERT_EQ(state.Tally[3].Score, c.Red);
     if (c.Result == 0) {
         EXPECT_EQ(state.GameOver, 0);
-        EXPECT_EQ(state.RunState, 0);
+        EXPECT_EQ(state.RunState, RunState::Stopped);
         EXPECT_EQ(t.View.Calls.back(), "Totals 1");
         EXPECT_TRUE(t.Sink.sent.empty());
         return;
     }
     EXPECT_EQ(state.GameOver, 1);
-    EXPECT_EQ(state.RunState, -1);
+    EXPECT_EQ(state.RunState, RunState::Over);
     const std::vector<std::string> tail(t.View.Calls.end() - 3, t.View.Calls.end());
     EXPECT_THAT(tail,
                 ElementsAre("LastTrick 0", "Result " + std::to_string(c.Result), "Start \"\""));

@@ -59,7 +59,7 @@ struct ScoringTable {
         SetSeat(3, kComputer, 6);
         SetSeat(4, kHuman, 0);
         SetSeat(7, kHuman, 9);
-        Host.State.RunState = 1;
+        Host.State.RunState = RunState::Running;
         Host.State.TurnDone = 1;
     }
 

@@ -53,8 +53,7 @@ class SoloGame : public testing::Test {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    SoloGame()
-        : session(window, prompts, sink, settings, 12345), state(session.GetTable().State) {
+    SoloGame() : session(window, prompts, sink, settings, 12345), state(session.GetTable().State) {
         sounds.SetEnabled(false);
         window.SetAnimation(FormMain::Animation::Off);
         window.SetBlinkMilliseconds(1);
@@ -108,9 +107,9 @@ class SoloGame : public testing::Test {
 
     void PlayGame() {
         Click("Start");
-        for (int step = 0; step < 2000 && state.RunState == 1; ++step) {
+        for (int step = 0; step < 2000 && state.RunState == RunState::Running; ++step) {
             Settle();
-            if (state.RunState != 1) break;
+            if (state.RunState != RunState::Running) break;
             if (ButtonCalled(window, "Show Cards") &&
                 ButtonCalled(window, "Show Cards")->isVisible()) {
                 Bid();
@@ -134,7 +133,7 @@ class SoloGame : public testing::Test {
 
 TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
     PlayGame();
-    ASSERT_EQ(state.RunState, -1);
+    ASSERT_EQ(state.RunState, RunState::Over);
     EXPECT_EQ(state.GameOver, 1);
     EXPECT_GE(bids, 1);
     EXPECT_EQ(cards, 13 * bids);
@@ -197,7 +196,7 @@ TEST_F(SoloGame, RestartAsksFirst) {
     EXPECT_EQ(prompts.questions,
               (std::vector<std::string>{
                   "Re-starting will end this game, are you sure you want to do this?"}));
-    EXPECT_EQ(state.RunState, 1);
+    EXPECT_EQ(state.RunState, RunState::Running);
     EXPECT_EQ(state.Stage, -1);
 }
 

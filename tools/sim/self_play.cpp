@@ -2,8 +2,8 @@
 
 #include "engine/bidding.h"
 #include "engine/driver.h"
-#include "engine/house_rule_fields.h"
 #include "engine/game_start.h"
+#include "engine/house_rule_fields.h"
 #include "engine/passing.h"
 
 namespace trumbello::sim {
@@ -27,13 +27,13 @@ SelfPlay::GameResult SelfPlay::PlayGame(int game) {
     table_.State.Rules = prompts_.rules;
     log_.StartGame(game, rng_.Seed());
     StartGame(table_, "self-play");
-    while (table_.State.RunState == 1 && !log_.Stopped()) {
+    while (table_.State.RunState == RunState::Running && !log_.Stopped()) {
         if (!DriverPass(table_) && !AnswerHostPlayer()) break;
     }
     if (log_.Stopped()) {
         log_.GameEnded(0);
         table_.State.GameOver = 1;  // as a restart ends a running game
-        table_.State.RunState = 0;
+        table_.State.RunState = RunState::Stopped;
     }
     return {.Result = log_.Result(), .Hands = log_.Hands(), .TopSeat = TopSeat()};
 }
