@@ -26,7 +26,8 @@ void CloseHandScoring(Table& table, std::span<const int> seats, const std::strin
     table.View.SetSheetTotals(state.Partners());
     state.RunState = RunState::Stopped;
     state.TurnDone = 0;
-    if (const int ending = result(state); ending != kGameGoesOn) EndGame(table, ending);
+    if (const GameResult ending = result(state); ending != GameResult::GoesOn)
+        EndGame(table, ending);
 }
 
 }  // namespace trumbello

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/cards.h"
+#include "engine/game_result.h"
 
 namespace trumbello {
 
@@ -55,7 +56,7 @@ class TableView {
     virtual void SetBagLabel(int /*seat*/, int /*bags*/) {}
     virtual void HistoryChanged(bool /*partners*/) {}
     virtual void SetSheetTotals(bool /*partners*/) {}
-    virtual void ShowGameResult(int /*result*/) {}
+    virtual void ShowGameResult(GameResult /*result*/) {}
     virtual void BringScoreSheetToFront(bool /*partners*/) {}
     virtual void ShowHandReport(bool /*partners*/) {}
     // Enables and shows the start button; an empty caption keeps the current one.

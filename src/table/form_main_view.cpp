@@ -12,13 +12,13 @@
 #include "table/chat_log.h"
 #include "table/form_main.h"
 #include "table/notice_window.h"
-#include "ui/qt_text.h"
 #include "table/score_windows.h"
 #include "table/seat_view.h"
 #include "table/sound_player.h"
 #include "table/table_colours.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
+#include "ui/qt_text.h"
 #include "ui/twips.h"
 
 namespace trumbello {
@@ -126,7 +126,7 @@ void FormMain::SetBagLabel(int seat, int bags) {
                                                       QFont("Sans", 9), Qt::white);
 }
 
-void FormMain::ShowGameResult(int result) {
+void FormMain::ShowGameResult(GameResult result) {
     scores_->ShowGameResult(result);
 }
 

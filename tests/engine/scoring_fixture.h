@@ -23,7 +23,7 @@ class RecordingView : public TableView {
     void SetBagLabel(int seat, int bags) override { Record("Bags", seat, bags); }
     void HistoryChanged(bool partners) override { Record("History", partners); }
     void SetSheetTotals(bool partners) override { Record("Totals", partners); }
-    void ShowGameResult(int result) override { Record("Result", result); }
+    void ShowGameResult(GameResult result) override { Record("Result", static_cast<int>(result)); }
     void ShowHandReport(bool partners) override { Record("Report", partners); }
     void ShowStartButton(std::string_view caption) override {
         Calls.push_back("Start \"" + std::string(caption) + "\"");

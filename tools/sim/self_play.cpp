@@ -22,7 +22,7 @@ SelfPlay::SelfPlay(const SimOptions& options, std::FILE* log)
         state.Seats[seat].Kind = std::string(kComputer);
 }
 
-SelfPlay::GameResult SelfPlay::PlayGame(int game) {
+SelfPlay::Outcome SelfPlay::PlayGame(int game) {
     prompts_.rules = RulesForGame();
     table_.State.Rules = prompts_.rules;
     log_.StartGame(game, rng_.Seed());
@@ -31,7 +31,7 @@ SelfPlay::GameResult SelfPlay::PlayGame(int game) {
         if (!DriverPass(table_) && !AnswerHostPlayer()) break;
     }
     if (log_.Stopped()) {
-        log_.GameEnded(0);
+        log_.GameEnded(GameResult::GoesOn);
         table_.State.GameOver = 1;  // as a restart ends a running game
         table_.State.RunState = RunState::Stopped;
     }
