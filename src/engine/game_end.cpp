@@ -35,7 +35,7 @@ GameResult IndividualResult(const GameState& state) {
 // With partners the start button keeps its "Re-Start" caption.
 void EndGame(Table& table, GameResult result) {
     GameState& state = table.State;
-    state.GameOver = 1;
+    state.GameOver = true;
     state.RunState = RunState::Over;
     table.View.EnableLastTrick(false);
     table.View.ShowGameResult(result);

@@ -24,12 +24,12 @@ bool ConfirmRestart(Table& table) {
     }
     GameState& state = table.State;
     state.RunState = RunState::Stopped;
-    state.GameStarted = 0;
-    state.GameOver = 1;
+    state.GameStarted = false;
+    state.GameOver = true;
     state.Stage = -1;
     state.CurrentSeat = 1;
     state.TrickLeader = 1;
-    state.LocalLeads = 1;
+    state.LocalLeads = true;
     return true;
 }
 
@@ -53,13 +53,13 @@ void SeatComputers(Table& table) {
 
 void BeginFirstHand(Table& table) {
     GameState& state = table.State;
-    state.GameStarted = 1;
-    if (state.GameOver == 1) NewGameReset(table);
+    state.GameStarted = true;
+    if (state.GameOver) NewGameReset(table);
     ResetHand(table);
-    state.GameOver = 0;
+    state.GameOver = false;
     state.HandStarter = 1;
     state.RunState = RunState::Running;
-    state.TurnDone = 0;
+    state.TurnDone = false;
     state.CurrentSeat = 1;
     state.Stage = -1;
 }
@@ -102,7 +102,7 @@ void NewGameReset(Table& table) {
     state.ScoreLine.clear();
     state.Stage = -1;
     state.CurrentSeat = state.TrickLeader = 1;
-    state.LocalLeads = 1;
+    state.LocalLeads = true;
     state.HandStarter = 0;
     state.NeededBid = 0;
     state.SpadesBroken = 0;
@@ -151,7 +151,7 @@ void SendPlayerKinds(Table& table, int target) {
 
 void SendNames(Table& table) {
     const GameState& state = table.State;
-    if (state.GameStarted != 1) return;
+    if (!state.GameStarted) return;
     SendPlayerKinds(table, 0);
     StartPacket(table, "NAMES");
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {

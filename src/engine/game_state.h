@@ -19,9 +19,9 @@ struct SeatInfo {
     std::string Name;
     std::string Address;
     std::string Kind;
-    int Takeover = 0;
+    bool Takeover = false;
     int WatchedSeat = 1;
-    int Muted = 0;
+    bool Muted = false;
     int PlacementMark = 0;
     int Connection = 0;
 };
@@ -63,16 +63,16 @@ struct GameState {
     int CurrentSeat = 1;
     int TrickLeader = 1;
     int HandStarter = 0;
-    int TurnDone = 0;
+    bool TurnDone = false;
     trumbello::RunState RunState = trumbello::RunState::Stopped;
-    int GameOver = 0;
-    int GameStarted = 0;
+    bool GameOver = false;
+    bool GameStarted = false;
 
     std::array<int, 6> BidPermissions{};  // flags 1..5
     int NeededBid = 0;
 
     int SpadesBroken = 0;
-    int LocalLeads = 1;
+    bool LocalLeads = true;
     int FirstTrick = 0;
     std::array<int, 4> LeadCounts{};  // spade, diamond, heart, club
 
@@ -81,16 +81,16 @@ struct GameState {
     std::string PartnershipHistory;
     std::string IndividualHistory;
 
-    int LocalTurn = 0;
-    int ReceivedShown = 0;
-    int AutoPlay = 0;
+    bool LocalTurn = false;
+    bool ReceivedShown = false;
+    bool AutoPlay = false;
     int CardBackImage = kFirstCardBack;
-    int Hosting = 0;
-    int ClientConnected = 0;
+    bool Hosting = false;
+    bool ClientConnected = false;
     int MySeat = 1;
     int MyConnection = 1;  // own connection index at the host: 1 on the host
-    int HideFromSpectators = 0;
-    int WatchingClosed = 0;
+    bool HideFromSpectators = false;
+    bool WatchingClosed = false;
     int TablePort = 702;  // the port a table is hosted on, for the program's lifetime
 
     bool Partners() const { return Rules.PlayWithPartners == 1; }

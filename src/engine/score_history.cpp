@@ -25,7 +25,7 @@ void CloseHandScoring(Table& table, std::span<const int> seats, const std::strin
     AddHistoryLine(table, handLine);
     table.View.SetSheetTotals(state.Partners());
     state.RunState = RunState::Stopped;
-    state.TurnDone = 0;
+    state.TurnDone = false;
     if (const GameResult ending = result(state); ending != GameResult::GoesOn)
         EndGame(table, ending);
 }

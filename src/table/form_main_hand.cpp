@@ -100,7 +100,7 @@ void FormMain::ShowCardBackInPlace(int slot) {
 }
 
 void FormMain::ClickCard(int slot) {
-    if (!handInProgress_ || State().ReceivedShown == 1) return;
+    if (!handInProgress_ || State().ReceivedShown) return;
     CardTag& tag = tags_[static_cast<std::size_t>(slot)];
     const int selected =
         static_cast<int>(std::count(tags_.begin(), tags_.end(), CardTag::Selected));

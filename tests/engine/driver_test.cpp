@@ -25,7 +25,7 @@ class GameRunner {
 
     void StartGame() {
         f_.state.HandStarter = 1;
-        f_.state.GameOver = 0;
+        f_.state.GameOver = false;
         ResetHand(f_.table);
         StartHand(f_.table);
     }
@@ -56,7 +56,7 @@ class GameRunner {
 
     void AnswerHumans() {
         GameState& state = f_.state;
-        if (state.ReceivedShown == 1) PressPassButton(f_.table, {});
+        if (state.ReceivedShown) PressPassButton(f_.table, {});
         if (state.CurrentSeat == 1) AnswerLocal();
         if (state.CurrentSeat == 2) AnswerRemote();
     }
@@ -75,7 +75,7 @@ class GameRunner {
                 if (state.Hands[1][slot] > 0) slots.push_back(slot);
             }
             PressPassButton(f_.table, slots);
-        } else if (state.Stage >= 0 && state.LocalTurn == 1) {
+        } else if (state.Stage >= 0 && state.LocalTurn) {
             PlayFirstLegalCard(f_.table);
         }
     }
@@ -158,7 +158,7 @@ TEST(Driver, WholePartnershipGameEndsWithAWinner) {
     runner.StartGame();
     const int passes = runner.RunGame();
     ASSERT_EQ(f.state.RunState, RunState::Over) << "after " << passes << " passes";
-    EXPECT_EQ(f.state.GameOver, 1);
+    EXPECT_TRUE(f.state.GameOver);
     EXPECT_FALSE(DriverPass(f.table));  // idles once the game is over
 
     const auto packets = f.sink.PacketsTo(2);
@@ -264,10 +264,10 @@ TEST(Driver, TakeoverHandsTheTurnToTheComputer) {
     StartHand(f.table);
     EXPECT_FALSE(DriverPass(f.table));  // waits for seat 2's bid
     f.state.Seats[2].Kind = std::string(kComputer);
-    f.state.Seats[2].Takeover = 1;
+    f.state.Seats[2].Takeover = true;
     EXPECT_TRUE(DriverPass(f.table));
     EXPECT_EQ(f.state.Tally[2].Bid, "3");
-    EXPECT_EQ(f.state.Seats[2].Takeover, 0);
+    EXPECT_FALSE(f.state.Seats[2].Takeover);
 }
 
 TEST(Driver, HighBidderLeadsTheFirstTrick) {

@@ -60,7 +60,7 @@ struct ScoringTable {
         SetSeat(4, kHuman, 0);
         SetSeat(7, kHuman, 9);
         Host.State.RunState = RunState::Running;
-        Host.State.TurnDone = 1;
+        Host.State.TurnDone = true;
     }
 
     void SetSeat(int seat, std::string_view kind, int connection) {

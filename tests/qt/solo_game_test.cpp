@@ -113,7 +113,7 @@ class SoloGame : public testing::Test {
             if (ButtonCalled(window, "Show Cards") &&
                 ButtonCalled(window, "Show Cards")->isVisible()) {
                 Bid();
-            } else if (state.LocalTurn == 1) {
+            } else if (state.LocalTurn) {
                 PlayOneCard();
             }
         }
@@ -134,7 +134,7 @@ class SoloGame : public testing::Test {
 TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
     PlayGame();
     ASSERT_EQ(state.RunState, RunState::Over);
-    EXPECT_EQ(state.GameOver, 1);
+    EXPECT_TRUE(state.GameOver);
     EXPECT_GE(bids, 1);
     EXPECT_EQ(cards, 13 * bids);
     const int blue = state.Tally[1].Score;
@@ -148,8 +148,8 @@ TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
 TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {
     Click("Start");
     Settle();
-    EXPECT_EQ(state.Hosting, 1);
-    EXPECT_EQ(state.GameStarted, 1);
+    EXPECT_TRUE(state.Hosting);
+    EXPECT_TRUE(state.GameStarted);
     std::set<std::string> names;
     for (int seat = 2; seat <= 4; ++seat) {
         EXPECT_EQ(state.Seats[seat].Kind, "Computer");
@@ -172,7 +172,7 @@ TEST_F(SoloGame, FirstTrickShowsCardsAndLastTrickAfterwards) {
     Bid();
     Settle();
     EXPECT_FALSE(window.BidMarker(1)->isVisible());  // bidding is over
-    ASSERT_EQ(state.LocalTurn, 1);
+    ASSERT_TRUE(state.LocalTurn);
     QPushButton* lastTrick = ButtonCalled(window, "Last Trick");
     EXPECT_FALSE(lastTrick->isEnabled());
     EXPECT_EQ(window.Holder(1)->Picture(), state.CardBackImage);  // whose turn it is
