@@ -56,9 +56,9 @@ class CountingSink : public PacketSink {
 struct FullHost {
     FullHost() {
         GameState& state = table.State;
-        state.Hosting = 1;
-        state.GameStarted = 1;
-        state.RunState = 1;
+        state.Hosting = true;
+        state.GameStarted = true;
+        state.RunState = RunState::Running;
         state.Seats[1].Kind = "Human";
         state.Seats[1].Name = "host";
         for (int seat = 2; seat <= kMaxSeats; ++seat) {
@@ -79,11 +79,11 @@ struct FullHost {
         GameState& state = table.State;
         state.Stage = 0;
         state.TrickLeader = 1;
-        state.LocalLeads = 0;
+        state.LocalLeads = false;
         state.TrickCards = {-1, 41, -1, 46, -1};
         state.Hands[2] = hand;
         state.CurrentSeat = 2;
-        state.TurnDone = 0;
+        state.TurnDone = false;
     }
 
     TableView view;

@@ -89,7 +89,7 @@ void FindHighBidder(GameState& state) {
         if (value > best) {
             best = value;
             state.CurrentSeat = state.TrickLeader = seat;
-            state.LocalLeads = seat == 1 ? 1 : 0;
+            state.LocalLeads = seat == 1;
         }
     }
 }
@@ -105,7 +105,7 @@ void AcceptBid(Table& table, int seat, const std::string& bid) {
         if (partner == state.MySeat) table.View.SetHandFaceUp();
     }
     state.CurrentSeat = NextSeat(state.CurrentSeat);
-    state.TurnDone = 1;
+    state.TurnDone = true;
 }
 
 bool LocalBid(Table& table, BidButton button, std::string_view listText) {
@@ -122,9 +122,9 @@ bool SubmitLocalBid(Table& table, BidButton button, std::string_view listText) {
     const std::string bid(PressedBid(button, listText));
     if (!BidOptionsOfTurn(state).Accepts(button, listText)) return false;
 
-    if (state.Hosting == 1) {
+    if (state.Hosting) {
         AcceptBid(table, state.MySeat, bid);
-    } else if (state.ClientConnected == 1) {
+    } else if (state.ClientConnected) {
         SendLocalBidToHost(table, bid);
     } else {
         return false;

@@ -24,13 +24,13 @@ bool ConfirmRestart(Table& table) {
         return false;
     }
     GameState& state = table.State;
-    state.RunState = 0;
-    state.GameStarted = 0;
-    state.GameOver = 1;
+    state.RunState = RunState::Stopped;
+    state.GameStarted = false;
+    state.GameOver = true;
     state.Stage = -1;
     state.CurrentSeat = 1;
     state.TrickLeader = 1;
-    state.LocalLeads = 1;
+    state.LocalLeads = true;
     return true;
 }
 
@@ -62,13 +62,13 @@ void SelectPlayers(Table& table) {
 
 void BeginFirstHand(Table& table) {
     GameState& state = table.State;
-    state.GameStarted = 1;
-    if (state.GameOver == 1) NewGameReset(table);
+    state.GameStarted = true;
+    if (state.GameOver) NewGameReset(table);
     ResetHand(table);
-    state.GameOver = 0;
+    state.GameOver = false;
     state.HandStarter = 1;
-    state.RunState = 1;
-    state.TurnDone = 0;
+    state.RunState = RunState::Running;
+    state.TurnDone = false;
     state.CurrentSeat = 1;
     state.Stage = -1;
 }
@@ -112,7 +112,7 @@ void NewGameReset(Table& table) {
     state.ScoreLine.clear();
     state.Stage = -1;
     state.CurrentSeat = state.TrickLeader = 1;
-    state.LocalLeads = 1;
+    state.LocalLeads = true;
     state.HandStarter = 0;
     state.NeededBid = 0;
     state.SpadesBroken = 0;
@@ -161,7 +161,7 @@ void SendPlayerKinds(Table& table, int target) {
 
 void SendNames(Table& table) {
     const GameState& state = table.State;
-    if (state.GameStarted != 1) return;
+    if (!state.GameStarted) return;
     SendPlayerKinds(table, 0);
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
         table.View.ShowSeatName(seat, state.Seats[seat].Name);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/cards.h"
+#include "engine/game_result.h"
 #include "engine/house_rules.h"
 
 namespace trumbello {
@@ -59,7 +60,7 @@ class TableView {
     virtual void SetBagLabel(int /*seat*/, int /*bags*/) {}
     virtual void HistoryChanged(bool /*partners*/) {}
     virtual void SetSheetTotals(bool /*partners*/) {}
-    virtual void ShowGameResult(int /*result*/) {}
+    virtual void ShowGameResult(GameResult /*result*/) {}
     virtual void BringScoreSheetToFront(bool /*partners*/) {}
     virtual void ShowHandReport(bool /*partners*/) {}
     // Enables and shows the start button; an empty caption keeps the current one.

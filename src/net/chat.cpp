@@ -49,27 +49,23 @@ void ChangePort(Table& table, std::string_view text) {
     table.View.ShowChatLine("&&& Network port switched to " + std::to_string(*port));
 }
 
-int Toggled(int flag) {
-    return flag == 0 ? 1 : 0;
-}
-
 void ToggleHiddenHands(Table& table) {
     GameState& state = table.State;
-    if (state.HideFromSpectators == 0) {
+    if (!state.HideFromSpectators) {
         SendChatLine(table, "### Spectators cannot view hands now.");
         BlankSpectatorHands(table);
     } else {
         SendChatLine(table, "### Spectators can now view hands.");
     }
-    state.HideFromSpectators = Toggled(state.HideFromSpectators);
+    state.HideFromSpectators = !state.HideFromSpectators;
 }
 
 void ToggleWatching(Table& table) {
     GameState& state = table.State;
-    SendChatLine(table, state.WatchingClosed == 0
+    SendChatLine(table, !state.WatchingClosed
                             ? "*** No players will now be able to watch this game."
                             : "*** Players will now be able to watch this game.");
-    state.WatchingClosed = Toggled(state.WatchingClosed);
+    state.WatchingClosed = !state.WatchingClosed;
 }
 
 // The host's own commands; false when the text is no command.
@@ -90,11 +86,11 @@ bool HandleHostCommand(Table& table, std::string_view text) {
 
 void SendChatLine(Table& table, std::string_view text) {
     const GameState& state = table.State;
-    if (state.Hosting == 0 && state.ClientConnected == 0) return;
+    if (!state.Hosting && !state.ClientConnected) return;
     const std::string line = EscapeChatText(text);
     StartPacket(table, "PCHAT");
     table.Packet.Text = line;
-    if (state.Hosting != 0) {
+    if (state.Hosting) {
         table.View.ShowChatLine(line);
         BroadcastToHumans(table);
     } else {
@@ -126,8 +122,8 @@ void HandleChatInput(Table& table, std::string text, std::string_view nickname) 
         return;
     }
     const GameState& state = table.State;
-    if (state.Hosting == 0 && state.ClientConnected == 0) return;
-    if (state.Hosting != 0 && HandleHostCommand(table, text)) return;
+    if (!state.Hosting && !state.ClientConnected) return;
+    if (state.Hosting && HandleHostCommand(table, text)) return;
     SendChatLine(table, SignedChatLine(nickname, text));
 }
 

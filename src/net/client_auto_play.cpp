@@ -30,8 +30,8 @@ class Rehearsal {
     explicit Rehearsal(Table& real)
         : rng_(real.Rng.Seed()), table_(view_, sink_, questions_, rng_, real.Computer) {
         table_.State = real.State;
-        table_.State.Hosting = 0;
-        table_.State.ClientConnected = 0;
+        table_.State.Hosting = false;
+        table_.State.ClientConnected = false;
     }
     Table& Stage() { return table_; }
 
@@ -125,7 +125,7 @@ bool AutoCard(Table& table) {
         return true;
     }
     PlayFirstLegalCard(table);
-    return state.LocalTurn == 0;
+    return !state.LocalTurn;
 }
 
 }  // namespace
@@ -134,13 +134,13 @@ bool ClientAutoPlay(Table& table) {
     GameState& state = table.State;
     if (!IsClientAtTable(state) || state.Client.Phase != ClientState::Seated) return false;
     bool acted = false;
-    if (state.ReceivedShown == 1) {
+    if (state.ReceivedShown) {
         PressPassButton(table, {});
         acted = true;
     }
     if (state.Client.Open == ClientDecision::Bid) acted = AutoBid(table) || acted;
     if (state.Client.Open == ClientDecision::Pass) acted = AutoPass(table) || acted;
-    if (state.LocalTurn == 1 && state.Stage >= 0 && state.CurrentSeat == state.MySeat) {
+    if (state.LocalTurn && state.Stage >= 0 && state.CurrentSeat == state.MySeat) {
         acted = AutoCard(table) || acted;
     }
     return acted;

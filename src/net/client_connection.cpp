@@ -28,7 +28,7 @@ void ResetClientTable(Table& table) {
 void BackToIdle(Table& table, std::string_view caption) {
     ResetClientTable(table);
     GameState& state = table.State;
-    state.ClientConnected = 0;
+    state.ClientConnected = false;
     state.MyConnection = 0;
     state.Client = ClientLink{};
     table.View.SetCaption(caption);
@@ -53,7 +53,7 @@ std::string JoinLine(const ClientLink& link) {
 }  // namespace
 
 bool IsClientAtTable(const GameState& state) {
-    return state.Hosting == 0 && state.ClientConnected == 1;
+    return !state.Hosting && state.ClientConnected;
 }
 
 void AdoptSeat(Table& table, int seat) {
@@ -65,7 +65,7 @@ void AdoptSeat(Table& table, int seat) {
 
 bool BeginConnect(Table& table, std::string_view address, std::string_view nickname) {
     const GameState& current = table.State;
-    if (current.Hosting != 0 || current.Client.Phase != ClientState::Idle) return false;
+    if (current.Hosting || current.Client.Phase != ClientState::Idle) return false;
     if (CharacterCount(address) < 2) return false;
     ResetClientTable(table);
     GameState& state = table.State;
@@ -87,8 +87,8 @@ void ConnectSucceeded(Table& table, std::string_view localAddress) {
     if (state.Client.Phase != ClientState::Connecting) return;
     state.Client.Phase = ClientState::Connected;
     state.Client.LocalAddress = std::string(localAddress);
-    state.ClientConnected = 1;
-    state.Hosting = 0;
+    state.ClientConnected = true;
+    state.Hosting = false;
     table.View.ShowNetworkMenus(true);
     table.View.PlaySoundEvent("Doorbell");
     table.View.ShowChatLine("Connected to Spades Host!");
@@ -98,13 +98,13 @@ void ConnectSucceeded(Table& table, std::string_view localAddress) {
 void ConnectFailed(Table& table, std::string_view address) {
     if (table.State.Client.Phase != ClientState::Connecting) return;
     table.State.Client.Phase = ClientState::Idle;
-    table.State.ClientConnected = 0;
+    table.State.ClientConnected = false;
     table.View.ShowNetworkMenus(false);
     table.View.ShowNotice("Could not connect to HOST at " + std::string(address));
 }
 
 void Disconnect(Table& table) {
-    if (table.State.Hosting != 0) return;
+    if (table.State.Hosting) return;
     table.View.ShowChatLine("Disconnected from host..");
     BackToIdle(table, " Trumbello");
 }
@@ -124,9 +124,9 @@ void ConnectionLost(Table& table) {
 void ClientTick(Table& table, bool socketConnected) {
     GameState& state = table.State;
     const ClientState phase = state.Client.Phase;
-    if (!socketConnected || state.Hosting != 0) return;
+    if (!socketConnected || state.Hosting) return;
     if (phase == ClientState::Idle || phase == ClientState::Connecting) return;
-    state.ClientConnected = 1;
+    state.ClientConnected = true;
     table.View.ShowConnectionIndicator(true);
 }
 

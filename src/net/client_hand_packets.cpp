@@ -37,7 +37,7 @@ std::optional<HandArray> ReadHand(const GamePacket& packet, int first) {
 
 bool OnResetHand(Table& table, const GamePacket&) {
     GameState& state = table.State;
-    state.LocalTurn = 0;
+    state.LocalTurn = false;
     state.Client.Open = ClientDecision::None;
     ResetHand(table);
     return true;
@@ -106,7 +106,7 @@ bool OnReceivedCards(Table& table, const GamePacket& packet) {
             std::find(hand.begin(), hand.end(), received[static_cast<std::size_t>(k)]);
         if (found != hand.end()) table.View.RaiseCard(static_cast<int>(found - hand.begin()));
     }
-    state.ReceivedShown = 1;
+    state.ReceivedShown = true;
     table.View.ClearTurnMarkers();
     table.View.ShowPassButton("OK", true);
     return true;

@@ -96,7 +96,7 @@ bool OnScoreUpdate(Table& table, const GamePacket& packet) {
     History(state) += state.ScoreLine;
     table.View.HistoryChanged(partners);
     table.View.SetSheetTotals(partners);
-    if (state.GameOver == 1) table.View.BringScoreSheetToFront(partners);
+    if (state.GameOver) table.View.BringScoreSheetToFront(partners);
     return true;
 }
 
@@ -130,13 +130,14 @@ bool OnHandSummary(Table& table, const GamePacket& packet) {
 }
 
 bool OnWinner(Table& table, const GamePacket& packet) {
-    const auto result = SlotNumber(packet, 0, kBlueWins, kIndividualGameOver);
+    const auto result = SlotNumber(packet, 0, static_cast<int>(GameResult::BlueWins),
+                                   static_cast<int>(GameResult::IndividualOver));
     if (!result) return false;
     GameState& state = table.State;
-    state.GameOver = 1;
-    state.RunState = -1;
+    state.GameOver = true;
+    state.RunState = RunState::Over;
     table.View.EnableLastTrick(false);
-    table.View.ShowGameResult(*result);
+    table.View.ShowGameResult(static_cast<GameResult>(*result));
     return true;
 }
 

@@ -113,9 +113,9 @@ void ShowTurnMarkers(Table& table, const TurnInfo& turn) {
 // `LocalTurn` set, so the hand takes a double-click.
 void OpenOwnDecision(Table& table, int mode) {
     GameState& state = table.State;
-    if (state.LocalTurn != 1 || mode == kTrickMode) return;
-    state.LocalTurn = 0;
-    state.ReceivedShown = 0;
+    if (!state.LocalTurn || mode == kTrickMode) return;
+    state.LocalTurn = false;
+    state.ReceivedShown = false;
     if (mode == kBiddingMode) {
         state.Client.Open = ClientDecision::Bid;
         table.View.OpenBidPanel();
@@ -174,18 +174,18 @@ bool OnTurn(Table& table, const GamePacket& packet) {
     const auto turn = ReadTurn(packet);
     if (!turn) return false;
     GameState& state = table.State;
-    if (turn->Mode == kBiddingMode && turn->Seat == state.MySeat && state.LocalTurn == 1 &&
+    if (turn->Mode == kBiddingMode && turn->Seat == state.MySeat && state.LocalTurn &&
         table.View.BidPanelShown()) {
         return true;
     }
     AdoptTurn(state, *turn);
-    if (state.CurrentSeat == state.MySeat) state.LocalTurn = 1;
-    if (state.LocalTurn == 1) table.View.PlaySoundEvent("POP");
+    if (state.CurrentSeat == state.MySeat) state.LocalTurn = true;
+    if (state.LocalTurn) table.View.PlaySoundEvent("POP");
     state.LocalLeads = state.TrickLeader == state.MySeat ? 1 : 0;
     OpenOwnDecision(table, turn->Mode);
     ShowTurnMarkers(table, *turn);
     UncoverJustSeatedHand(table, turn->Mode);
-    if (turn->Mode == kTrickMode && state.LocalTurn == 1 && state.AutoPlay == 1) {
+    if (turn->Mode == kTrickMode && state.LocalTurn && state.AutoPlay) {
         PlayFirstLegalCard(table);
     }
     return true;

@@ -55,14 +55,14 @@ bool IsTableSound(std::string_view name) {
 
 void HandleTableChat(Table& table, int seat, const GamePacket& packet) {
     SeatInfo& info = table.State.Seats[seat];
-    if (info.Muted == 1) return;
+    if (info.Muted) return;
     const std::string line = RelayedLine(info, packet.Text);
     if (!line.empty()) SendChatLine(table, line);
 }
 
 void HandleSoundRequest(Table& table, int seat, const GamePacket& packet) {
     SeatInfo& info = table.State.Seats[seat];
-    if (info.Muted == 1 || seat > kPlayerSeats || !IsTableSound(packet.Text)) return;
+    if (info.Muted || seat > kPlayerSeats || !IsTableSound(packet.Text)) return;
     const double now = table.Time->Seconds();
     if (info.LastSoundTime && now - *info.LastSoundTime < kSoundInterval) return;
     info.LastSoundTime = now;
@@ -77,7 +77,7 @@ void HandleSoundRequest(Table& table, int seat, const GamePacket& packet) {
 void HandleWatchRequest(Table& table, int seat, const GamePacket& packet) {
     GameState& state = table.State;
     const std::string wanted = AsciiUpper(packet.Params[0]);
-    if (seat <= kPlayerSeats || state.GameStarted != 1 || state.HideFromSpectators != 0 ||
+    if (seat <= kPlayerSeats || !state.GameStarted || state.HideFromSpectators ||
         wanted.empty()) {
         return;
     }

@@ -22,7 +22,7 @@ bool SeatIsFree(const GameState& state, int seat) {
 
 // The seat a newcomer gets, 0 when there is none.
 int ChooseSeat(GameState& state) {
-    if (state.GameStarted == 1) {
+    if (state.GameStarted) {
         for (int seat = kPlayerSeats + 1; seat <= kMaxSeats; ++seat) {
             if (SeatIsFree(state, seat)) return seat;
         }
@@ -82,7 +82,7 @@ bool HoldsConnection(const GameState& state, int connection) {
 
 std::string LeavingLine(const GameState& state, int seat, const std::string& computer) {
     const std::string& name = state.Seats[seat].Name;
-    if (state.GameStarted == 1 && seat <= kPlayerSeats) {
+    if (state.GameStarted && seat <= kPlayerSeats) {
         return "### " + name + " has left the table, " + computer +
                " is taking over.  The host may reseat a new player at any time.";
     }
@@ -95,7 +95,7 @@ void ComputerTakesOver(Table& table, int seat) {
     const std::string computer = table.Names.Draw(table.Rng);
     info.Connection = 0;  // the socket has closed: nothing more goes to it
     SendChatLine(table, LeavingLine(state, seat, computer));
-    if (seat == state.CurrentSeat) info.Takeover = 1;
+    if (seat == state.CurrentSeat) info.Takeover = true;
     RemoveFromWhoList(state, info.Name);
     info.Kind = std::string(kComputer);
     info.Name = computer;
@@ -107,7 +107,7 @@ void ComputerTakesOver(Table& table, int seat) {
 
 void AcceptConnection(Table& table, int connection) {
     GameState& state = table.State;
-    if (state.Hosting != 1) {
+    if (!state.Hosting) {
         table.Sink.CloseConnection(connection);
         return;
     }
@@ -130,15 +130,15 @@ void AcceptConnection(Table& table, int connection) {
     info.Connection = connection;
     table.View.PlaySoundEvent("Doorbell");
     SendTellMe(table, connection, seat);
-    if (state.GameStarted == 1) SendRunningTable(table, connection);
-    if (state.WatchingClosed == 1) {
+    if (state.GameStarted) SendRunningTable(table, connection);
+    if (state.WatchingClosed) {
         SendNotice(table, connection, "Sorry, the host is currently not allowing connections.");
     }
 }
 
 void HandleDeparture(Table& table, int connection) {
     GameState& state = table.State;
-    if (state.Hosting != 1 || connection < 1) return;
+    if (!state.Hosting || connection < 1) return;
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
         SeatInfo& info = state.Seats[seat];
         if (info.Connection != connection) continue;
@@ -153,7 +153,7 @@ void HandleDeparture(Table& table, int connection) {
 
 HostIndicators HostTick(Table& table) {
     GameState& state = table.State;
-    if (state.Hosting != 1) return {};
+    if (!state.Hosting) return {};
     HostIndicators shown;
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
         if (!IsHuman(state, seat)) continue;

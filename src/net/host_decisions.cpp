@@ -19,7 +19,7 @@ constexpr int kPassSlots = 16;
 
 // The game driver handed `seat` its turn and waits for its decision.
 bool AwaitsSeat(const GameState& state, int seat) {
-    return state.RunState == 1 && state.TurnDone == 0 && state.CurrentSeat == seat && seat >= 2 &&
+    return state.RunState == RunState::Running && !state.TurnDone && state.CurrentSeat == seat && seat >= 2 &&
            seat <= kPlayerSeats;
 }
 

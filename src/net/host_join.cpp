@@ -19,7 +19,7 @@ constexpr std::size_t kMaxAddressCharacters = 45;
 void HandleJoinStatus(Table& table, int seat, int connection, const GamePacket& packet) {
     GameState& state = table.State;
     SeatInfo& info = state.Seats[seat];
-    if (state.WatchingClosed == 1) {
+    if (state.WatchingClosed) {
         info.Connection = 0;
         info.PlacementMark = 0;
         table.Sink.CloseConnection(connection);
@@ -37,7 +37,7 @@ void HandleJoinStatus(Table& table, int seat, int connection, const GamePacket& 
     SendViewedHands(table, seat);
     table.View.ShowChatLine("### " + name + " has joined the game.");
     SendWho(table);
-    if (state.GameStarted == 1) SendWatchers(table, true);
+    if (state.GameStarted) SendWatchers(table, true);
 }
 
 }  // namespace trumbello

@@ -33,7 +33,7 @@ void Dispatch(Table& table, int seat, const GamePacket& packet) {
 
 void HandleHostPacket(Table& table, int connection, std::string_view packetText) {
     const GameState& state = table.State;
-    if (state.Hosting != 1) return;
+    if (!state.Hosting) return;
     GamePacket packet;
     if (!ParsePacket(packetText, packet).Ok) return;
     if (packet.Magic != kPacketMagic || packet.Version != kPacketVersion) return;

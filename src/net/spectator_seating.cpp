@@ -71,7 +71,7 @@ void MoveSpectatorIntoSeat(Table& table, int spectator, int seat) {
     if (AnyHumanSpectator(state)) SendWatchers(table, true);
     SendWho(table);
     SendNames(table);
-    state.TurnDone = 1;
+    state.TurnDone = true;
 }
 
 }  // namespace trumbello

@@ -37,13 +37,13 @@ std::string_view SoundRefusalLine(SoundVerdict verdict) {
 
 void SendTableSound(Table& table, std::string_view name) {
     const GameState& state = table.State;
-    if (state.Hosting != 0) {
+    if (state.Hosting) {
         table.View.PlaySoundEvent(name);
         SendChatLine(table, "*** Sound from " + state.Seats[1].Name);
         StartPacket(table, "SOUND");
         table.Packet.Text = std::string(name);
         BroadcastToHumans(table);
-    } else if (state.ClientConnected != 0) {
+    } else if (state.ClientConnected) {
         StartPacket(table, "SREQ");
         table.Packet.Text = std::string(name);
         SendToHost(table);

@@ -97,7 +97,7 @@ class FormMain : public QMainWindow, public TableView {
     void SetAutoPlayCaption(std::string_view caption) override;
     void SetScoreLabel(int seat, int score) override;
     void SetBagLabel(int seat, int bags) override;
-    void ShowGameResult(int result) override;
+    void ShowGameResult(GameResult result) override;
     void ShowStartButton(std::string_view caption) override;
     void SetStartCaption(std::string_view caption) override;
     std::string_view StartCaption() const override;

@@ -176,7 +176,7 @@ void FormMain::SetBagLabel(int seat, int bags) {
     scoreBoxes_->SetBags(ScoreBoxOf(seat), bags);
 }
 
-void FormMain::ShowGameResult(int result) {
+void FormMain::ShowGameResult(GameResult result) {
     scores_->ShowGameResult(result);
 }
 

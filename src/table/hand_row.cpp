@@ -117,7 +117,7 @@ void HandRow::ShowBackInPlace(int slot) {
 
 // One card is selected to play; while passing, up to the pass count.
 void HandRow::Click(int slot) {
-    if (!inProgress_ || State().ReceivedShown == 1) return;
+    if (!inProgress_ || State().ReceivedShown) return;
     Tag& tag = tags_[static_cast<std::size_t>(slot)];
     const auto selected = std::count(tags_.begin(), tags_.end(), Tag::Selected);
     if (tag == Tag::Selected) {

@@ -41,15 +41,15 @@ void TableSession::ApplyPreferences(const PlayerPreferences& preferences) {
     preferences_ = preferences;
     GameState& state = table_.State;
     state.CardBackImage = preferences.CardBackImage;
-    state.HideFromSpectators = preferences.HideFromSpectators;
-    state.WatchingClosed = preferences.WatchingClosed;
+    state.HideFromSpectators = preferences.HideFromSpectators == 1;
+    state.WatchingClosed = preferences.WatchingClosed == 1;
     table_.VerifyBids = preferences.VerifyBids;
     nickname_ = preferences.Nickname;
     window_.ApplyPreferences(preferences);
 }
 
 void TableSession::EditOptions() {
-    const bool connected = table_.State.Hosting == 1 || table_.State.ClientConnected == 1;
+    const bool connected = table_.State.Hosting || table_.State.ClientConnected;
     const PlayerPreferences chosen =
         SpadesOptions::Edit(settings_,
                             {preferences_, connected, &window_, nullptr,
@@ -69,8 +69,8 @@ void TableSession::EnterChatLine(const QString& text) {
 }
 
 void TableSession::StartGame() {
-    if (table_.State.Hosting != 1) HostTable();
-    if (table_.State.Hosting != 1) return;
+    if (!table_.State.Hosting) HostTable();
+    if (!table_.State.Hosting) return;
     if (trumbello::StartGame(table_, nickname_)) ScheduleDriver();
 }
 
@@ -89,7 +89,7 @@ void TableSession::Pass(const QList<int>& selectedSlots) {
 }
 
 void TableSession::ToggleAutoPlay() {
-    SetAutoPlay(table_, table_.State.AutoPlay == 0);
+    SetAutoPlay(table_, !table_.State.AutoPlay);
     ScheduleDriver();
 }
 

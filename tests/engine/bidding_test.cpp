@@ -114,7 +114,7 @@ TEST(LocalBid, MinimumTeamBidRefusesLowBids) {
     EXPECT_TRUE(LocalBid(f.table, BidButton::Bid, "4"));
     EXPECT_EQ(f.state.Tally[1].Bid, "4");
     EXPECT_EQ(f.state.CurrentSeat, 3);
-    EXPECT_EQ(f.state.TurnDone, 1);
+    EXPECT_TRUE(f.state.TurnDone);
     EXPECT_EQ(f.view.bidLabels[1], "Bid:4 Caught:0");
 
     for (const auto& [button, list] :
@@ -189,8 +189,8 @@ TEST(LocalBid, VerifyBidsAsksFirst) {
 
 TEST(LocalBid, ClientSendsItsBidToTheHost) {
     TableFixture f;
-    f.state.Hosting = 0;
-    f.state.ClientConnected = 1;
+    f.state.Hosting = false;
+    f.state.ClientConnected = true;
     f.state.MySeat = 3;
     f.state.CurrentSeat = 3;
     EXPECT_TRUE(LocalBid(f.table, BidButton::Bid, "7"));

@@ -25,7 +25,7 @@ class GameRunner {
 
     void StartGame() {
         f_.state.HandStarter = 1;
-        f_.state.GameOver = 0;
+        f_.state.GameOver = false;
         ResetHand(f_.table);
         StartHand(f_.table);
     }
@@ -34,10 +34,10 @@ class GameRunner {
     // game is over. Returns the number of passes.
     int RunGame() {
         int passes = 0;
-        while (f_.state.RunState != -1 && passes < 200000) {
+        while (f_.state.RunState != RunState::Over && passes < 200000) {
             ++passes;
             RecordStage();
-            if (!DriverPass(f_.table) && f_.state.RunState == 1) AnswerHumans();
+            if (!DriverPass(f_.table) && f_.state.RunState == RunState::Running) AnswerHumans();
         }
         return passes;
     }
@@ -56,7 +56,7 @@ class GameRunner {
 
     void AnswerHumans() {
         GameState& state = f_.state;
-        if (state.ReceivedShown == 1) PressPassButton(f_.table, {});
+        if (state.ReceivedShown) PressPassButton(f_.table, {});
         if (state.CurrentSeat == 1) AnswerLocal();
         if (state.CurrentSeat == 2) AnswerRemote();
     }
@@ -75,7 +75,7 @@ class GameRunner {
                 if (state.Hands[1][slot] > 0) slots.push_back(slot);
             }
             PressPassButton(f_.table, slots);
-        } else if (state.Stage >= 0 && state.LocalTurn == 1) {
+        } else if (state.Stage >= 0 && state.LocalTurn) {
             PlayFirstLegalCard(f_.table);
         }
     }
@@ -157,8 +157,8 @@ TEST(Driver, WholePartnershipGameEndsWithAWinner) {
     GameRunner runner(f);
     runner.StartGame();
     const int passes = runner.RunGame();
-    ASSERT_EQ(f.state.RunState, -1) << "after " << passes << " passes";
-    EXPECT_EQ(f.state.GameOver, 1);
+    ASSERT_EQ(f.state.RunState, RunState::Over) << "after " << passes << " passes";
+    EXPECT_TRUE(f.state.GameOver);
     EXPECT_FALSE(DriverPass(f.table));  // idles once the game is over
 
     const auto packets = f.sink.PacketsTo(2);
@@ -208,7 +208,7 @@ TEST(Driver, IndividualGameEndsForEverybody) {
     GameRunner runner(f);
     runner.StartGame();
     runner.RunGame();
-    ASSERT_EQ(f.state.RunState, -1);
+    ASSERT_EQ(f.state.RunState, RunState::Over);
     const auto packets = f.sink.PacketsTo(2);
     const auto winner = std::find_if(packets.begin(), packets.end(),
                                      [](const GamePacket& p) { return p.Command == "THEWINNER"; });
@@ -227,7 +227,7 @@ TEST(Driver, PassingComesBetweenBiddingAndPlay) {
     GameRunner runner(f);
     runner.StartGame();
     runner.RunGame();
-    ASSERT_EQ(f.state.RunState, -1);
+    ASSERT_EQ(f.state.RunState, RunState::Over);
     ASSERT_GE(runner.stages.size(), 3U);
     EXPECT_EQ(std::vector<int>(runner.stages.begin(), runner.stages.begin() + 3),
               (std::vector<int>{-1, -2, 0}));
@@ -264,10 +264,10 @@ TEST(Driver, TakeoverHandsTheTurnToTheComputer) {
     StartHand(f.table);
     EXPECT_FALSE(DriverPass(f.table));  // waits for seat 2's bid
     f.state.Seats[2].Kind = std::string(kComputer);
-    f.state.Seats[2].Takeover = 1;
+    f.state.Seats[2].Takeover = true;
     EXPECT_TRUE(DriverPass(f.table));
     EXPECT_EQ(f.state.Tally[2].Bid, "3");
-    EXPECT_EQ(f.state.Seats[2].Takeover, 0);
+    EXPECT_FALSE(f.state.Seats[2].Takeover);
 }
 
 TEST(Driver, HighBidderLeadsTheFirstTrick) {

@@ -32,9 +32,9 @@ TEST(ClientConnection, AnAttemptResetsTheTableAndWaits) {
 TEST(ClientConnection, NoAttemptWhileHostingConnectedOrWithoutAnAddress) {
     ClientFixture client;
     EXPECT_FALSE(BeginConnect(client.table, "x", "me"));
-    client.state.Hosting = 1;
+    client.state.Hosting = true;
     EXPECT_FALSE(BeginConnect(client.table, "10.0.0.1", "me"));
-    client.state.Hosting = 0;
+    client.state.Hosting = false;
     client.Connect();
     EXPECT_FALSE(BeginConnect(client.table, "10.0.0.2", "me"));
     EXPECT_EQ(client.state.Client.HostAddress, "10.0.0.1");
@@ -117,8 +117,8 @@ TEST(ClientConnection, HostClosingIsIgnoredWhenAlreadyIdleOrHosting) {
     const auto lines = client.view.chatLines.size();
     HostClosedConnection(client.table);
     EXPECT_EQ(client.view.chatLines.size(), lines);
-    client.state.Hosting = 1;
-    client.state.ClientConnected = 1;
+    client.state.Hosting = true;
+    client.state.ClientConnected = true;
     HostClosedConnection(client.table);
     EXPECT_EQ(client.state.Hosting, 1);
     EXPECT_EQ(client.view.chatLines.size(), lines);

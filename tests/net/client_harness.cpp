@@ -26,7 +26,7 @@ std::vector<Card> SlotCards(const GamePacket& packet, int count) {
 }  // namespace
 
 ClientFixture::ClientFixture() : table{view, sink, prompts, rng, computer}, state(table.State) {
-    state.Hosting = 0;
+    state.Hosting = false;
 }
 
 void ClientFixture::Connect(std::string_view nickname) {
@@ -57,7 +57,7 @@ std::string HostPacket(std::string_view command, std::string_view text,
 NetworkGame::NetworkGame(const HouseRules& rules, std::uint64_t seed)
     : hostRng(seed), host{hostView, hostSink, hostPrompts, hostRng, hostComputer} {
     GameState& state = host.State;
-    state.Hosting = 1;
+    state.Hosting = true;
     state.Rules = rules;
     state.Seats[1].Name = "dealer";
     state.Seats[1].Kind = std::string(kHuman);
@@ -77,7 +77,7 @@ NetworkGame::NetworkGame(const HouseRules& rules, std::uint64_t seed)
 bool NetworkGame::OwnTurnOpen() const {
     const GameState& state = client.state;
     return state.Client.Open != ClientDecision::None ||
-           (state.LocalTurn == 1 && state.Stage >= 0 && state.CurrentSeat == state.MySeat);
+           (state.LocalTurn && state.Stage >= 0 && state.CurrentSeat == state.MySeat);
 }
 
 bool NetworkGame::DeliverToClient() {
@@ -115,11 +115,11 @@ bool NetworkGame::AnswerHost() {
 
 bool NetworkGame::HostSeatOneActs() {
     GameState& state = host.State;
-    if (state.ReceivedShown == 1) {
+    if (state.ReceivedShown) {
         PressPassButton(host, {});
         return true;
     }
-    if (state.CurrentSeat != 1 || state.TurnDone != 0 || state.RunState != 1) return false;
+    if (state.CurrentSeat != 1 || state.TurnDone || state.RunState != RunState::Running) return false;
     if (state.Stage == -1 && state.Tally[1].Bid.empty()) {
         const std::string bid = hostComputer.Bid(host);
         return SubmitLocalBid(host, bid == "NIL" ? BidButton::Nil : BidButton::Bid, bid);
@@ -130,7 +130,7 @@ bool NetworkGame::HostSeatOneActs() {
         PressPassButton(host, slots);
         return true;
     }
-    if (state.LocalTurn == 1) {
+    if (state.LocalTurn) {
         PlayFirstLegalCard(host);
         return true;
     }
@@ -139,7 +139,7 @@ bool NetworkGame::HostSeatOneActs() {
 
 void NetworkGame::Play(const std::function<void()>& onOwnTurn) {
     constexpr int kStepLimit = 200000;
-    for (int step = 0; step < kStepLimit && host.State.RunState != -1; ++step) {
+    for (int step = 0; step < kStepLimit && host.State.RunState != RunState::Over; ++step) {
         bool progressed = DriverPass(host);
         progressed = DeliverToClient() || progressed;
         const bool ownTurn = OwnTurnOpen();

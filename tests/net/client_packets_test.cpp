@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HandleClientPacket, NothingCountsWhileNotConnected) {
     ClientFixture client;
     EXPECT_FALSE(HandleClientPacket(client.table, HostPacket("MSGBOX", "hi", {})));
-    client.state.Hosting = 1;
-    client.state.ClientConnected = 1;
+    client.state.Hosting = true;
+    client.state.ClientConnected = true;
     EXPECT_FALSE(HandleClientPacket(client.table, HostPacket("MSGBOX", "hi", {})));
     EXPECT_TRUE(client.view.notices.empty());
 }

@@ -99,7 +99,7 @@ TEST(HostChat, PacketMarksAndLineBreaksInChatCannotEndOrForgeAPacket) {
 
 TEST(HostChat, AMutedPersonReachesNobody) {
     ChatTable t;
-    t.state.Seats[2].Muted = 1;
+    t.state.Seats[2].Muted = true;
     const std::size_t mark = t.Mark();
     t.Arrive(t.bob, t.bob.Packet("PCHAT", "<bob>hello"));
     t.Arrive(t.bob, t.bob.Packet("SREQ", "THANKU"));
@@ -154,7 +154,7 @@ TEST(HostWatching, ASpectatorWatchesTheHandOfThePlayerItNames) {
     t.Arrive(t.eve, t.eve.Packet("REQUEST", "", {"nobody"}));
     t.Arrive(t.eve, t.eve.Packet("REQUEST", "", {""}));
     t.Arrive(t.bob, t.bob.Packet("REQUEST", "", {"amy"}));  // a player may not
-    t.state.HideFromSpectators = 1;
+    t.state.HideFromSpectators = true;
     t.Arrive(t.eve, t.eve.Packet("REQUEST", "", {"bob"}));
     EXPECT_EQ(t.Mark(), mark);
     EXPECT_EQ(t.state.Seats[5].WatchedSeat, 3);

@@ -36,10 +36,10 @@ class FullTable : public HostFixture {
     // Runs the driver, answering whoever it waits for; returns the passes.
     int Play() {
         int passes = 0;
-        while (state.RunState != -1 && passes < 100000 && !::testing::Test::HasFailure()) {
+        while (state.RunState != RunState::Over && passes < 100000 && !::testing::Test::HasFailure()) {
             ++passes;
-            if (DriverPass(table) || state.RunState != 1) continue;
-            if (state.ReceivedShown == 1) PressPassButton(table, {});
+            if (DriverPass(table) || state.RunState != RunState::Running) continue;
+            if (state.ReceivedShown) PressPassButton(table, {});
             if (state.CurrentSeat == 1) {
                 AnswerLocal();
             } else {
@@ -62,7 +62,7 @@ class FullTable : public HostFixture {
                 if (state.Hands[1][slot] > 0) slots.push_back(slot);
             }
             PressPassButton(table, slots);
-        } else if (state.Stage >= 0 && state.LocalTurn == 1) {
+        } else if (state.Stage >= 0 && state.LocalTurn) {
             PlayFirstLegalCard(table);
         }
     }
@@ -107,7 +107,7 @@ TEST(HostGame, ClientsAnsweringByPacketPlayAWholeGame) {
     const std::size_t start = t.Mark();
     const int passes = t.Play();
     ASSERT_FALSE(::testing::Test::HasFailure());
-    EXPECT_EQ(t.state.RunState, -1);
+    EXPECT_EQ(t.state.RunState, RunState::Over);
     EXPECT_LT(passes, 100000);
     // Every "TURN" that named a client's seat was answered once: none was sent again.
     for (int seat = 2; seat <= 4; ++seat) {

@@ -31,9 +31,9 @@ struct WaitingTable : HostFixture {
         Seat(6, "eve", 6);
         state.Seats[4].Kind = std::string(kComputer);
         state.Seats[4].Name = "C3P0";
-        state.GameStarted = 1;
-        state.RunState = 1;
-        state.TurnDone = 0;
+        state.GameStarted = true;
+        state.RunState = RunState::Running;
+        state.TurnDone = false;
         state.CurrentSeat = 2;
         GiveHand(1, {2, 15, 41, 30});
         GiveHand(2, {5, 20, 45, 31});
@@ -50,7 +50,7 @@ struct WaitingTable : HostFixture {
         } else {
             state.Stage = 0;
             state.TrickLeader = 1;
-            state.LocalLeads = 0;
+            state.LocalLeads = false;
             state.TrickCards[1] = 41;  // hearts led
             state.TrickCards[3] = 46;
             GiveHand(1, {2, 15, 30});
@@ -247,7 +247,7 @@ TEST(HostileClient, ADecisionTheTableDoesNotWaitForIsDropped) {
     t.state.TrickCards[2] = 45;
     t.state.TrickCards[4] = 47;
     t.state.CurrentSeat = 2;
-    t.state.TurnDone = 1;
+    t.state.TurnDone = true;
     const auto before = GameOf(t.state);
     const std::size_t mark = t.Mark();
     HandleHostPacket(t.table, 2, t.bob.Packet("MYMOVE", "20"));
@@ -261,7 +261,7 @@ TEST(HostileClient, ABidCannotBeChangedBeforeTheDriverEndsBidding) {
     WaitingTable t(S::Bidding);
     t.state.Tally[2].Bid = "4";
     t.state.Tally[4].Bid = "2";
-    t.state.TurnDone = 1;
+    t.state.TurnDone = true;
     const std::size_t mark = t.Mark();
     HandleHostPacket(t.table, 2, t.bob.Packet("MYBID", "2"));
     EXPECT_EQ(t.state.Tally[2].Bid, "4");

@@ -161,7 +161,7 @@ TEST(HostJoin, DuringAGameEverySpectatorSeatTakenMeansFull) {
 
 TEST(HostJoin, ClosedToNewcomersTheHostWarnsAndClosesAtTheReply) {
     HostFixture t;
-    t.state.WatchingClosed = 1;
+    t.state.WatchingClosed = true;
     const std::size_t mark = t.Mark();
     AcceptConnection(t.table, 1);
     EXPECT_EQ(t.CommandsSince(mark, 1), (Texts{"TELLME", "MSGBOX"}));

@@ -35,7 +35,7 @@ struct BiddingTable : TableFixture {
         Person(*this, 9, "yan");
         StartWhoList(state, "host");
         for (const char* name : {"ann", "zoe", "yan"}) AddToWhoList(state, name);
-        state.GameStarted = 1;
+        state.GameStarted = true;
         state.HandStarter = 1;
         ResetHand(table);
         StartHand(table);

@@ -131,7 +131,7 @@ TEST_P(ScoreSheetTest, ANewGameEmptiesHistoryTotalsAndResult) {
     state.Tally[1].Score = 150;
     windows.HistoryChanged(GetParam());
     windows.SetSheetTotals(GetParam());
-    windows.ShowGameResult(GetParam() ? 1 : 4);
+    windows.ShowGameResult(GetParam() ? GameResult::BlueWins : GameResult::IndividualOver);
     ASSERT_TRUE(LabelShown(Sheet(), "GameOver"));
 
     windows.NewGame();
@@ -187,7 +187,7 @@ TEST(IndividualSheet, ShowsTheFourSeatsAndTheirTotals) {
 }
 
 struct ResultCase {
-    int result;
+    GameResult result;
     const char* blue;
     const char* red;
 };
@@ -213,15 +213,15 @@ TEST_P(PartnershipResult, ShowsGameOverAndTheStateOfEachTeam) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, PartnershipResult,
-                         testing::Values(ResultCase{1, "Winner!", "Nice Try!"},
-                                         ResultCase{2, "Nice Try!", "Winner!"},
-                                         ResultCase{3, "", ""}));
+                         testing::Values(ResultCase{GameResult::BlueWins, "Winner!", "Nice Try!"},
+                                         ResultCase{GameResult::RedWins, "Nice Try!", "Winner!"},
+                                         ResultCase{GameResult::Tie, "", ""}));
 
 TEST(IndividualSheet, GameOverShowsOnlyOnTheIndividualSheet) {
     const GameState state = SeatedState();
     QWidget main;
     ScoreWindows windows(state, main);
-    windows.ShowGameResult(4);
+    windows.ShowGameResult(GameResult::IndividualOver);
     EXPECT_TRUE(LabelShown(windows.Sheet(false), "GameOver"));
     EXPECT_FALSE(LabelShown(windows.Sheet(true), "GameOver"));
     EXPECT_FALSE(LabelShown(windows.Sheet(true), "BlueState"));

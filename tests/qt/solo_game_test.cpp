@@ -107,13 +107,13 @@ class SoloGame : public testing::Test {
 
     void PlayGame() {
         Click("Start");
-        for (int step = 0; step < 2000 && state.RunState == 1; ++step) {
+        for (int step = 0; step < 2000 && state.RunState == RunState::Running; ++step) {
             Settle();
-            if (state.RunState != 1) break;
+            if (state.RunState != RunState::Running) break;
             if (ButtonCalled(window, "Show Cards") &&
                 ButtonCalled(window, "Show Cards")->isVisible()) {
                 Bid();
-            } else if (state.LocalTurn == 1) {
+            } else if (state.LocalTurn) {
                 PlayOneCard();
             }
         }
@@ -133,8 +133,8 @@ class SoloGame : public testing::Test {
 
 TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
     PlayGame();
-    ASSERT_EQ(state.RunState, -1);
-    EXPECT_EQ(state.GameOver, 1);
+    ASSERT_EQ(state.RunState, RunState::Over);
+    EXPECT_TRUE(state.GameOver);
     EXPECT_GE(bids, 1);
     EXPECT_EQ(cards, 13 * bids);
     const int blue = state.Tally[1].Score;
@@ -148,8 +148,8 @@ TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
     Click("Start");
     Settle();
     EXPECT_TRUE(prompts.questions.empty());
-    EXPECT_EQ(state.RunState, 1);
-    EXPECT_EQ(state.GameOver, 0);
+    EXPECT_EQ(state.RunState, RunState::Running);
+    EXPECT_FALSE(state.GameOver);
     EXPECT_EQ(state.Tally[1].Score, 0);
     EXPECT_EQ(window.ScoreBox(0)->Text(), "0");
     EXPECT_NE(ButtonCalled(window, "Re-Start"), nullptr);
@@ -211,8 +211,8 @@ TEST_F(SoloGame, PassesCardsThroughTheWindow) {
 TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {
     Click("Start");
     Settle();
-    EXPECT_EQ(state.Hosting, 1);
-    EXPECT_EQ(state.GameStarted, 1);
+    EXPECT_TRUE(state.Hosting);
+    EXPECT_TRUE(state.GameStarted);
     std::set<std::string> names;
     for (int seat = 2; seat <= 4; ++seat) {
         EXPECT_EQ(state.Seats[seat].Kind, "Computer");
@@ -235,7 +235,7 @@ TEST_F(SoloGame, FirstTrickShowsCardsAndLastTrickAfterwards) {
     Bid();
     Settle();
     EXPECT_FALSE(window.BidMarker(1)->isVisible());  // bidding is over
-    ASSERT_EQ(state.LocalTurn, 1);
+    ASSERT_TRUE(state.LocalTurn);
     QPushButton* lastTrick = ButtonCalled(window, "Last Trick");
     EXPECT_FALSE(lastTrick->isEnabled());
     EXPECT_EQ(window.Holder(1)->Picture(), state.CardBackImage);  // whose turn it is
@@ -259,7 +259,7 @@ TEST_F(SoloGame, RestartAsksFirst) {
     EXPECT_EQ(prompts.questions,
               (std::vector<std::string>{
                   "Re-starting will end this game, are you sure you want to do this?"}));
-    EXPECT_EQ(state.RunState, 1);
+    EXPECT_EQ(state.RunState, RunState::Running);
     EXPECT_EQ(state.Stage, -1);
 }
 

@@ -30,7 +30,7 @@ std::string StandInComputer::Bid(Table&) {
 
 void StandInComputer::PlayCard(Table& table) {
     GameState& state = table.State;
-    state.LocalLeads = state.TrickLeader == state.CurrentSeat ? 1 : 0;
+    state.LocalLeads = state.TrickLeader == state.CurrentSeat;
     const HandArray& hand = state.Hands[state.CurrentSeat];
     const auto card =
         std::find_if(hand.begin(), hand.end(), [&](Card c) { return IsLegalCard(state, c) == 1; });
@@ -48,10 +48,8 @@ void StandInComputer::Pass(Table& table) {
 }
 
 TableFixture::TableFixture(std::uint64_t seed)
-    : rng(seed),
-      table{view, sink, prompts, rng, computer},
-      state(table.State) {
-    state.Hosting = 1;
+    : rng(seed), table{view, sink, prompts, rng, computer}, state(table.State) {
+    state.Hosting = true;
     state.Seats[1].Kind = std::string(kHuman);
     state.Seats[1].Name = "host";
     for (int seat = 2; seat <= kPlayerSeats; ++seat) {

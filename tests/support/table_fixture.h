@@ -52,7 +52,7 @@ class RecordingView : public TableView {
     void SetAutoPlayCaption(std::string_view caption) override {
         autoPlayCaption = std::string(caption);
     }
-    void ShowGameResult(int result) override { results.push_back(result); }
+    void ShowGameResult(GameResult result) override { results.push_back(result); }
     void ShowChatLine(std::string_view text) override { chatLines.emplace_back(text); }
     void ShowNotice(std::string_view text) override { notices.emplace_back(text); }
     void ShowWhoList(const std::vector<std::string>& entries) override { whoList = entries; }
@@ -66,7 +66,7 @@ class RecordingView : public TableView {
     std::vector<std::string> markers;
     std::vector<int> raised;
     std::vector<std::string> sounds;
-    std::vector<int> results;
+    std::vector<GameResult> results;
     std::vector<std::string> chatLines;
     std::vector<std::string> notices;
     std::vector<std::string> whoList;

@@ -157,7 +157,7 @@ int main(int argc, char* argv[]) {
     Settle(session);
     if (QPushButton* ok = ButtonCalled(window, "OK")) QTest::mouseClick(ok, Qt::LeftButton);
     Settle(session);
-    for (int played = 0; played < 3 && state.LocalTurn == 1; ++played) {
+    for (int played = 0; played < 3 && state.LocalTurn; ++played) {
         const HandArray& hand = state.Hands[1];
         for (int slot = 0; slot < 13; ++slot) {
             if (hand[slot] <= 0 || IsLegalCard(state, hand[slot]) == 0) continue;

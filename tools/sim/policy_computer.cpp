@@ -22,7 +22,7 @@ void PolicyComputer::PlayCard(Table& table) {
     }
     GameState& state = table.State;
     const int seat = state.CurrentSeat;
-    state.LocalLeads = state.TrickLeader == seat ? 1 : 0;
+    state.LocalLeads = state.TrickLeader == seat;
     std::vector<Card> legal;
     for (const Card card : state.Hands[seat]) {
         if (IsLegalCard(state, card) == 1) legal.push_back(card);

@@ -39,7 +39,7 @@ TableServer::TableServer(Table& table, QHostAddress listenAddress, QObject* pare
 
 bool TableServer::StartHosting(std::string& nickname) {
     GameState& state = table_.State;
-    if (state.Hosting != 0 || state.ClientConnected != 0) return false;
+    if (state.Hosting || state.ClientConnected) return false;
     const ListenResult listened = Listen();
     if (listened == ListenResult::Failed) {
         table_.View.ShowNotice("You can only host one Trumbello game at a time.");
@@ -49,10 +49,10 @@ bool TableServer::StartHosting(std::string& nickname) {
     ResetTable();
     table_.View.HistoryChanged(true);
     table_.View.HistoryChanged(false);
-    state.GameOver = 0;
-    state.Hosting = 1;
+    state.GameOver = false;
+    state.Hosting = true;
     state.MyConnection = 1;
-    state.ClientConnected = 0;
+    state.ClientConnected = false;
     TakeSeatOne(nickname);
     emit HostingChanged(true);
     emit CaptionChanged(QStringLiteral(" Trumbello: Hosting at ") + LocalAddressText());
@@ -64,15 +64,15 @@ bool TableServer::StartHosting(std::string& nickname) {
 
 bool TableServer::ExitHostMode() {
     GameState& state = table_.State;
-    if (state.Hosting == 0) return false;
+    if (!state.Hosting) return false;
     if (!table_.Ask.AskYesNo("Exiting Host Mode will end this game and disconnect all players.  "
                              "Are you sure you want to do this?",
                              0)) {
         return false;
     }
     state.WhoList.clear();
-    state.Hosting = 0;
-    state.ClientConnected = 0;
+    state.Hosting = false;
+    state.ClientConnected = false;
     emit HostingChanged(false);
     emit CaptionChanged(QStringLiteral(" Trumbello"));
     StartPacket(table_, "MSGBOX");
