@@ -13,6 +13,7 @@
 
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
+#include "qt/controls.h"
 #include "settings/memory_settings_store.h"
 #include "support/table_fixture.h"
 #include "table/card_image.h"
@@ -27,6 +28,10 @@
 namespace trumbello {
 namespace {
 
+using testing_support::ButtonCalled;
+using testing_support::Control;
+using testing_support::HasButton;
+
 class RulesPrompts : public Prompts {
   public:
     bool AskYesNo(std::string_view question, int) override {
@@ -38,23 +43,13 @@ class RulesPrompts : public Prompts {
     std::vector<std::string> questions;
 };
 
-QPushButton* ButtonCalled(const QWidget& window, const QString& text) {
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->text() == text) return button;
-    }
-    return nullptr;
-}
-
 class SoloGame : public testing::Test {
   protected:
     void Click(const QString& caption) {
-        QPushButton* button = ButtonCalled(window, caption);
-        ASSERT_NE(button, nullptr) << caption.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(&ButtonCalled(window, caption), Qt::LeftButton);
     }
 
-    SoloGame()
-        : session(window, prompts, sink, settings, 12345), state(session.GetTable().State) {
+    SoloGame() : session(window, prompts, sink, settings, 12345), state(session.GetTable().State) {
         sounds.SetEnabled(false);
         window.SetAnimation(FormMain::Animation::Off);
         window.SetBlinkMilliseconds(1);
@@ -75,17 +70,16 @@ class SoloGame : public testing::Test {
     }
 
     void Bid() {
-        QPushButton* showCards = ButtonCalled(window, "Show Cards");
-        ASSERT_TRUE(showCards && showCards->isVisible());
+        QPushButton& showCards = ButtonCalled(window, "Show Cards");
+        ASSERT_TRUE(showCards.isVisible());
         EXPECT_EQ(window.Tag(0), FormMain::CardTag::FaceDown);
-        EXPECT_TRUE(ButtonCalled(window, "Blind Nil")->isVisible());
-        QTest::mouseClick(showCards, Qt::LeftButton);
-        EXPECT_FALSE(ButtonCalled(window, "Blind Nil")->isVisible());
+        EXPECT_TRUE(ButtonCalled(window, "Blind Nil").isVisible());
+        QTest::mouseClick(&showCards, Qt::LeftButton);
+        EXPECT_FALSE(ButtonCalled(window, "Blind Nil").isVisible());
         EXPECT_EQ(window.Tag(0), FormMain::CardTag::InHand);
-        auto* list = window.findChild<QComboBox*>();
-        list->setCurrentText("3");
-        QTest::mouseClick(ButtonCalled(window, "&Bid"), Qt::LeftButton);
-        EXPECT_FALSE(ButtonCalled(window, "&Bid")->isVisible());
+        Control<QComboBox>(window).setCurrentText("3");
+        QTest::mouseClick(&ButtonCalled(window, "&Bid"), Qt::LeftButton);
+        EXPECT_FALSE(ButtonCalled(window, "&Bid").isVisible());
         ++bids;
     }
 
@@ -111,8 +105,7 @@ class SoloGame : public testing::Test {
         for (int step = 0; step < 2000 && state.RunState == 1; ++step) {
             Settle();
             if (state.RunState != 1) break;
-            if (ButtonCalled(window, "Show Cards") &&
-                ButtonCalled(window, "Show Cards")->isVisible()) {
+            if (HasButton(window, "Show Cards") && ButtonCalled(window, "Show Cards").isVisible()) {
                 Bid();
             } else if (state.LocalTurn == 1) {
                 PlayOneCard();
@@ -143,7 +136,7 @@ TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
     EXPECT_TRUE(blue >= 100 || red >= 100 || blue < -250 || red < -250);
     EXPECT_EQ(window.ScoreBox(0)->Text(), QString::number(blue));
     EXPECT_EQ(window.ScoreBox(1)->Text(), QString::number(red));
-    EXPECT_EQ(ButtonCalled(window, "Re-Start") != nullptr, true);
+    EXPECT_TRUE(HasButton(window, "Re-Start"));
 }
 
 TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {
@@ -157,7 +150,7 @@ TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {
         names.insert(state.Seats[seat].Name);
     }
     EXPECT_EQ(names.size(), 3U);
-    ASSERT_TRUE(ButtonCalled(window, "Show Cards")->isVisible());
+    ASSERT_TRUE(ButtonCalled(window, "Show Cards").isVisible());
     for (int slot = 0; slot < 13; ++slot) {
         EXPECT_EQ(window.Tag(slot), FormMain::CardTag::FaceDown);
         EXPECT_EQ(window.HandImage(slot)->Picture(), state.CardBackImage);
@@ -174,7 +167,7 @@ TEST_F(SoloGame, FirstTrickShowsCardsAndLastTrickAfterwards) {
     Settle();
     EXPECT_FALSE(window.BidMarker(1)->isVisible());  // bidding is over
     ASSERT_EQ(state.LocalTurn, 1);
-    QPushButton* lastTrick = ButtonCalled(window, "Last Trick");
+    QPushButton* lastTrick = &ButtonCalled(window, "Last Trick");
     EXPECT_FALSE(lastTrick->isEnabled());
     EXPECT_EQ(window.Holder(1)->Picture(), state.CardBackImage);  // whose turn it is
     PlayOneCard();
@@ -220,9 +213,8 @@ TEST(TableWindow, WidthIsFixedAndHeightHasAMinimum) {
     EXPECT_GE(window.centralWidget()->height(), Px(6255));
     window.resize(window.width(), window.height() + 40);
     QCoreApplication::processEvents();
-    auto* entry = window.centralWidget()->findChild<QLineEdit*>();
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->geometry().bottom() + 1, window.centralWidget()->height());
+    const auto& entry = Control<QLineEdit>(*window.centralWidget());
+    EXPECT_EQ(entry.geometry().bottom() + 1, window.centralWidget()->height());
 }
 
 }  // namespace
