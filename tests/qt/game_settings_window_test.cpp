@@ -10,11 +10,16 @@
 #include <QTest>
 
 #include "engine/game_state.h"
+#include "qt/controls.h"
 #include "table/game_settings_window.h"
 #include "table/score_windows.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::MissingControl;
+
+using testing_support::Control;
 
 GameSettingsWindow* OpenWindow(const QWidget& main) {
     QList<GameSettingsWindow*> shown;
@@ -84,11 +89,9 @@ TEST_P(GameSettingsCaptions, ShowEachRuleAndTheTarget) {
         EXPECT_EQ(box->isChecked(), GetParam().ticked) << box->text().toStdString();
     }
     EXPECT_EQ(captions, GetParam().captions);
-    const auto* overtricks = window->findChild<QLabel*>(QStringLiteral("OvertrickValue"));
-    ASSERT_NE(overtricks, nullptr);
-    EXPECT_EQ(overtricks->text(), GetParam().overtricks);
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("PlayingTo"))->text(),
-              GetParam().playingTo);
+    EXPECT_EQ(Control<QLabel>(*window, QStringLiteral("OvertrickValue")).text(),
+              GetParam().overtricks);
+    EXPECT_EQ(Control<QLabel>(*window, QStringLiteral("PlayingTo")).text(), GetParam().playingTo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +120,7 @@ class GameSettingsWindowTest : public testing::Test {
     GameSettingsWindow& Open() {
         windows.ShowGameSettings();
         GameSettingsWindow* window = OpenWindow(main);
-        EXPECT_NE(window, nullptr);
+        if (window == nullptr) throw MissingControl("no game settings window is open");
         return *window;
     }
     GameState state;
@@ -148,27 +151,32 @@ TEST_F(GameSettingsWindowTest, GoesToTheTopLeftWhenTheMainWindowIsMinimised) {
     EXPECT_EQ(Open().pos(), main.screen()->geometry().topLeft());
 }
 
-TEST_F(GameSettingsWindowTest, AClickChangesNoRuleAndTheFocusStaysOnOk) {
+class GameSettingsBoxClick : public GameSettingsWindowTest,
+                             public testing::WithParamInterface<int> {};
+
+TEST_P(GameSettingsBoxClick, ChangesNoRuleAndTheFocusStaysOnOk) {
     main.show();
     GameSettingsWindow& window = Open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    auto* ok = window.findChild<QPushButton*>();
+    const auto& ok = Control<QPushButton>(window);
     const auto boxes = window.findChildren<QCheckBox*>();
     ASSERT_EQ(boxes.size(), 15);
-    for (QCheckBox* box : {boxes[0], boxes[7]}) {
-        const bool before = box->isChecked();
-        QTest::mouseClick(box, Qt::LeftButton);
-        EXPECT_EQ(box->isChecked(), before) << box->text().toStdString();
-        EXPECT_TRUE(ok->hasFocus());
-    }
+    QCheckBox* box = boxes[GetParam()];
+    const bool before = box->isChecked();
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(box->isChecked(), before) << box->text().toStdString();
+    EXPECT_TRUE(ok.hasFocus());
     QTest::keyClick(&window, Qt::Key_Tab);
-    EXPECT_TRUE(ok->hasFocus());
+    EXPECT_TRUE(ok.hasFocus());
 }
+
+// The first box of each column.
+INSTANTIATE_TEST_SUITE_P(Boxes, GameSettingsBoxClick, testing::Values(0, 7));
 
 TEST_F(GameSettingsWindowTest, ClosesOnOkAndOnLossOfActivation) {
     main.show();
     const QPointer<GameSettingsWindow> first = &Open();
-    QTest::mouseClick(first->findChild<QPushButton*>(), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*first), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
 
     const QPointer<GameSettingsWindow> second = &Open();

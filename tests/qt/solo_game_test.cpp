@@ -13,6 +13,7 @@
 
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
+#include "qt/controls.h"
 #include "settings/memory_settings_store.h"
 #include "support/table_fixture.h"
 #include "table/card_image.h"
@@ -27,6 +28,10 @@
 namespace trumbello {
 namespace {
 
+using testing_support::ButtonCalled;
+using testing_support::Control;
+using testing_support::HasButton;
+
 class RulesPrompts : public Prompts {
   public:
     bool AskYesNo(std::string_view question, int) override {
@@ -38,19 +43,10 @@ class RulesPrompts : public Prompts {
     std::vector<std::string> questions;
 };
 
-QPushButton* ButtonCalled(const QWidget& window, const QString& text) {
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->text() == text) return button;
-    }
-    return nullptr;
-}
-
 class SoloGame : public testing::Test {
   protected:
     void Click(const QString& caption) {
-        QPushButton* button = ButtonCalled(window, caption);
-        ASSERT_NE(button, nullptr) << caption.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(&ButtonCalled(window, caption), Qt::LeftButton);
     }
 
     SoloGame() : session(window, prompts, sink, settings, 12345), state(session.GetTable().State) {
@@ -74,17 +70,16 @@ class SoloGame : public testing::Test {
     }
 
     void Bid() {
-        QPushButton* showCards = ButtonCalled(window, "Show Cards");
-        ASSERT_TRUE(showCards && showCards->isVisible());
+        QPushButton& showCards = ButtonCalled(window, "Show Cards");
+        ASSERT_TRUE(showCards.isVisible());
         EXPECT_EQ(window.Tag(0), FormMain::CardTag::FaceDown);
-        EXPECT_TRUE(ButtonCalled(window, "Blind Nil")->isVisible());
-        QTest::mouseClick(showCards, Qt::LeftButton);
-        EXPECT_FALSE(ButtonCalled(window, "Blind Nil")->isVisible());
+        EXPECT_TRUE(ButtonCalled(window, "Blind Nil").isVisible());
+        QTest::mouseClick(&showCards, Qt::LeftButton);
+        EXPECT_FALSE(ButtonCalled(window, "Blind Nil").isVisible());
         EXPECT_EQ(window.Tag(0), FormMain::CardTag::InHand);
-        auto* list = window.findChild<QComboBox*>();
-        list->setCurrentText("3");
-        QTest::mouseClick(ButtonCalled(window, "&Bid"), Qt::LeftButton);
-        EXPECT_FALSE(ButtonCalled(window, "&Bid")->isVisible());
+        Control<QComboBox>(window).setCurrentText("3");
+        QTest::mouseClick(&ButtonCalled(window, "&Bid"), Qt::LeftButton);
+        EXPECT_FALSE(ButtonCalled(window, "&Bid").isVisible());
         ++bids;
     }
 
@@ -110,8 +105,7 @@ class SoloGame : public testing::Test {
         for (int step = 0; step < 2000 && state.RunState == RunState::Running; ++step) {
             Settle();
             if (state.RunState != RunState::Running) break;
-            if (ButtonCalled(window, "Show Cards") &&
-                ButtonCalled(window, "Show Cards")->isVisible()) {
+            if (HasButton(window, "Show Cards") && ButtonCalled(window, "Show Cards").isVisible()) {
                 Bid();
             } else if (state.LocalTurn) {
                 PlayOneCard();
@@ -144,7 +138,7 @@ TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
     EXPECT_EQ(window.ScoreBox(1)->Text(), QString::number(red));
 
     // The game is over: "Start" begins the next one without asking.
-    EXPECT_EQ(ButtonCalled(window, "Re-Start"), nullptr);
+    EXPECT_FALSE(HasButton(window, "Re-Start"));
     Click("Start");
     Settle();
     EXPECT_TRUE(prompts.questions.empty());
@@ -152,7 +146,7 @@ TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
     EXPECT_FALSE(state.GameOver);
     EXPECT_EQ(state.Tally[1].Score, 0);
     EXPECT_EQ(window.ScoreBox(0)->Text(), "0");
-    EXPECT_NE(ButtonCalled(window, "Re-Start"), nullptr);
+    EXPECT_TRUE(HasButton(window, "Re-Start"));
 }
 
 // Passing two cards: clicks select up to two, the pass button sends them, the
@@ -164,8 +158,8 @@ TEST_F(SoloGame, PassesCardsThroughTheWindow) {
     Settle();
     Bid();
     Settle();
-    QPushButton* pass = ButtonCalled(window, "Pass 2 Across");
-    ASSERT_TRUE(pass && pass->isVisible());
+    QPushButton* pass = &ButtonCalled(window, "Pass 2 Across");
+    ASSERT_TRUE(pass->isVisible());
     EXPECT_EQ(window.Holder(1)->Picture(), kPassingMarker);
 
     for (const int slot : {0, 5, 9}) QTest::mouseClick(window.HandImage(slot), Qt::LeftButton);
@@ -184,9 +178,9 @@ TEST_F(SoloGame, PassesCardsThroughTheWindow) {
     Settle();
     EXPECT_EQ(state.ReceivedCards[2][1], first);
     EXPECT_EQ(state.ReceivedCards[2][2], second);
-    ASSERT_EQ(state.ReceivedShown, 1);
-    QPushButton* ok = ButtonCalled(window, "OK");
-    ASSERT_TRUE(ok && ok->isVisible());
+    ASSERT_TRUE(state.ReceivedShown);
+    QPushButton* ok = &ButtonCalled(window, "OK");
+    ASSERT_TRUE(ok->isVisible());
 
     const HandArray& hand = state.Hands[1];
     std::set<Card> received{state.ReceivedCards[1][1], state.ReceivedCards[1][2]};
@@ -202,7 +196,7 @@ TEST_F(SoloGame, PassesCardsThroughTheWindow) {
 
     QTest::mouseClick(ok, Qt::LeftButton);
     Settle();
-    EXPECT_EQ(state.ReceivedShown, 0);
+    EXPECT_FALSE(state.ReceivedShown);
     EXPECT_FALSE(ok->isVisible());
     for (int slot = 0; slot < 13; ++slot) EXPECT_EQ(window.HandImage(slot)->y(), Px(3540)) << slot;
     EXPECT_GE(state.Stage, 0);  // trick play goes on
@@ -219,7 +213,7 @@ TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {
         names.insert(state.Seats[seat].Name);
     }
     EXPECT_EQ(names.size(), 3U);
-    ASSERT_TRUE(ButtonCalled(window, "Show Cards")->isVisible());
+    ASSERT_TRUE(ButtonCalled(window, "Show Cards").isVisible());
     for (int slot = 0; slot < 13; ++slot) {
         EXPECT_EQ(window.Tag(slot), FormMain::CardTag::FaceDown);
         EXPECT_EQ(window.HandImage(slot)->Picture(), state.CardBackImage);
@@ -236,7 +230,7 @@ TEST_F(SoloGame, FirstTrickShowsCardsAndLastTrickAfterwards) {
     Settle();
     EXPECT_FALSE(window.BidMarker(1)->isVisible());  // bidding is over
     ASSERT_TRUE(state.LocalTurn);
-    QPushButton* lastTrick = ButtonCalled(window, "Last Trick");
+    QPushButton* lastTrick = &ButtonCalled(window, "Last Trick");
     EXPECT_FALSE(lastTrick->isEnabled());
     EXPECT_EQ(window.Holder(1)->Picture(), state.CardBackImage);  // whose turn it is
     PlayOneCard();
@@ -282,9 +276,8 @@ TEST(TableWindow, WidthIsFixedAndHeightHasAMinimum) {
     EXPECT_GE(window.centralWidget()->height(), Px(6255));
     window.resize(window.width(), window.height() + 40);
     QCoreApplication::processEvents();
-    auto* entry = window.centralWidget()->findChild<QLineEdit*>();
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->geometry().bottom() + 1, window.centralWidget()->height());
+    const auto& entry = Control<QLineEdit>(*window.centralWidget());
+    EXPECT_EQ(entry.geometry().bottom() + 1, window.centralWidget()->height());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/table_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "engine/passing.h"
@@ -34,6 +36,10 @@ void StandInComputer::PlayCard(Table& table) {
     const HandArray& hand = state.Hands[state.CurrentSeat];
     const auto card =
         std::find_if(hand.begin(), hand.end(), [&](Card c) { return IsLegalCard(state, c) == 1; });
+    if (card == hand.end()) {
+        ADD_FAILURE() << "seat " << state.CurrentSeat << " holds no legal card";
+        return;
+    }
     RecordPlayedCard(table, state.CurrentSeat, *card);
 }
 
