@@ -254,20 +254,36 @@ void FormMain::BuildMenus() {
     file->addAction("&Trumbello News", QKeySequence("Ctrl+W"), this, &FormMain::newsRequested);
     file->addAction("&View Game Settings", this, [this] { scores_->ShowGameSettings(); });
     file->addSeparator();
-    file->addAction("E&xit", this, &QWidget::close);
+    file->addAction("E&xit", this, &FormMain::exitRequested);
     QMenu* multiplayer = menuBar()->addMenu("&Multiplayer");
-    multiplayer->addAction("&Connect to a Host", QKeySequence("Ctrl+C"), this, [] {})
-        ->setEnabled(false);
-    multiplayer->addAction("&Disconnect from a Host")->setEnabled(false);
-    multiplayer->addAction("&Exit Host Mode")->setEnabled(false);
-    multiplayer->addAction("&Host Spades Game", QKeySequence("Ctrl+H"), this,
-                           &FormMain::hostRequested);
+    connectAction_ = multiplayer->addAction("&Connect to a Host", QKeySequence("Ctrl+C"), this,
+                                            &FormMain::connectRequested);
+    disconnectAction_ =
+        multiplayer->addAction("&Disconnect from a Host", this, &FormMain::disconnectRequested);
+    exitHostAction_ =
+        multiplayer->addAction("&Exit Host Mode", this, &FormMain::exitHostRequested);
+    hostAction_ = multiplayer->addAction("&Host Spades Game", QKeySequence("Ctrl+H"), this,
+                                         &FormMain::hostRequested);
+    SetNetworkMenus(false, false);
     multiplayer->addAction("&Join The Raravi Vera", QKeySequence("Ctrl+J"), this, [] {})
         ->setEnabled(false);
     QMenu* help = menuBar()->addMenu("&Help");
     help->addAction("C&ontents", QKeySequence("F1"), this, [this] { ShowHelp(10); });
     help->addSeparator();
     help->addAction("A&bout", this, &FormMain::ShowAbout);
+}
+
+void FormMain::SetNetworkMenus(bool hosting, bool client) {
+    const bool idle = !hosting && !client;
+    connectAction_->setEnabled(idle);
+    hostAction_->setEnabled(idle);
+    disconnectAction_->setEnabled(client);
+    exitHostAction_->setEnabled(hosting);
+    startButton_->setEnabled(!client);
+}
+
+void FormMain::ClearChat() {
+    chatLog_->Clear();
 }
 
 }  // namespace trumbello

@@ -7,6 +7,7 @@
 
 #include "engine/table_view.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -52,6 +53,11 @@ class FormMain : public QMainWindow, public TableView {
     // Back to the state before any table: seats hidden, hand and panels cleared.
     void ResetTableView();
     void SetBlinkMilliseconds(int milliseconds) { blinkMilliseconds_ = milliseconds; }
+    // The menus and the Start button of an idle table, a hosted one or one joined as a client.
+    void SetNetworkMenus(bool hosting, bool client);
+    void ClearChat();
+    // Notices and hand reports close by themselves after `milliseconds` (0: they wait for OK).
+    void SetAutoDismiss(int milliseconds) { autoDismiss_ = milliseconds; }
     CardTag Tag(int slot) const { return tags_[static_cast<std::size_t>(slot)]; }
 
     // What the table shows, by hand slot or screen position.
@@ -110,6 +116,11 @@ class FormMain : public QMainWindow, public TableView {
   signals:
     void startRequested();
     void hostRequested();
+    void connectRequested();
+    void disconnectRequested();
+    void exitHostRequested();
+    // "E&xit": the program ends without a question.
+    void exitRequested();
     void cardChosen(int slot);
     void bidChosen(int button, const QString& listText);
     void passPressed(const QList<int>& selectedSlots);
@@ -157,6 +168,7 @@ class FormMain : public QMainWindow, public TableView {
     const GameState* state_ = nullptr;
     Animation animation_ = Animation::Regular;
     int blinkMilliseconds_ = 250;
+    int autoDismiss_ = 0;
     bool handInProgress_ = false;
     bool markersShown_ = false;
     bool shiftingDisabled_ = false;
@@ -194,6 +206,10 @@ class FormMain : public QMainWindow, public TableView {
     AboutBox* about_ = nullptr;
     std::unique_ptr<ScoreWindows> scores_;
     QListWidget* whoList_ = nullptr;
+    QAction* connectAction_ = nullptr;
+    QAction* disconnectAction_ = nullptr;
+    QAction* exitHostAction_ = nullptr;
+    QAction* hostAction_ = nullptr;
     QWidget* table_ = nullptr;
 };
 

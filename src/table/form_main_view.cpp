@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include "engine/game_state.h"
 #include "table/card_image.h"
 #include "table/card_pictures.h"
 #include "table/chat_log.h"
 #include "table/form_main.h"
+#include "table/hand_report.h"
 #include "table/notice_window.h"
 #include "ui/qt_text.h"
 #include "table/score_windows.h"
@@ -144,6 +146,11 @@ void FormMain::BringScoreSheetToFront(bool partners) {
 
 void FormMain::ShowHandReport(bool partners) {
     scores_->ShowHandReport(partners);
+    if (autoDismiss_ > 0) {
+        QTimer::singleShot(autoDismiss_, this, [this] {
+            for (HandReport* report : findChildren<HandReport*>()) report->close();
+        });
+    }
 }
 
 void FormMain::ShowStartButton(std::string_view caption) {
@@ -175,6 +182,7 @@ void FormMain::ShowChatLine(std::string_view text) {
 
 void FormMain::ShowNotice(std::string_view text) {
     notice_->ShowNotice(QText(text));
+    if (autoDismiss_ > 0) QTimer::singleShot(autoDismiss_, notice_, &QWidget::hide);
 }
 
 void FormMain::ShowTableForGame() {
