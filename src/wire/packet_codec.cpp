@@ -91,6 +91,7 @@ std::string SerializePacket(const GamePacket& packet) {
 }
 
 ParseResult ParsePacket(std::string_view buffer, GamePacket& packet) {
+    if (buffer.empty()) return {};  // no text is no packet
     const std::string command = FieldOf(buffer, 3);
     const int slots = ParamCount(command);
     const auto version = IntegerField(FieldOf(buffer, 1));

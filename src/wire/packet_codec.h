@@ -27,7 +27,8 @@ struct ParseResult {
     bool Ok = false;
     std::string Leftover;  // a further packet behind this one, or empty
 };
-// Fills `packet` from one wire text. Slots beyond the command's count keep their content.
+// Fills `packet` from one wire text. Slots beyond the command's count keep their
+// content. An empty text is no packet and fails.
 ParseResult ParsePacket(std::string_view buffer, GamePacket& packet);
 
 }  // namespace trumbello

@@ -88,8 +88,8 @@ TEST(PacketCodec, ShortAndBrokenPackets) {
     ASSERT_TRUE(ParsePacket("12345~2~~PING~~1~1~^96", parsed).Ok);  // the handler drops it
     EXPECT_EQ(parsed.Magic, 12345);
     EXPECT_EQ(parsed.Version, 2);
-    ASSERT_TRUE(ParsePacket("", parsed).Ok);
-    EXPECT_EQ(parsed.Magic, 0);
+    EXPECT_FALSE(ParsePacket("", parsed).Ok);
+    EXPECT_EQ(parsed.Magic, 12345);  // untouched
 }
 
 TEST(PacketCodec, SlotsBeyondTheCommandKeepTheirContent) {
