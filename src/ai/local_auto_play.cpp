@@ -75,7 +75,8 @@ bool Play(Table& table) {
     const Card card = scratch.table.State.TrickCards[static_cast<std::size_t>(state.MySeat)];
     const HandArray& hand = state.Hands[state.MySeat];
     const auto held = std::find(hand.begin(), hand.end(), card);
-    if (card > 0 && held != hand.end() && PlayLocalCard(table, static_cast<int>(held - hand.begin())))
+    if (card > 0 && held != hand.end() &&
+        PlayLocalCard(table, static_cast<int>(held - hand.begin())))
         return true;
     PlayFirstLegalCard(table);
     return true;
@@ -88,8 +89,8 @@ bool LocalSeatActs(const GameState& state) {
 // The host's own seat is to bid and has not.
 bool LocalBidOpen(const Table& table) {
     const GameState& state = table.State;
-    return state.Hosting == 1 && state.RunState == 1 && state.Stage == -1 &&
-           LocalSeatActs(state) && state.TurnDone == 0 && state.Tally[state.MySeat].Bid.empty();
+    return state.Hosting == 1 && state.RunState == 1 && state.Stage == -1 && LocalSeatActs(state) &&
+           state.TurnDone == 0 && state.Tally[state.MySeat].Bid.empty();
 }
 
 }  // namespace

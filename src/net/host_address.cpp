@@ -14,9 +14,8 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::optional<std::uint16_t> ReadPort(std::string_view text) {
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        })) {
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     unsigned value = 0;

@@ -260,8 +260,7 @@ void FormMain::BuildMenus() {
                                             &FormMain::connectRequested);
     disconnectAction_ =
         multiplayer->addAction("&Disconnect from a Host", this, &FormMain::disconnectRequested);
-    exitHostAction_ =
-        multiplayer->addAction("&Exit Host Mode", this, &FormMain::exitHostRequested);
+    exitHostAction_ = multiplayer->addAction("&Exit Host Mode", this, &FormMain::exitHostRequested);
     hostAction_ = multiplayer->addAction("&Host Spades Game", QKeySequence("Ctrl+H"), this,
                                          &FormMain::hostRequested);
     SetNetworkMenus(false, false);

@@ -14,13 +14,13 @@
 #include "table/form_main.h"
 #include "table/hand_report.h"
 #include "table/notice_window.h"
-#include "ui/qt_text.h"
 #include "table/score_windows.h"
 #include "table/seat_view.h"
 #include "table/sound_player.h"
 #include "table/table_colours.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
+#include "ui/qt_text.h"
 #include "ui/twips.h"
 
 namespace trumbello {

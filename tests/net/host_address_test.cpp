@@ -28,9 +28,9 @@ TEST(ParseHostAddress, ReadsEveryFormThePlayerMayType) {
 }
 
 TEST(ParseHostAddress, RefusesWhatNamesNoHostOrNoPort) {
-    for (const char* typed : {"", "   ", ":7020", "host:", "host:0", "host:65536", "host:70x",
-                              "host:-1", "host:+5", "host: 80", "[::1", "[]:7020", "[::1]7020",
-                              "[::1]:", "[::1]:99999"}) {
+    for (const char* typed :
+         {"", "   ", ":7020", "host:", "host:0", "host:65536", "host:70x", "host:-1", "host:+5",
+          "host: 80", "[::1", "[]:7020", "[::1]7020", "[::1]:", "[::1]:99999"}) {
         EXPECT_EQ(ParseHostAddress(typed, kTablePort), std::nullopt) << typed;
     }
 }
