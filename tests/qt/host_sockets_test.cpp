@@ -39,9 +39,9 @@ TEST(HostSockets, GivesTheLowestClosedIndexAndClosesTheTwentyFirst) {
         ASSERT_EQ(t.Join(), expected);
     }
     QTcpSocket extra;
+    QSignalSpy extraClosed(&extra, &QAbstractSocket::disconnected);
     extra.connectToHost(QHostAddress::LocalHost, t.sockets.Port());
-    ASSERT_TRUE(extra.waitForConnected(kWait));
-    EXPECT_TRUE(extra.waitForDisconnected(kWait));  // no index left: closed at once
+    EXPECT_TRUE(extraClosed.wait(kWait));  // no index left: closed at once
 
     QSignalSpy lost(&t.sockets, &HostSockets::ConnectionLost);
     t.clients[6]->disconnectFromHost();  // index 7 leaves
@@ -80,7 +80,8 @@ TEST(HostSockets, SendsToConnectedSocketsOnlyAndClosesAfterWritingOut) {
     t.sockets.Send(1, "29841~1~~MSGBOX~bye~1~1~^96");
     t.sockets.Close(1);
     QTcpSocket& client = *t.clients[0];
-    ASSERT_TRUE(client.waitForDisconnected(kWait));
+    QSignalSpy closed(&client, &QAbstractSocket::disconnected);
+    ASSERT_TRUE(closed.wait(kWait));
     EXPECT_EQ(client.readAll(), "29841~1~~MSGBOX~bye~1~1~^96");
     QTest::qWait(50);
     EXPECT_EQ(lost.count(), 0);  // the host's own close is no departure
@@ -93,10 +94,11 @@ TEST(HostSockets, AnOverfullBufferEndsTheConnectionAsADeparture) {
     ASSERT_EQ(t.Join(), 1);
     QSignalSpy lost(&t.sockets, &HostSockets::ConnectionLost);
     QTcpSocket& client = *t.clients[0];
+    QSignalSpy closed(&client, &QAbstractSocket::disconnected);
     client.write(QByteArray("29841~1~~PCHAT~") + QByteArray(70 * 1024, 'x'));
     ASSERT_TRUE(lost.wait(kWait));
     EXPECT_EQ(lost.at(0).at(0).toInt(), 1);
-    EXPECT_TRUE(client.waitForDisconnected(kWait));
+    EXPECT_TRUE(closed.count() > 0 || closed.wait(kWait));
 }
 
 }  // namespace
