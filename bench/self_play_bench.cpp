@@ -13,14 +13,14 @@ namespace trumbello {
 namespace {
 
 class NoPrompts : public Prompts {
-public:
+  public:
     bool AskYesNo(std::string_view, int) override { return false; }
 };
 
 // A freshly dealt table, seat 3 to act in the first trick after seat 1's lead.
 struct DealtTable {
     explicit DealtTable(std::uint64_t seed) : rng(seed) {
-        table.State.Hosting = 1;
+        table.State.Hosting = true;
         DealHand(table);
         const std::string three = "3";
         for (int seat = 1; seat <= 4; ++seat) table.State.Tally[seat].Bid = three;
@@ -77,7 +77,11 @@ void HandsThroughTheDriver(benchmark::State& run) {
     run.counters["hands_per_game"] =
         benchmark::Counter(static_cast<double>(hands) / static_cast<double>(game));
 }
-BENCHMARK(HandsThroughTheDriver)->ArgName("partners")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(HandsThroughTheDriver)
+    ->ArgName("partners")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace trumbello

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the full build with
-# warnings as errors, the core again under address and undefined-behaviour
-# sanitizers, and a self-play smoke run whose log must repeat byte for byte.
+# warnings as errors, everything again (window tests included, offscreen)
+# under the address and undefined-behaviour sanitizers, and a self-play smoke
+# run whose log must repeat byte for byte. Every CTest test has a time limit
+# of its own; the smoke run gets one here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRUMBELLO_WERROR=ON \
-    -DTRUMBELLO_SANITIZE=ON -DTRUMBELLO_WITH_UI=OFF >/dev/null
+    -DTRUMBELLO_SANITIZE=ON -DTRUMBELLO_WITH_UI=ON -DTRUMBELLO_BENCHMARKS=OFF \
+    "${launcher[@]}" >/dev/null
 cmake --build build-sanitize
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
 
-scripts/sim-smoke.sh build/tools/sim/trumbello-sim
+timeout 600 scripts/sim-smoke.sh build/tools/sim/trumbello-sim

@@ -11,7 +11,7 @@ namespace trumbello {
 
 void BeginComputerCardTurn(GameState& state) {
     const int seat = state.CurrentSeat;
-    state.LocalLeads = state.TrickLeader == seat ? 1 : 0;
+    state.LocalLeads = state.TrickLeader == seat;
     if (TraceEnabled()) {
         TraceDecision(state, "My turn, leader is " + std::to_string(state.TrickLeader) +
                                  " and my turn number is " + std::to_string(seat));

@@ -89,24 +89,24 @@ bool LocalSeatActs(const GameState& state) {
 // The host's own seat is to bid and has not.
 bool LocalBidOpen(const Table& table) {
     const GameState& state = table.State;
-    return state.Hosting == 1 && state.RunState == 1 && state.Stage == -1 && LocalSeatActs(state) &&
-           state.TurnDone == 0 && state.Tally[state.MySeat].Bid.empty();
+    return state.Hosting && state.RunState == RunState::Running && state.Stage == -1 &&
+           LocalSeatActs(state) && !state.TurnDone && state.Tally[state.MySeat].Bid.empty();
 }
 
 }  // namespace
 
 bool AutoPlayLocalSeat(Table& table) {
     GameState& state = table.State;
-    if (state.ReceivedShown == 1) {
+    if (state.ReceivedShown) {
         PressPassButton(table, {});
         return true;
     }
     if (LocalBidOpen(table)) return Bid(table);
-    if (state.Hosting == 1 && state.RunState == 1 && state.Stage == -2 && LocalSeatActs(state) &&
-        state.TurnDone == 0) {
+    if (state.Hosting && state.RunState == RunState::Running && state.Stage == -2 &&
+        LocalSeatActs(state) && !state.TurnDone) {
         return Pass(table);
     }
-    if (state.LocalTurn == 1 && state.Stage >= 0) return Play(table);
+    if (state.LocalTurn && state.Stage >= 0) return Play(table);
     return false;
 }
 

@@ -30,7 +30,7 @@ QUrl NewsAddress(const trumbello::SettingsStore& settings) {
 
 // A game that ended by itself leaves its score history on the standard output.
 void PrintResult(const trumbello::GameState& state) {
-    if (state.GameOver != 1) return;
+    if (!state.GameOver) return;
     QString history = QString::fromStdString(state.Partners() ? state.PartnershipHistory
                                                               : state.IndividualHistory);
     history.remove(QLatin1Char('\r'));
@@ -76,6 +76,7 @@ int main(int argc, char* argv[]) {
     dialogs.SetHelp([&window](int topic) { window.ShowHelp(topic); });
     trumbello::RunPrompts prompts(dialogs, settings, options.Rules, options.AutoPlay);
     trumbello::TableSession session(window, prompts, settings, trumbello::Random::ClockSeed());
+    if (options.StartWhen > 0) prompts.AnswerByJoinOrder(session.GetTable().State);
     session.ApplyPreferences(trumbello::ReadPreferences(settings));
     QObject::connect(&window, &trumbello::FormMain::newsRequested, &news,
                      &trumbello::NewsWindow::ShowAnew);

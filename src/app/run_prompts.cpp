@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/house_rule_fields.h"
+#include "engine/select_players.h"
 #include "settings/house_rules_store.h"
 
 namespace trumbello {
@@ -20,6 +21,12 @@ HouseRules RunPrompts::ChooseHouseRules(const HouseRules& last) {
         automatic_ ? LoadHouseRulesForm(store_).Rules() : player_.ChooseHouseRules(last);
     for (const std::string& assignment : rules_) ApplyHouseRule(assignment, rules);
     return rules;
+}
+
+SelectPlayersChoice RunPrompts::SelectPlayers(const std::vector<std::string>& candidates,
+                                              std::string_view hostName) {
+    if (joinOrder_ != nullptr) return JoinOrderChoice(*joinOrder_);
+    return player_.SelectPlayers(candidates, hostName);
 }
 
 }  // namespace trumbello

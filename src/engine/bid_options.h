@@ -1,20 +1,71 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/house_rules.h"
 
 namespace trumbello {
 
 struct GameState;
 struct Table;
 
-// Every bid text the bid panel would accept from `seat` at this moment: the
-// house rules, the bid permissions and the minimum team bid all applied.
-std::vector<std::string> PanelBids(const GameState& state, int seat);
+// Flags 1..5 (element 0 unused): 1 "Blind 6", 2 "Blind Moon", 3 "TEN for 200",
+// 4 as flag 1, 5 "Blind 5". Blind team bids only for a team's first bidder.
+using BidPermissionFlags = std::array<int, 6>;
+
+// The seven bid buttons of the bid panel, numbered as the panel numbers them.
+enum class BidButton { Bid = 0, BlindNil, BlindMoon, Blind6, Blind5, Nil, TenFor200 };
+inline constexpr std::size_t kBidButtons = 7;
+constexpr std::size_t Index(BidButton button) {
+    return static_cast<std::size_t>(button);
+}
+
+// The bid a press makes: the list's text for "&Bid", else the button's caption.
+std::string_view PressedBid(BidButton button, std::string_view listText);
+
+// What the bid panel offers the seat about to bid, and the one rule for which
+// bids it takes. The panel opens with the hand face down, where only the blind
+// buttons can be pressed; "Show Cards" hides them and enables the list, "&Bid",
+// "NIL" and "TEN for 200". With a needed bid above 0 it opens with the cards
+// shown. An enabled button may still refuse its bid (Accepts): a number below
+// the needed bid unless the list shows "Shoot Moon", and "TEN for 200" after a
+// partner's bid above 10.
+struct BidOptions {
+    using ButtonStates = std::array<bool, kBidButtons>;  // by button number
+
+    std::vector<std::string> List;  // the list's entries in order; the first is preselected
+    ButtonStates FaceDown{};        // enabled before "Show Cards"
+    ButtonStates FaceUp{};          // enabled after it
+    int NeededBid = 0;              // the minimum team bid's needed bid; 0 when none
+    bool TenFor200Permitted = true;
+
+    bool OpensWithCardsShown() const { return NeededBid > 0; }
+    // Whether a press of `button` with the list showing `listText` bids: the
+    // button must be enabled in either state, and for "&Bid" the text must be
+    // one of the list's entries.
+    bool Accepts(BidButton button, std::string_view listText) const;
+    // Every bid some press of the panel makes: the blind buttons, the list, "NIL",
+    // "TEN for 200", each once.
+    std::vector<std::string> Offered() const;
+    bool Offers(std::string_view bid) const;
+};
+
+// The panel for house rules, the turn's bid permissions and its needed bid.
+BidOptions MakeBidOptions(const HouseRules& rules, const BidPermissionFlags& permissions,
+                          int neededBid);
+// The panel of the turn in progress, with the permissions and needed bid
+// GameState holds for it (computed by the host, or sent with the turn).
+BidOptions BidOptionsOfTurn(const GameState& state);
+// The panel `seat` would be shown now, its permissions and needed bid computed
+// from its partner's bid.
+BidOptions BidOptionsFor(const GameState& state, int seat);
 
 // A "MYBID" from a client at the host: recorded only during bidding, from the
-// seat to act, and only a bid its panel would accept. Returns whether recorded.
+// seat to act, and only a bid its panel offers. Returns whether recorded.
 bool HandleClientBid(Table& table, int seat, const std::string& bid);
 
 }  // namespace trumbello

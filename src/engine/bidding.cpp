@@ -8,9 +8,6 @@
 namespace trumbello {
 namespace {
 
-constexpr std::array<std::string_view, 7> kButtonCaptions{
-    "", "Blind Nil", "Blind Moon", "Blind 6", "Blind 5", "NIL", "TEN for 200"};
-
 // Value of a bid for choosing the first leader.
 int LeadValue(std::string_view bid) {
     if (bid == "Blind Moon" || bid == "Shoot Moon") return 13;
@@ -24,18 +21,12 @@ std::string BidLabel(std::string_view bid) {
     return "Bid:" + std::string(bid) + " Caught:0";
 }
 
-bool RefusedByMinimumTeamBid(const GameState& state, BidButton button, std::string_view listText) {
-    if (state.Rules.MinimumTeamBidOn != 1) return false;
-    if (button == BidButton::TenFor200 || listText == "Shoot Moon") return false;
-    const int number = button == BidButton::Bid ? LeadingNumber(listText) : 0;
-    return number < state.NeededBid;
-}
-
 void SendLocalBidToHost(Table& table, const std::string& bid) {
     StartPacket(table, "MYBID");
     table.Packet.Text = bid;
     SendToHost(table);
     table.State.Tally[table.State.MySeat].Bid = bid;
+    table.State.Client.Open = ClientDecision::None;
 }
 
 }  // namespace
@@ -98,7 +89,7 @@ void FindHighBidder(GameState& state) {
         if (value > best) {
             best = value;
             state.CurrentSeat = state.TrickLeader = seat;
-            state.LocalLeads = seat == 1 ? 1 : 0;
+            state.LocalLeads = seat == 1;
         }
     }
 }
@@ -114,24 +105,29 @@ void AcceptBid(Table& table, int seat, const std::string& bid) {
         if (partner == state.MySeat) table.View.SetHandFaceUp();
     }
     state.CurrentSeat = NextSeat(state.CurrentSeat);
-    state.TurnDone = 1;
+    state.TurnDone = true;
 }
 
 bool LocalBid(Table& table, BidButton button, std::string_view listText) {
-    GameState& state = table.State;
-    const std::string bid(button == BidButton::Bid ? listText
-                                                   : kButtonCaptions[static_cast<int>(button)]);
+    const std::string bid(PressedBid(button, listText));
     if (table.VerifyBids == 1 &&
         !table.Ask.AskYesNo("Are you sure you want to bid " + bid + "?", 0)) {
         return false;
     }
-    if (RefusedByMinimumTeamBid(state, button, listText)) return false;
-    if (button == BidButton::TenFor200 && state.BidPermissions[3] == 0) return false;
+    return SubmitLocalBid(table, button, listText);
+}
 
-    if (state.Hosting == 1) {
+bool SubmitLocalBid(Table& table, BidButton button, std::string_view listText) {
+    GameState& state = table.State;
+    const std::string bid(PressedBid(button, listText));
+    if (!BidOptionsOfTurn(state).Accepts(button, listText)) return false;
+
+    if (state.Hosting) {
         AcceptBid(table, state.MySeat, bid);
-    } else {
+    } else if (state.ClientConnected) {
         SendLocalBidToHost(table, bid);
+    } else {
+        return false;
     }
     table.View.ResetHandTags();
     table.View.SetBidLabel(state.MySeat, BidLabel(bid));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "engine/bid_options.h"
 #include "engine/bid_text.h"
 
 namespace trumbello {
@@ -11,9 +11,6 @@ namespace trumbello {
 struct GameState;
 struct Table;
 
-// Flags 1..5 (element 0 unused): 1 "Blind 6", 2 "Blind Moon", 3 "TEN for 200",
-// 4 as flag 1, 5 "Blind 5". Blind team bids only for a team's first bidder.
-using BidPermissionFlags = std::array<int, 6>;
 BidPermissionFlags BidPermissionsFor(const GameState& state, int seat);
 // Fills BidPermissions for CurrentSeat.
 void ComputeBidPermissions(GameState& state);
@@ -24,12 +21,13 @@ void RecordBid(Table& table, int seat);
 int BidFontSize(std::string_view bid);
 void FindHighBidder(GameState& state);
 
-// The seven bid buttons of the bid panel.
-enum class BidButton { Bid = 0, BlindNil, BlindMoon, Blind6, Blind5, Nil, TenFor200 };
-
-// The local player's bid: `listText` is the bid list's text, used for BidButton::Bid.
-// Returns false when the bid was refused or not confirmed (the panel stays open).
+// The local player's bid: `listText` is the bid list's text. Returns false when
+// the panel refuses the press or the player does not confirm it (the panel stays open).
 bool LocalBid(Table& table, BidButton button, std::string_view listText);
+// The same bid without the confirmation question (the player's preference to
+// confirm bids does not apply): recorded on the host, sent as "MYBID" by a
+// client connected to a host; refused anywhere else.
+bool SubmitLocalBid(Table& table, BidButton button, std::string_view listText);
 
 // A bid of `seat` accepted at the host (its own player, or a client's "MYBID").
 void AcceptBid(Table& table, int seat, const std::string& bid);

@@ -13,6 +13,7 @@
 #include "engine/spectators.h"
 #include "engine/table.h"
 #include "engine/trick_play.h"
+#include "engine/turn_packet.h"
 
 namespace trumbello {
 namespace {
@@ -75,10 +76,10 @@ void ScoreHand(Table& table) {
     }
     SendScoreUpdate(table, 0);
     SendHandSummary(table);
-    if (state.GameOver == 1) table.View.BringScoreSheetToFront(partners);
+    if (state.GameOver) table.View.BringScoreSheetToFront(partners);
     if (table.Log) {
         table.Log->HandScored(std::string_view(history).substr(before));
-        if (state.GameOver == 1) {
+        if (state.GameOver) {
             table.Log->GameEnded(partners ? PartnershipResult(state) : IndividualResult(state));
         }
     }
@@ -89,50 +90,33 @@ void NextHand(Table& table) {
     ResetHand(table);
     state.CurrentSeat = NextSeat(state.HandStarter);
     state.HandStarter = state.TrickLeader = state.CurrentSeat;
-    state.LocalLeads = state.CurrentSeat == 1 ? 1 : 0;
+    state.LocalLeads = state.CurrentSeat == 1;
     StartHand(table);
-}
-
-void SendTurnHeader(Table& table, std::string_view mode) {
-    StartPacket(table, "TURN");
-    SetSlot(table, 0, table.State.CurrentSeat);
-    SetSlot(table, 7, std::string(mode));
-}
-
-void FillCardBacks(Table& table) {
-    for (int seat = 1; seat <= kPlayerSeats; ++seat)
-        SetSlot(table, seat, table.State.CardBackImage);
 }
 
 void HumanTrickTurn(Table& table) {
     GameState& state = table.State;
     table.View.ShowTrickPicture(state.CurrentSeat, state.CardBackImage);
-    SendTurnHeader(table, "0");
-    if (state.CurrentSeat == 1) state.LocalTurn = 1;
-    if (state.LocalTurn == 1) table.View.PlaySoundEvent("Pop");
-    for (int seat = 1; seat <= kPlayerSeats; ++seat) SetSlot(table, seat, state.TrickCards[seat]);
-    SetSlot(table, 5, state.SpadesBroken);
-    SetSlot(table, 6, state.TrickLeader);
-    SetSlot(table, 8, state.FirstTrick);
-    SetSlot(table, 9, "0");
+    if (state.CurrentSeat == 1) state.LocalTurn = true;
+    if (state.LocalTurn) table.View.PlaySoundEvent("Pop");
+    BuildTurnPacket(table);
     BroadcastToHumans(table);
-    state.TurnDone = 0;
-    state.LocalLeads = state.CurrentSeat == state.TrickLeader ? 1 : 0;
-    if (state.CurrentSeat == 1 && state.AutoPlay == 1) PlayFirstLegalCard(table);
+    state.TurnDone = false;
+    state.LocalLeads = state.CurrentSeat == state.TrickLeader;
+    if (state.CurrentSeat == 1 && state.AutoPlay) PlayFirstLegalCard(table);
 }
 
 void HumanPassingTurn(Table& table) {
     GameState& state = table.State;
     table.View.ClearTurnMarkers();
     table.View.ShowTrickPicture(state.CurrentSeat, kPassingMarker);
-    SendTurnHeader(table, "-2");
-    FillCardBacks(table);
+    BuildTurnPacket(table);
     BroadcastToHumans(table);
     if (state.CurrentSeat == 1) {
         table.View.PlaySoundEvent("pop");
         table.View.ShowPassButton("Pass " + std::to_string(state.Rules.PassCount) + " Across",
                                   false);
-        state.TurnDone = 0;
+        state.TurnDone = false;
     }
 }
 
@@ -146,24 +130,16 @@ void CompleteBid(Table& table) {
     GameState& state = table.State;
     RecordBid(table, state.CurrentSeat);
     state.CurrentSeat = NextSeat(state.CurrentSeat);
-    state.TurnDone = 1;
+    state.TurnDone = true;
 }
 
 void HumanBiddingTurn(Table& table) {
     GameState& state = table.State;
     if (state.CurrentSeat == 1) table.View.PlaySoundEvent("pop");
     table.View.ClearTurnMarkers();
-    SendTurnHeader(table, "-1");
-    FillCardBacks(table);
-    SetSlot(table, 5, "0");
-    SetSlot(table, 6, "0");
-    SetSlot(table, 8, "1");
-    SetSlot(table, 9, "0");
     ComputeBidPermissions(state);
-    for (int flag = 1; flag <= 4; ++flag) SetSlot(table, 9 + flag, state.BidPermissions[flag]);
-    table.Packet.Text = std::to_string(state.BidPermissions[5]);
     UpdateNeededBid(state);
-    if (state.Partners() && state.Rules.MinimumTeamBidOn == 1) SetSlot(table, 9, state.NeededBid);
+    BuildTurnPacket(table);
     if (CopyTeamBid(state) == 1) {
         CompleteBid(table);
         return;
@@ -171,7 +147,7 @@ void HumanBiddingTurn(Table& table) {
     table.View.ShowTrickPicture(state.CurrentSeat, kBiddingMarker);
     BroadcastToHumans(table);
     if (state.CurrentSeat == 1) {
-        state.TurnDone = 0;
+        state.TurnDone = false;
         table.View.OpenBidPanel();
     }
 }
@@ -210,27 +186,27 @@ void HandOutTurn(Table& table) {
 void AdvancePhases(Table& table) {
     GameState& state = table.State;
     SeatInfo& current = state.Seats[state.CurrentSeat];
-    if (current.Takeover == 1) {
-        current.Takeover = 0;
-        state.TurnDone = 1;
+    if (current.Takeover) {
+        current.Takeover = false;
+        state.TurnDone = true;
     }
-    if (state.TurnDone == 1 && state.Stage == -2 && state.Rules.PassingOn == 1 &&
+    if (state.TurnDone && state.Stage == -2 && state.Rules.PassingOn == 1 &&
         EveryoneHasPassed(state)) {
         ExchangePassedCards(table);
         ShowReceivedCards(table);
     }
     if (state.Stage != -1 && table.View.BidMarkersShown()) table.View.HideBidMarkers();
     if (state.Stage == -2 && state.Rules.PassingOn == 0) BeginPlay(state);
-    if (state.TurnDone == 1 && state.Stage == -1 && EveryoneHasBid(state)) FinishBidding(table);
+    if (state.TurnDone && state.Stage == -1 && EveryoneHasBid(state)) FinishBidding(table);
 }
 
 }  // namespace
 
 bool DriverPass(Table& table) {
     GameState& state = table.State;
-    if (state.Hosting != 1 || state.RunState != 1) return false;
+    if (!state.Hosting || state.RunState != RunState::Running) return false;
     AdvancePhases(table);
-    if (state.TurnDone == 1) {
+    if (state.TurnDone) {
         if (std::all_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
                         [](Card c) { return c > 0; })) {
             EndTrick(table);
@@ -239,22 +215,22 @@ bool DriverPass(Table& table) {
         state.FirstTrick = state.Stage == 0 ? 1 : 0;
         if (state.Stage > 12) {
             ScoreHand(table);
-            if (state.RunState != -1) NextHand(table);
-            return state.RunState == 1;
+            if (state.RunState != RunState::Over) NextHand(table);
+            return state.RunState == RunState::Running;
         }
-        state.TurnDone = 0;
+        state.TurnDone = false;
         HandOutTurn(table);
     }
     // A pass that left play begun with the bid markers up hides them in the next.
     const bool markersDue = state.Stage != -1 && table.View.BidMarkersShown();
-    return state.Hosting == 1 && state.RunState == 1 && (state.TurnDone == 1 || markersDue);
+    return state.Hosting && state.RunState == RunState::Running && (state.TurnDone || markersDue);
 }
 
 void StartHand(Table& table) {
     GameState& state = table.State;
     state.Stage = -1;
-    state.RunState = 1;
-    state.TurnDone = 1;
+    state.RunState = RunState::Running;
+    state.TurnDone = true;
     table.View.EnableCardInput();
     StartPacket(table, "RESET");
     BroadcastToHumans(table);
@@ -271,9 +247,9 @@ void ResetHand(Table& table) {
     state.CurrentSeat = 1;
     state.TrickLeader = 1;
     state.SpadesBroken = 0;
-    state.LocalLeads = 0;
+    state.LocalLeads = false;
     state.LeadCounts.fill(0);
-    state.RunState = 1;
+    state.RunState = RunState::Running;
     table.View.HideBidMarkers();
     table.View.EnableLastTrick(false);
     table.View.ResetHandRow();
@@ -285,10 +261,10 @@ void ResetHand(Table& table) {
         table.View.ShowTrickPicture(seat, 0);
     }
     state.TrickCards.fill(kGoneCard);
-    state.ReceivedShown = 0;
+    state.ReceivedShown = false;
     table.View.HidePassButton("Pass " + std::to_string(state.Rules.PassCount) + " Across");
-    if (state.AutoPlay == 1) SetAutoPlay(table, false);
-    state.TurnDone = 1;
+    if (state.AutoPlay) SetAutoPlay(table, false);
+    state.TurnDone = true;
 }
 
 }  // namespace trumbello

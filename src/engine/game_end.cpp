@@ -13,34 +13,35 @@ constexpr int kLowestScore = -250;
 
 }  // namespace
 
-int PartnershipResult(const GameState& state) {
+GameResult PartnershipResult(const GameState& state) {
     const int blue = state.Tally[1].Score;
     const int red = state.Tally[3].Score;
     const int target = state.Rules.TargetScore;
     const bool reached = blue != red && (blue >= target || red >= target);
     const bool sunk = blue < kLowestScore || red < kLowestScore;
-    if (!reached && !sunk) return kGameGoesOn;
-    if (blue == red) return kTie;
-    return blue > red ? kBlueWins : kRedWins;
+    if (!reached && !sunk) return GameResult::GoesOn;
+    if (blue == red) return GameResult::Tie;
+    return blue > red ? GameResult::BlueWins : GameResult::RedWins;
 }
 
-int IndividualResult(const GameState& state) {
+GameResult IndividualResult(const GameState& state) {
     const auto seats = std::span(state.Tally).subspan(1);
     const int target = state.Rules.TargetScore;
     const bool reached = std::any_of(seats.begin(), seats.end(),
                                      [target](const SeatTally& t) { return t.Score >= target; });
-    return reached ? kIndividualGameOver : kGameGoesOn;
+    return reached ? GameResult::IndividualOver : GameResult::GoesOn;
 }
 
-// With partners the start button keeps its "Re-Start" caption.
-void EndGame(Table& table, int result) {
+// The game is over: the start button reads "Start" again, so the next game
+// starts without asking whether to end this one.
+void EndGame(Table& table, GameResult result) {
     GameState& state = table.State;
-    state.GameOver = 1;
-    state.RunState = -1;
+    state.GameOver = true;
+    state.RunState = RunState::Over;
     table.View.EnableLastTrick(false);
     table.View.ShowGameResult(result);
     SendWinner(table, result);
-    table.View.ShowStartButton(state.Partners() ? "" : "Start");
+    table.View.ShowStartButton("Start");
 }
 
 }  // namespace trumbello

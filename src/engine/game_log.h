@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/cards.h"
+#include "engine/game_result.h"
 
 namespace trumbello {
 
@@ -20,7 +21,7 @@ class GameLog {
     virtual void TrickWon(int /*winner*/) {}
     // `lines`: what the hand added to the score history, line ends included.
     virtual void HandScored(std::string_view /*lines*/) {}
-    virtual void GameEnded(int /*result*/) {}
+    virtual void GameEnded(GameResult /*result*/) {}
 };
 
 }  // namespace trumbello

@@ -4,6 +4,7 @@
 
 #include "engine/driver.h"
 #include "engine/packets.h"
+#include "engine/select_players.h"
 #include "engine/table.h"
 
 namespace trumbello {
@@ -23,13 +24,13 @@ bool ConfirmRestart(Table& table) {
         return false;
     }
     GameState& state = table.State;
-    state.RunState = 0;
-    state.GameStarted = 0;
-    state.GameOver = 1;
+    state.RunState = RunState::Stopped;
+    state.GameStarted = false;
+    state.GameOver = true;
     state.Stage = -1;
     state.CurrentSeat = 1;
     state.TrickLeader = 1;
-    state.LocalLeads = 1;
+    state.LocalLeads = true;
     return true;
 }
 
@@ -51,15 +52,23 @@ void SeatComputers(Table& table) {
     }
 }
 
+// The host picks who plays when other people sit at the table.
+void SelectPlayers(Table& table) {
+    if (!OthersJoined(table.State)) return;
+    const SelectPlayersChoice choice =
+        table.Ask.SelectPlayers(SelectCandidates(table.State), table.State.Seats[1].Name);
+    ApplySelectPlayers(table, choice);
+}
+
 void BeginFirstHand(Table& table) {
     GameState& state = table.State;
-    state.GameStarted = 1;
-    if (state.GameOver == 1) NewGameReset(table);
+    state.GameStarted = true;
+    if (state.GameOver) NewGameReset(table);
     ResetHand(table);
-    state.GameOver = 0;
+    state.GameOver = false;
     state.HandStarter = 1;
-    state.RunState = 1;
-    state.TurnDone = 0;
+    state.RunState = RunState::Running;
+    state.TurnDone = false;
     state.CurrentSeat = 1;
     state.Stage = -1;
 }
@@ -80,6 +89,7 @@ bool StartGame(Table& table, std::string_view nickname) {
     table.View.SetStartCaption("Re-Start");
     AnnounceStart(table, nickname);
     SeatComputers(table);
+    SelectPlayers(table);
     state.Rules = ForcePartnerRules(table.Ask.ChooseHouseRules(state.Rules));
     table.View.ShowTableForGame();
     BeginFirstHand(table);
@@ -102,7 +112,7 @@ void NewGameReset(Table& table) {
     state.ScoreLine.clear();
     state.Stage = -1;
     state.CurrentSeat = state.TrickLeader = 1;
-    state.LocalLeads = 1;
+    state.LocalLeads = true;
     state.HandStarter = 0;
     state.NeededBid = 0;
     state.SpadesBroken = 0;
@@ -151,14 +161,18 @@ void SendPlayerKinds(Table& table, int target) {
 
 void SendNames(Table& table) {
     const GameState& state = table.State;
-    if (state.GameStarted != 1) return;
+    if (!state.GameStarted) return;
     SendPlayerKinds(table, 0);
-    StartPacket(table, "NAMES");
-    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
-        SetSlot(table, seat - 1, state.Seats[seat].Name);
+    for (int seat = 1; seat <= kPlayerSeats; ++seat)
         table.View.ShowSeatName(seat, state.Seats[seat].Name);
-    }
-    BroadcastToHumans(table);
+    SendSeatNames(table, 0);
+}
+
+void SendSeatNames(Table& table, int target) {
+    StartPacket(table, "NAMES");
+    for (int seat = 1; seat <= kPlayerSeats; ++seat)
+        SetSlot(table, seat - 1, table.State.Seats[seat].Name);
+    SendTo(table, target);
 }
 
 }  // namespace trumbello

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/cards.h"
+#include "engine/client_link.h"
 #include "engine/house_rules.h"
 #include "engine/seats.h"
 
@@ -19,11 +22,32 @@ struct SeatInfo {
     std::string Name;
     std::string Address;
     std::string Kind;
-    int Takeover = 0;
+    bool Takeover = false;
     int WatchedSeat = 1;
-    int Muted = 0;
+    bool Muted = false;
     int PlacementMark = 0;
     int Connection = 0;
+
+    // The host's bookkeeping of a joined person, beyond what the rules name:
+    // the name it asked for (before a clash renamed it), whether its one join
+    // chat line is still due, and when it last sent a table sound.
+    std::string JoinName;
+    int JoinLinePending = 0;
+    std::optional<double> LastSoundTime;
+};
+
+// A seat from acceptance to the newcomer's "MYSTATUS": it has the connection
+// but is not yet "Human"; no other newcomer may be given it meanwhile.
+inline bool IsReservedSeat(const SeatInfo& seat) {
+    return seat.Connection > 0 && seat.Kind != kHuman;
+}
+
+// What the host keeps about its table that is not game state: the seat the
+// next newcomer gets before the start, and whether the spectator icon is shown.
+struct HostState {
+    std::string Nickname;  // the host's own nickname, as the table shows it
+    int NextJoinSeat = 2;
+    bool SpectatorIconShown = false;
 };
 
 // Per player seat 1..4. With partners a team's Score, Bags and BagPenalty live
@@ -38,11 +62,14 @@ struct SeatTally {
 
 using HandArray = std::array<Card, kHandSize>;
 
+// Whether the game driver has work: a hand is running, a hand is being scored
+// or the table is halted, or the game is over.
+enum class RunState { Over = -1, Stopped = 0, Running = 1 };
+
 // The one record of table and game state: authoritative on the host, a mirror
 // on a client. Arrays indexed by seat use 1..4 (or 1..20); element 0 is unused.
 //
 // Stage: -2 passing, -1 bidding, 0..12 tricks completed, 13 hand over.
-// RunState: 1 a hand is running, 0 scoring or halted, -1 game over.
 struct GameState {
     HouseRules Rules;
     std::array<SeatInfo, kMaxSeats + 1> Seats;
@@ -60,16 +87,16 @@ struct GameState {
     int CurrentSeat = 1;
     int TrickLeader = 1;
     int HandStarter = 0;
-    int TurnDone = 0;
-    int RunState = 0;
-    int GameOver = 0;
-    int GameStarted = 0;
+    bool TurnDone = false;
+    trumbello::RunState RunState = trumbello::RunState::Stopped;
+    bool GameOver = false;
+    bool GameStarted = false;
 
     std::array<int, 6> BidPermissions{};  // flags 1..5
     int NeededBid = 0;
 
     int SpadesBroken = 0;
-    int LocalLeads = 1;
+    bool LocalLeads = true;
     int FirstTrick = 0;
     std::array<int, 4> LeadCounts{};  // spade, diamond, heart, club
 
@@ -78,17 +105,24 @@ struct GameState {
     std::string PartnershipHistory;
     std::string IndividualHistory;
 
-    int LocalTurn = 0;
-    int ReceivedShown = 0;
-    int AutoPlay = 0;
+    bool LocalTurn = false;
+    bool ReceivedShown = false;
+    bool AutoPlay = false;
     int CardBackImage = kFirstCardBack;
-    int Hosting = 0;
-    int ClientConnected = 0;
+    bool Hosting = false;
+    bool ClientConnected = false;
     int MySeat = 1;
     int MyConnection = 1;  // own connection index at the host: 1 on the host
-    int HideFromSpectators = 0;
-    int WatchingClosed = 0;
+    bool HideFromSpectators = false;
+    bool WatchingClosed = false;
     int TablePort = 702;  // the port a table is hosted on, for the program's lifetime
+    HostState Host;
+
+    ClientLink Client;
+    int JustSeated = 0;  // a client seated during a hand: its cards turn up at its first turn
+    // The people at the table, as the window lists them: kept by the host
+    // (sorted as a list box sorts, without regard to case), mirrored by a client.
+    std::vector<std::string> WhoList;
 
     bool Partners() const { return Rules.PlayWithPartners == 1; }
     int Partner(int seat) const { return PartnerOf(seat, Partners()); }

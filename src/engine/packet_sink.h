@@ -11,7 +11,8 @@ class PacketSink {
     virtual ~PacketSink() = default;
     virtual void SendToConnection(int /*connection*/, std::string_view /*text*/) {}
     virtual void SendToHost(std::string_view /*text*/) {}
-    // The host ends a connection: what was sent on it goes out first.
+    // The host ends a connection after a refusal or a refused join: what was
+    // sent to it goes out first.
     virtual void CloseConnection(int /*connection*/) {}
 };
 

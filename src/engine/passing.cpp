@@ -26,7 +26,7 @@ std::string PassCaption(const GameState& state) {
 }
 
 void CloseReceivedCards(Table& table) {
-    table.State.ReceivedShown = 0;
+    table.State.ReceivedShown = false;
     table.View.HidePassButton(PassCaption(table.State));
     table.View.LowerAllCards();
 }
@@ -40,7 +40,8 @@ void SendPassToHost(Table& table, const std::vector<int>& slots) {
         table.View.ShowCardBackInPlace(slot);
     }
     SendToHost(table);
-    state.LocalTurn = 0;
+    state.LocalTurn = false;
+    state.Client.Open = ClientDecision::None;
 }
 
 void PassOnHost(Table& table, const std::vector<int>& slots) {
@@ -73,7 +74,7 @@ void CommitPass(Table& table, int seat, std::span<const Card> cards) {
     }
     if (table.Log) table.Log->Passed(seat, cards);
     state.CurrentSeat = NextSeat(state.CurrentSeat);
-    state.TurnDone = 1;
+    state.TurnDone = true;
 }
 
 bool HandleClientPass(Table& table, int seat, std::span<const Card> cards) {
@@ -94,14 +95,14 @@ bool HandleClientPass(Table& table, int seat, std::span<const Card> cards) {
 
 void PressPassButton(Table& table, const std::vector<int>& selectedSlots) {
     GameState& state = table.State;
-    if (state.ReceivedShown == 1) {
+    if (state.ReceivedShown) {
         CloseReceivedCards(table);
         return;
     }
     if (static_cast<int>(selectedSlots.size()) != state.Rules.PassCount) return;
     if (!ValidSlots(state, selectedSlots)) return;
     table.View.HidePassButton(PassCaption(state));
-    if (state.Hosting == 1) {
+    if (state.Hosting) {
         PassOnHost(table, selectedSlots);
     } else {
         SendPassToHost(table, selectedSlots);
@@ -133,11 +134,11 @@ void ShowReceivedCards(Table& table) {
         const auto found = std::find(own.begin(), own.end(), state.ReceivedCards[state.MySeat][k]);
         if (found != own.end()) table.View.RaiseCard(static_cast<int>(found - own.begin()));
     }
-    state.ReceivedShown = 1;
+    state.ReceivedShown = true;
     table.View.ClearTurnMarkers();
     table.View.ShowPassButton("OK", true);
     if (state.Rules.HighBidderLeads == 1) FindHighBidder(state);
-    state.TurnDone = 1;
+    state.TurnDone = true;
 }
 
 }  // namespace trumbello

@@ -24,9 +24,10 @@ void CloseHandScoring(Table& table, std::span<const int> seats, const std::strin
     }
     AddHistoryLine(table, handLine);
     table.View.SetSheetTotals(state.Partners());
-    state.RunState = 0;
-    state.TurnDone = 0;
-    if (const int ending = result(state); ending != kGameGoesOn) EndGame(table, ending);
+    state.RunState = RunState::Stopped;
+    state.TurnDone = false;
+    if (const GameResult ending = result(state); ending != GameResult::GoesOn)
+        EndGame(table, ending);
 }
 
 }  // namespace trumbello

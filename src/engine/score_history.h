@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/game_result.h"
+
 namespace trumbello {
 
 struct GameState;
@@ -17,7 +19,7 @@ void AddHistoryLine(Table& table, std::string_view line);
 // with partners, every seat without): the hand points join the scores, the
 // table shows scores and bags, the hand line and the totals go on the sheet,
 // the hand stops, and `result` (computed on the new scores) may end the game.
-using GameResultRule = int (*)(const GameState&);
+using GameResultRule = GameResult (*)(const GameState&);
 void CloseHandScoring(Table& table, std::span<const int> seats, const std::string& handLine,
                       GameResultRule result);
 

@@ -66,9 +66,9 @@ void SendHandSummary(Table& table) {
     table.View.ShowHandReport(partners);
 }
 
-void SendWinner(Table& table, int result) {
+void SendWinner(Table& table, GameResult result) {
     StartPacket(table, "THEWINNER");
-    SetSlot(table, 0, result);
+    SetSlot(table, 0, static_cast<int>(result));
     BroadcastToHumans(table);
 }
 

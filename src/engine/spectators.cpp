@@ -27,7 +27,7 @@ void BlankSpectatorHands(Table& table) {
 }
 
 void SendViewedHands(Table& table, int seat) {
-    if (table.State.HideFromSpectators == 1) return;
+    if (table.State.HideFromSpectators) return;
     if (seat > 0) {
         if (table.State.Seats[seat].Kind == kHuman) SendViewedHand(table, seat);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/clock.h"
 #include "engine/computer_names.h"
 #include "engine/computer_player.h"
 #include "engine/game_log.h"
@@ -27,6 +28,7 @@ struct Table {
     ComputerPlayer& Computer;
     int VerifyBids = 0;      // the player's preference: confirm each bid
     GameLog* Log = nullptr;  // a recorder of the game, when a tool wants one
+    const Clock* Time = &SteadyClock();
     ComputerNames Names;
 };
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/cards.h"
+#include "engine/game_result.h"
+#include "engine/house_rules.h"
 
 namespace trumbello {
 
@@ -55,7 +60,7 @@ class TableView {
     virtual void SetBagLabel(int /*seat*/, int /*bags*/) {}
     virtual void HistoryChanged(bool /*partners*/) {}
     virtual void SetSheetTotals(bool /*partners*/) {}
-    virtual void ShowGameResult(int /*result*/) {}
+    virtual void ShowGameResult(GameResult /*result*/) {}
     virtual void BringScoreSheetToFront(bool /*partners*/) {}
     virtual void ShowHandReport(bool /*partners*/) {}
     // Enables and shows the start button; an empty caption keeps the current one.
@@ -72,6 +77,28 @@ class TableView {
     // Messages: a line in the own table chat window, the notice window.
     virtual void ShowChatLine(std::string_view /*text*/) {}
     virtual void ShowNotice(std::string_view /*text*/) {}
+
+    // The table as a connected program sees it.
+    virtual void SetCaption(std::string_view /*caption*/) {}
+    // "&Connect to a Host", "&Disconnect from a Host", "&Host Spades Game" and
+    // Start as they stand while connected to a host, or while idle.
+    virtual void ShowNetworkMenus(bool /*connected*/) {}
+    virtual void ShowConnectionIndicator(bool /*connected*/) {}
+    virtual void ClearChat() {}
+    // The list of people at the table, in list order.
+    virtual void ShowWhoList(const std::vector<std::string>& /*entries*/) {}
+    virtual void ShowSpectatorIcon(bool /*shown*/) {}
+    // The small human or computer icon beside a seat ("Human", "Computer" or "").
+    virtual void ShowPlayerKind(int /*seat*/, std::string_view /*kind*/) {}
+    // The seats are drawn around `mySeat`, which sits at the bottom.
+    virtual void ShowTableFromSeat(int /*mySeat*/) {}
+    // The game-settings window with the rules of the game at this table.
+    virtual void ShowGameSettings(const HouseRules& /*rules*/) {}
+    // A spectator's view of the watched hand: card numbers, a back for -1 or 0.
+    virtual void ShowWatchedHand(const std::array<Card, kHandSize>& /*cards*/) {}
+    // The window's part of resetting the table: everything seat-related hidden.
+    virtual void ResetTableView() {}
+    virtual bool BidPanelShown() const { return false; }
 };
 
 }  // namespace trumbello

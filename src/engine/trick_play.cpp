@@ -45,7 +45,7 @@ void SendTrickResult(Table& table, int winner, Card winningCard) {
 }
 
 bool IsClient(const GameState& state) {
-    return state.Hosting == 0 && state.ClientConnected == 1;
+    return !state.Hosting && state.ClientConnected;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ int IsLegalCard(const GameState& state, Card card) {
     const HandArray& hand = state.Hands[state.CurrentSeat];
     if (HoldsOnlySpades(hand)) return 1;
     const bool spade = SuitOf(card) == Suit::Spade;
-    if (state.LocalLeads == 1) return (state.SpadesBroken == 1 || !spade) ? 1 : 0;
+    if (state.LocalLeads) return (state.SpadesBroken == 1 || !spade) ? 1 : 0;
 
     const Suit led = SuitOf(state.TrickCards[state.TrickLeader]);
     if (SuitOf(card) == led) return 1;
@@ -94,7 +94,7 @@ void RecordPlayedCard(Table& table, int seat, Card card) {
     if (table.Log) table.Log->CardPlayed(seat, card);
 
     state.CurrentSeat = NextSeat(state.CurrentSeat);
-    state.TurnDone = 1;
+    state.TurnDone = true;
 }
 
 bool HandleClientMove(Table& table, int seat, Card card) {
@@ -124,7 +124,7 @@ void EndTrick(Table& table) {
     SendTrickResult(table, winner, winningCard);
     if (table.Log) table.Log->TrickWon(winner);
     SendViewedHands(table, 0);
-    state.LocalLeads = winner == 1 ? 1 : 0;
+    state.LocalLeads = winner == 1;
     state.FirstTrick = 0;
 
     table.View.SetBusyPointer(11);
@@ -140,12 +140,12 @@ void EndTrick(Table& table) {
 
 bool PlayLocalCard(Table& table, int slot) {
     GameState& state = table.State;
-    if (slot < 0 || slot >= kHandSize || state.LocalTurn != 1) return false;
+    if (slot < 0 || slot >= kHandSize || !state.LocalTurn) return false;
     const Card card = state.Hands[state.MySeat][slot];
     if (IsLegalCard(state, card) == 0) return false;
 
     table.View.FlyOwnCard(slot, card);
-    state.LocalTurn = 0;
+    state.LocalTurn = false;
     if (IsClient(state)) {
         StartPacket(table, "MYMOVE");
         table.Packet.Text = std::to_string(card);
@@ -158,7 +158,7 @@ bool PlayLocalCard(Table& table, int slot) {
 
 void PlayFirstLegalCard(Table& table) {
     GameState& state = table.State;
-    if (state.LocalTurn != 1) return;
+    if (!state.LocalTurn) return;
     table.View.LowerAllCards();
     const HandArray& hand = state.Hands[state.MySeat];
     const auto first = std::find_if(hand.begin(), hand.end(),
@@ -171,7 +171,7 @@ void PlayFirstLegalCard(Table& table) {
 }
 
 void SetAutoPlay(Table& table, bool on) {
-    table.State.AutoPlay = on ? 1 : 0;
+    table.State.AutoPlay = on;
     table.View.SetAutoPlayCaption(on ? "Stop" : "AutoPlay");
     if (on) PlayFirstLegalCard(table);
 }

@@ -16,6 +16,8 @@ constexpr std::string_view kPortCommand = "/PORTCHANGE";
 constexpr std::size_t kPortCommandMinLength = 15;  // a command is longer than 14 characters
 constexpr std::size_t kPortNumberStart = 12;       // the number starts at character 13
 constexpr long long kHighestPort = 65535;
+// The end of a packet without its separator: a chat text never carries it.
+constexpr std::string_view kPacketEndMark = "^96";
 
 // The leading number of a text as the chat commands read it: blanks skipped,
 // an optional sign, then digits up to the first other character; 0 when there
@@ -47,27 +49,23 @@ void ChangePort(Table& table, std::string_view text) {
     table.View.ShowChatLine("&&& Network port switched to " + std::to_string(*port));
 }
 
-int Toggled(int flag) {
-    return flag == 0 ? 1 : 0;
-}
-
 void ToggleHiddenHands(Table& table) {
     GameState& state = table.State;
-    if (state.HideFromSpectators == 0) {
+    if (!state.HideFromSpectators) {
         SendChatLine(table, "### Spectators cannot view hands now.");
         BlankSpectatorHands(table);
     } else {
         SendChatLine(table, "### Spectators can now view hands.");
     }
-    state.HideFromSpectators = Toggled(state.HideFromSpectators);
+    state.HideFromSpectators = !state.HideFromSpectators;
 }
 
 void ToggleWatching(Table& table) {
     GameState& state = table.State;
-    SendChatLine(table, state.WatchingClosed == 0
+    SendChatLine(table, !state.WatchingClosed
                             ? "*** No players will now be able to watch this game."
                             : "*** Players will now be able to watch this game.");
-    state.WatchingClosed = Toggled(state.WatchingClosed);
+    state.WatchingClosed = !state.WatchingClosed;
 }
 
 // The host's own commands; false when the text is no command.
@@ -88,21 +86,31 @@ bool HandleHostCommand(Table& table, std::string_view text) {
 
 void SendChatLine(Table& table, std::string_view text) {
     const GameState& state = table.State;
-    if (state.Hosting == 0 && state.ClientConnected == 0) return;
+    if (!state.Hosting && !state.ClientConnected) return;
+    const std::string line = EscapeChatText(text);
     StartPacket(table, "PCHAT");
-    table.Packet.Text = std::string(text);
-    if (state.Hosting != 0) {
-        table.View.ShowChatLine(text);
+    table.Packet.Text = line;
+    if (state.Hosting) {
+        table.View.ShowChatLine(line);
         BroadcastToHumans(table);
     } else {
         SendToHost(table);
     }
 }
 
+std::string EscapeChatText(std::string_view text) {
+    std::string escaped(text);
+    std::replace(escaped.begin(), escaped.end(), '~', '+');
+    for (auto at = escaped.find(kPacketEndMark); at != std::string::npos;
+         at = escaped.find(kPacketEndMark, at + 1)) {
+        escaped[at] = '+';
+    }
+    return escaped;
+}
+
 std::string SignedChatLine(std::string_view nickname, std::string_view text) {
-    std::string line = "<" + std::string(FirstCharacters(nickname, 8)) + ">" + std::string(text);
-    std::replace(line.begin(), line.end(), '~', '+');
-    return line;
+    return EscapeChatText("<" + std::string(FirstCharacters(nickname, 8)) + ">" +
+                          std::string(text));
 }
 
 void HandleChatInput(Table& table, std::string text, std::string_view nickname) {
@@ -114,8 +122,8 @@ void HandleChatInput(Table& table, std::string text, std::string_view nickname) 
         return;
     }
     const GameState& state = table.State;
-    if (state.Hosting == 0 && state.ClientConnected == 0) return;
-    if (state.Hosting != 0 && HandleHostCommand(table, text)) return;
+    if (!state.Hosting && !state.ClientConnected) return;
+    if (state.Hosting && HandleHostCommand(table, text)) return;
     SendChatLine(table, SignedChatLine(nickname, text));
 }
 

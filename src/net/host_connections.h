@@ -1,24 +1,35 @@
 #pragma once
 
-#include <string_view>
-
 namespace trumbello {
 
 struct Table;
 
-// What the host's 2000 ms tick found: a remote human at the table, spectators.
+// The host's side of its connections. `connection` is the index of a client
+// socket, 1..20, chosen by the socket layer as the lowest free one; a socket
+// accepted beyond those twenty is passed as any other number and refused.
+
+// A new connection was accepted. It gets a seat (before the start the next
+// join seat, during a game the first spectator seat 5..20 that is neither
+// human nor reserved), kept for it until its "MYSTATUS"; the doorbell; "TELLME";
+// during a game the table as it stands ("STARTINFO", "PTYPE", "NAMES",
+// "SCOREUPDATE", "HISTORY", "BIDS"); and the notice that the host allows no
+// newcomers when it does not. With no seat left, or past the twentieth
+// connection, it gets "Sorry, the table is full." and is closed.
+void AcceptConnection(Table& table, int connection);
+
+// The connection closed. Each human seat it served is taken over by a computer
+// player: the table is told, the game goes on at once if that seat was to
+// act, and the who list, "WHO" and the seat names follow. A seat still waiting
+// for its "MYSTATUS" is simply freed.
+void HandleDeparture(Table& table, int connection);
+
 struct HostIndicators {
-    bool anyRemoteHuman = false;
-    bool spectators = false;
+    bool anyRemoteHuman = false;  // some seat 2..20 is human: the connected picture
+    bool spectators = false;      // the spectator icon is shown
 };
 
-// A new socket `connection` (1..20, the lowest free index) was accepted.
-void AcceptConnection(Table& table, int connection);
-// One whole packet text from that connection.
-void HandleHostPacket(Table& table, int connection, std::string_view packetText);
-// The peer closed the connection, or it was dropped.
-void HandleDeparture(Table& table, int connection);
-// The host's 2000 ms tick; sends "WATCHON"/"WATCHOFF" when the spectators change.
+// The host's part of the 2000 ms tick: sends "WATCHON" when the first
+// spectator has come and "WATCHOFF" when the last has gone, once each.
 HostIndicators HostTick(Table& table);
 
 }  // namespace trumbello

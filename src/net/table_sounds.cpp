@@ -1,5 +1,6 @@
 #include "net/table_sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,11 @@
 #include "net/chat.h"
 
 namespace trumbello {
+
+bool IsReceivedSound(std::string_view name) {
+    return name == kWakeUpSound ||
+           std::find(kTableSounds.begin(), kTableSounds.end(), name) != kTableSounds.end();
+}
 
 SoundDecision DecideSoundRequest(int lastSoundTime, double now, int mySeat) {
     const double sinceLast = now - lastSoundTime;
@@ -31,13 +37,13 @@ std::string_view SoundRefusalLine(SoundVerdict verdict) {
 
 void SendTableSound(Table& table, std::string_view name) {
     const GameState& state = table.State;
-    if (state.Hosting != 0) {
+    if (state.Hosting) {
         table.View.PlaySoundEvent(name);
         SendChatLine(table, "*** Sound from " + state.Seats[1].Name);
         StartPacket(table, "SOUND");
         table.Packet.Text = std::string(name);
         BroadcastToHumans(table);
-    } else if (state.ClientConnected != 0) {
+    } else if (state.ClientConnected) {
         StartPacket(table, "SREQ");
         table.Packet.Text = std::string(name);
         SendToHost(table);

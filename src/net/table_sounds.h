@@ -11,6 +11,12 @@ struct Table;
 inline constexpr std::array<std::string_view, 5> kTableSounds = {"NICEHAND", "NICENIL", "NICESET",
                                                                  "OHNO", "THANKU"};
 
+// The host's "Wake Up!" for one person.
+inline constexpr std::string_view kWakeUpSound = "WAKEUP";
+
+// A client plays a "SOUND" from its host only for a table sound or "WAKEUP".
+bool IsReceivedSound(std::string_view name);
+
 // A player may send one sound event every 20 seconds.
 inline constexpr double kSoundInterval = 20.0;
 

@@ -2,11 +2,18 @@
 
 #include <QMouseEvent>
 
+#include "table/card_pictures.h"
+
 namespace trumbello {
 
 void CardImage::SetPicture(int picture, const QPixmap& pixmap) {
     picture_ = picture;
     setPixmap(pixmap);
+}
+
+void CardImage::ShowFrom(CardPictures& pictures, int picture) {
+    SetPicture(picture,
+               picture > 0 ? pictures.Picture(picture, size(), devicePixelRatioF()) : QPixmap());
 }
 
 void CardImage::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,8 @@
 
 namespace trumbello {
 
+class CardPictures;
+
 // One card place of the local hand, or a trick holder: shows a picture and
 // reports clicks and double-clicks.
 class CardImage : public QLabel {
@@ -13,6 +15,8 @@ class CardImage : public QLabel {
 
     int Picture() const { return picture_; }
     void SetPicture(int picture, const QPixmap& pixmap);
+    // Shows picture `picture` of the table's pictures at this image's size; 0 shows nothing.
+    void ShowFrom(CardPictures& pictures, int picture);
 
   signals:
     void clicked();

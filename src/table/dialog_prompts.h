@@ -20,6 +20,8 @@ class DialogPrompts : public Prompts {
 
     bool AskYesNo(std::string_view question, int helpTopic) override;
     HouseRules ChooseHouseRules(const HouseRules& last) override;
+    SelectPlayersChoice SelectPlayers(const std::vector<std::string>& candidates,
+                                      std::string_view hostName) override;
 
   private:
     QWidget* parent_;

@@ -1,10 +1,7 @@
 #include "table/form_main.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -13,50 +10,30 @@
 #include "extras/about_box.h"
 #include "extras/help_viewer.h"
 #include "settings/player_preferences.h"
-#include "table/card_image.h"
-#include "table/chat_entry.h"
-#include "table/chat_log.h"
+#include "table/bid_panel.h"
+#include "table/button_row.h"
+#include "table/chat_area.h"
 #include "table/notice_window.h"
+#include "table/pass_panel.h"
+#include "table/score_boxes.h"
 #include "table/score_windows.h"
+#include "table/seat_boxes.h"
 #include "table/sound_player.h"
 #include "table/table_colours.h"
 #include "table/table_layout.h"
-#include "table/table_shape.h"
+#include "table/table_menus.h"
+#include "table/trick_area.h"
 #include "ui/twips.h"
 
 namespace trumbello {
-namespace {
-
-QFont Font(const char* family, qreal points, bool bold) {
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QPushButton* Button(const QString& caption, layout::Place place, int width, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(TwipsRect(place.left, place.top, width, layout::kButtonHeight));
-    button->setFont(Font("Arial", 8.25, true));
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
-
-QLabel* WhiteLabel(const QString& text, const QFont& font, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setStyleSheet("color: white; background: transparent;");
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
-}  // namespace
 
 FormMain::FormMain(CardPictures& pictures, SoundPlayer& sounds)
     : pictures_(pictures), sounds_(sounds) {
     setWindowTitle(" Trumbello");
     BuildTable();
-    BuildMenus();
+    menus_ = new TableMenus(menuBar());
+    ConnectParts();
+    ConnectMenus();
     setFixedWidth(Px(layout::kWindowWidth));
     setMinimumHeight(Px(layout::kMinClientHeight) + menuBar()->sizeHint().height());
     resize(width(), minimumHeight());
@@ -67,8 +44,60 @@ FormMain::FormMain(CardPictures& pictures, SoundPlayer& sounds)
 
 FormMain::~FormMain() = default;
 
+// The parts in the order they lie on the table, the later above the earlier.
+void FormMain::BuildTable() {
+    table_ = new QWidget(this);
+    table_->setAutoFillBackground(true);
+    SetTableColour(kGreenTable);
+    setCentralWidget(table_);
+    scoreBoxes_ = new ScoreBoxes(table_);
+    seats_ = new SeatBoxes(table_);
+    trick_ = new TrickArea(pictures_, table_);
+    bidPanel_ = new BidPanel(table_);
+    passPanel_ = new PassPanel(table_);
+    hand_ = new HandRow(pictures_, table_);
+    buttons_ = new ButtonRow(table_);
+    chat_ = new ChatArea(table_);
+    notice_ = new NoticeWindow(this);
+    chat_->LayOut(table_->height());
+}
+
+void FormMain::ConnectParts() {
+    connect(hand_, &HandRow::cardChosen, this, &FormMain::cardChosen);
+    connect(bidPanel_, &BidPanel::bidChosen, this, &FormMain::bidChosen);
+    connect(bidPanel_, &BidPanel::cardsShown, this, &FormMain::SetHandFaceUp);
+    connect(passPanel_, &PassPanel::pressed, this,
+            [this] { emit passPressed(hand_->SelectedSlots()); });
+    connect(buttons_, &ButtonRow::startPressed, this, &FormMain::startRequested);
+    connect(buttons_, &ButtonRow::playPressed, hand_, &HandRow::PlaySelected);
+    connect(buttons_, &ButtonRow::autoPlayPressed, this, &FormMain::autoPlayPressed);
+    connect(buttons_, &ButtonRow::scorePressed, this,
+            [this] { scores_->ShowScoreSheet(State().Partners()); });
+    connect(buttons_, &ButtonRow::soundPressed, this, &FormMain::soundsRequested);
+    connect(buttons_, &ButtonRow::helpPressed, this, [this] { ShowHelp(10); });
+    connect(chat_, &ChatArea::lineEntered, this, &FormMain::chatLineEntered);
+    // "Last Trick" takes its turn in the tab order after the other buttons.
+    QWidget::setTabOrder(buttons_->AutoPlayButton(), trick_->LastTrickButton());
+}
+
+void FormMain::ConnectMenus() {
+    connect(menus_, &TableMenus::optionsChosen, this, &FormMain::optionsRequested);
+    connect(menus_, &TableMenus::newsChosen, this, &FormMain::newsRequested);
+    connect(menus_, &TableMenus::gameSettingsChosen, this, [this] { scores_->ShowGameSettings(); });
+    connect(menus_, &TableMenus::exitChosen, this, &FormMain::exitRequested);
+    connect(menus_, &TableMenus::hostChosen, this, &FormMain::hostRequested);
+    connect(menus_, &TableMenus::connectChosen, this, &FormMain::connectRequested);
+    connect(menus_, &TableMenus::disconnectChosen, this, &FormMain::disconnectRequested);
+    connect(menus_, &TableMenus::exitHostChosen, this, &FormMain::exitHostRequested);
+    connect(menus_, &TableMenus::helpChosen, this, [this] { ShowHelp(10); });
+    connect(menus_, &TableMenus::aboutChosen, this, &FormMain::ShowAbout);
+}
+
 void FormMain::Attach(const GameState& state) {
     state_ = &state;
+    hand_->Attach(state);
+    trick_->Attach(state);
+    bidPanel_->Attach(state);
     scores_ = std::make_unique<ScoreWindows>(state, *this);
 }
 
@@ -81,24 +110,15 @@ void FormMain::ShowAbout() {
     about_->ShowBeside(this, nullptr);
 }
 
-void FormMain::BuildTable() {
-    table_ = new QWidget(this);
-    table_->setAutoFillBackground(true);
-    SetTableColour(kGreenTable);
-    setCentralWidget(table_);
-    BuildScoreBoxes();
-    BuildSeats();
-    BuildBidPanel();
-    BuildPassPanel();
-    BuildHand();
-    BuildButtons();
-    BuildChat();
-}
-
 void FormMain::SetTableColour(const QColor& colour) {
     QPalette palette = table_->palette();
     palette.setColor(QPalette::Window, colour);
     table_->setPalette(palette);
+}
+
+void FormMain::SetAnimation(Animation mode) {
+    animation_ = mode;
+    trick_->SetAnimation(mode);
 }
 
 void FormMain::ApplyPreferences(const PlayerPreferences& preferences) {
@@ -110,179 +130,31 @@ void FormMain::ApplyPreferences(const PlayerPreferences& preferences) {
     ShowHand();
 }
 
-void FormMain::BuildSeats() {
-    using namespace layout;
-    for (int p = 1; p <= 4; ++p) {
-        auto* plate = new TableShape(TableShape::Kind::RoundedRectangle, table_);
-        plate->setGeometry(
-            TwipsRect(kNamePlates[p].left, kNamePlates[p].top, kNamePlateWidth, kNamePlateHeight));
-        namePlates_[p] = plate;
-        names_[p] = WhiteLabel(QString("Player %1").arg(p), Font("Serif", 9.75, false), table_);
-        names_[p]->move(TwipsPoint(kNames[p].left, kNames[p].top));
-        bidLines_[p] = WhiteLabel("Bid:0 Caught:0", Font("Sans", 9.75, true), table_);
-        bidLines_[p]->setGeometry(
-            TwipsRect(kBidLines[p].left, kBidLines[p].top, kBidLineWidth, kBidLineHeight));
-        bidLines_[p]->setAlignment(Qt::AlignCenter);
-
-        auto* marker = new TableShape(TableShape::Kind::Oval, table_);
-        marker->setGeometry(
-            TwipsRect(kBidMarkers[p].left, kBidMarkers[p].top, kBidMarkerWidth, kBidMarkerHeight));
-        marker->SetBorder(Qt::gray, 2);
-        bidMarkers_[p] = marker;
-
-        auto* holder = new CardImage(table_);
-        holder->setGeometry(
-            TwipsRect(kHolders[p].left, kHolders[p].top, kHolderWidth, kHolderHeight));
-        holder->setAttribute(Qt::WA_TransparentForMouseEvents);
-        holders_[p] = holder;
-    }
+void FormMain::SetShiftingDisabled(bool disabled) {
+    hand_->SetShiftingDisabled(disabled);
 }
 
-void FormMain::BuildHand() {
-    for (int slot = 0; slot < 13; ++slot) {
-        auto* card = new CardImage(table_);
-        card->resize(TwipsSize(layout::kCardWidth, layout::kCardHeight));
-        connect(card, &CardImage::clicked, this, [this, slot] { ClickCard(slot); });
-        connect(card, &CardImage::doubleClicked, this, [this, slot] { DoubleClickCard(slot); });
-        hand_[static_cast<std::size_t>(slot)] = card;
-    }
-}
-
-void FormMain::BuildBidPanel() {
-    using namespace layout;
-    bidShape_ = new TableShape(TableShape::Kind::RoundedRectangle, table_);
-    bidShape_->setGeometry(
-        TwipsRect(kBidShape.left, kBidShape.top, kBidShapeWidth, kBidShapeHeight));
-    bidShape_->SetBorder(QColor(192, 192, 192), 5);
-    bidList_ = new QComboBox(table_);
-    bidList_->setGeometry(TwipsRect(kBidList.left, kBidList.top, kBidListWidth, kButtonHeight));
-    const std::array<const char*, 7> captions{"&Bid",    "Blind Nil", "Blind Moon", "Blind 6",
-                                              "Blind 5", "NIL",       "TEN for 200"};
-    for (std::size_t i = 0; i < captions.size(); ++i) {
-        auto* button = Button(captions[i], kBidButtons[i], kBidButtonWidth, table_);
-        button->setFont(Font("Sans", 9.75, true));
-        connect(button, &QPushButton::clicked, this,
-                [this, i] { emit bidChosen(static_cast<int>(i), bidList_->currentText()); });
-        bidButtons_[i] = button;
-    }
-    showCards_ = Button("Show Cards", kShowCards, kShowCardsWidth, table_);
-    showCards_->setFont(Font("Sans", 9.75, true));
-    connect(showCards_, &QPushButton::clicked, this, &FormMain::ShowCards);
-}
-
-void FormMain::BuildPassPanel() {
-    using namespace layout;
-    passShape_ = new TableShape(TableShape::Kind::RoundedRectangle, table_);
-    passShape_->setGeometry(
-        TwipsRect(kPassShape.left, kPassShape.top, kPassShapeWidth, kPassShapeHeight));
-    passButton_ = Button("Pass Across", kPassButton, kPassButtonWidth, table_);
-    passButton_->setFont(Font("Sans", 9.75, true));
-    connect(passButton_, &QPushButton::clicked, this, [this] {
-        QList<int> selected;
-        for (int slot = 0; slot < 13; ++slot) {
-            if (Tag(slot) == CardTag::Selected) selected.append(slot);
-        }
-        emit passPressed(selected);
-    });
-}
-
-void FormMain::BuildButtons() {
-    using namespace layout;
-    scoreButton_ = Button("&Score", kScoreButton, kSideButtonWidth, table_);
-    helpButton_ = Button("&Help", kHelpButton, kSideButtonWidth, table_);
-    startButton_ = Button("Start", kStartButton, kSideButtonWidth, table_);
-    playButton_ = Button("Play", kPlayButton, kSideButtonWidth, table_);
-    soundButton_ = Button("Sound", kSoundButton, kSideButtonWidth, table_);
-    autoPlayButton_ = Button("AutoPlay", kAutoPlayButton, kSideButtonWidth, table_);
-    lastTrickButton_ = Button("Last Trick", kLastTrickButton, kSideButtonWidth, table_);
-    connect(startButton_, &QPushButton::clicked, this, &FormMain::startRequested);
-    connect(playButton_, &QPushButton::clicked, this, &FormMain::PlaySelected);
-    connect(autoPlayButton_, &QPushButton::clicked, this, &FormMain::autoPlayPressed);
-    connect(lastTrickButton_, &QPushButton::clicked, this, &FormMain::ToggleLastTrick);
-    connect(scoreButton_, &QPushButton::clicked, this,
-            [this] { scores_->ShowScoreSheet(State().Partners()); });
-    connect(soundButton_, &QPushButton::clicked, this, &FormMain::soundsRequested);
-    connect(helpButton_, &QPushButton::clicked, this, [this] { ShowHelp(10); });
-}
-
-void FormMain::BuildScoreBoxes() {
-    using namespace layout;
-    const std::array<QColor, 4> fills{kBlue, kRed, kPurple, kGreen};
-    for (std::size_t i = 0; i < 4; ++i) {
-        auto* score = new TableShape(TableShape::Kind::Rectangle, table_);
-        score->setGeometry(
-            TwipsRect(kScoreBoxes[i].left, kScoreBoxes[i].top, kScoreBoxWidth, kScoreBoxHeight));
-        score->SetFill(fills[i]);
-        scoreBoxes_[i] = score;
-        auto* bags = new TableShape(TableShape::Kind::Rectangle, table_);
-        bags->setGeometry(
-            TwipsRect(kBagBoxes[i].left, kBagBoxes[i].top, kScoreBoxWidth, kScoreBoxHeight));
-        bags->SetFill(fills[i]);
-        bagBoxes_[i] = bags;
-    }
-}
-
-void FormMain::BuildChat() {
-    using namespace layout;
-    chatLog_ = new ChatLog(table_);
-    chatEntry_ = new ChatEntry(table_);
-    connect(chatEntry_, &ChatEntry::LineEntered, this, &FormMain::chatLineEntered);
-    notice_ = new NoticeWindow(this);
-    whoList_ = new QListWidget(table_);
-    whoList_->setSortingEnabled(true);
-    LayChatArea();
-}
-
-void FormMain::LayChatArea() {
-    using namespace layout;
-    const int clientHeight = Twips(table_->height());
-    const int entryTop = std::max(kChatEntry.top, clientHeight - kButtonHeight);
-    chatEntry_->setGeometry(TwipsRect(kChatEntry.left, entryTop, kChatEntryWidth, kButtonHeight));
-    const int logHeight = entryTop - kChatTopGap;
-    chatLog_->setGeometry(TwipsRect(kChatLog.left, kChatLog.top, kChatLogWidth, logHeight));
-    whoList_->setGeometry(TwipsRect(kWhoList.left, kWhoList.top, kWhoListWidth, logHeight));
+void FormMain::SetBlinkMilliseconds(int milliseconds) {
+    trick_->SetBlinkMilliseconds(milliseconds);
 }
 
 void FormMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    LayChatArea();
+    chat_->LayOut(table_->height());
 }
 
-void FormMain::BuildMenus() {
-    QMenu* file = menuBar()->addMenu("&File");
-    file->addAction("&Options", QKeySequence("Ctrl+O"), this, &FormMain::optionsRequested);
-    file->addAction("&Trumbello News", QKeySequence("Ctrl+W"), this, &FormMain::newsRequested);
-    file->addAction("&View Game Settings", this, [this] { scores_->ShowGameSettings(); });
-    file->addSeparator();
-    file->addAction("E&xit", this, &FormMain::exitRequested);
-    QMenu* multiplayer = menuBar()->addMenu("&Multiplayer");
-    connectAction_ = multiplayer->addAction("&Connect to a Host", QKeySequence("Ctrl+C"), this,
-                                            &FormMain::connectRequested);
-    disconnectAction_ =
-        multiplayer->addAction("&Disconnect from a Host", this, &FormMain::disconnectRequested);
-    exitHostAction_ = multiplayer->addAction("&Exit Host Mode", this, &FormMain::exitHostRequested);
-    hostAction_ = multiplayer->addAction("&Host Spades Game", QKeySequence("Ctrl+H"), this,
-                                         &FormMain::hostRequested);
-    SetNetworkMenus(false, false);
-    multiplayer->addAction("&Join The Raravi Vera", QKeySequence("Ctrl+J"), this, [] {})
-        ->setEnabled(false);
-    QMenu* help = menuBar()->addMenu("&Help");
-    help->addAction("C&ontents", QKeySequence("F1"), this, [this] { ShowHelp(10); });
-    help->addSeparator();
-    help->addAction("A&bout", this, &FormMain::ShowAbout);
+// The program ends with its table window: every other window it opened
+// (help, news, score sheets, notices, ...) closes with it.
+void FormMain::closeEvent(QCloseEvent* event) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible()) window->close();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void FormMain::SetNetworkMenus(bool hosting, bool client) {
-    const bool idle = !hosting && !client;
-    connectAction_->setEnabled(idle);
-    hostAction_->setEnabled(idle);
-    disconnectAction_->setEnabled(client);
-    exitHostAction_->setEnabled(hosting);
-    startButton_->setEnabled(!client);
-}
-
-void FormMain::ClearChat() {
-    chatLog_->Clear();
+    menus_->ShowNetworkState(hosting, client);
+    buttons_->EnableStart(!client);
 }
 
 }  // namespace trumbello

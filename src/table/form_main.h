@@ -2,41 +2,46 @@
 
 #include <QList>
 #include <QMainWindow>
-#include <array>
 #include <memory>
 
 #include "engine/table_view.h"
+#include "table/card_motion.h"
+#include "table/hand_row.h"
 
-class QAction;
-class QComboBox;
 class QLabel;
-class QListWidget;
-class QPushButton;
 
 namespace trumbello {
 
 struct PlayerPreferences;
 class AboutBox;
-class HelpViewer;
-class ScoreWindows;
+class BidPanel;
+class ButtonRow;
 class CardImage;
-class ChatEntry;
-class ChatLog;
-class NoticeWindow;
 class CardPictures;
+class ChatArea;
+class HelpViewer;
+class NoticeWindow;
+class PassPanel;
+class ScoreBoxes;
+class ScoreWindows;
+class SeatBoxes;
 class SoundPlayer;
+class TableMenus;
 class TableShape;
+class TrickArea;
 struct GameState;
 
 // The table window: the four seats around the table, the local hand, the
-// trick, the bid and pass panels, the scores, the buttons and the table chat.
-// It shows what the engine tells it (TableView) and reports the player's
-// inputs as signals; the game itself runs elsewhere.
+// trick, the bid and pass panels, the scores, the buttons and the table chat,
+// each a part of its own. It shows what the engine tells it (TableView),
+// mapping seats to screen positions, and reports the player's inputs as
+// signals; the game itself runs elsewhere. Closing it closes every window of
+// the program.
 class FormMain : public QMainWindow, public TableView {
     Q_OBJECT
   public:
-    enum class CardTag { None, InHand, Selected, Flying, Played, FaceDown };
-    enum class Animation { Regular = 1, VeryFast = 2, Off = 3 };
+    using CardTag = HandRow::Tag;
+    using Animation = AnimationSpeed;
 
     FormMain(CardPictures& pictures, SoundPlayer& sounds);
     ~FormMain() override;
@@ -46,28 +51,26 @@ class FormMain : public QMainWindow, public TableView {
     // Opens the help window at a numbered topic.
     void ShowHelp(int topic);
 
-    void SetAnimation(Animation mode) { animation_ = mode; }
-    void SetShiftingDisabled(bool disabled) { shiftingDisabled_ = disabled; }
+    void SetAnimation(Animation mode);
+    void SetShiftingDisabled(bool disabled);
     // Table colour, card back, animation, shifting and sounds as the player chose.
     void ApplyPreferences(const PlayerPreferences& preferences);
     // Back to the state before any table: seats hidden, hand and panels cleared.
-    void ResetTableView();
-    void SetBlinkMilliseconds(int milliseconds) { blinkMilliseconds_ = milliseconds; }
+    void ResetTableView() override;
+    void SetBlinkMilliseconds(int milliseconds);
     // The menus and the Start button of an idle table, a hosted one or one joined as a client.
     void SetNetworkMenus(bool hosting, bool client);
-    void ClearChat();
     // Notices and hand reports close by themselves after `milliseconds` (0: they wait for OK).
     void SetAutoDismiss(int milliseconds) { autoDismiss_ = milliseconds; }
-    CardTag Tag(int slot) const { return tags_[static_cast<std::size_t>(slot)]; }
+    CardTag Tag(int slot) const { return hand_->TagOf(slot); }
 
     // What the table shows, by hand slot or screen position.
-    CardImage* HandImage(int slot) const { return hand_[static_cast<std::size_t>(slot)]; }
-    CardImage* Holder(int position) const { return holders_[static_cast<std::size_t>(position)]; }
-    TableShape* BidMarker(int position) const {
-        return bidMarkers_[static_cast<std::size_t>(position)];
-    }
-    QLabel* BidLine(int position) const { return bidLines_[static_cast<std::size_t>(position)]; }
-    TableShape* ScoreBox(int box) const { return scoreBoxes_[static_cast<std::size_t>(box)]; }
+    CardImage* HandImage(int slot) const { return hand_->Image(slot); }
+    CardImage* Holder(int position) const;
+    TableShape* BidMarker(int position) const;
+    QLabel* BidLine(int position) const;
+    QLabel* SeatName(int position) const;
+    TableShape* ScoreBox(int box) const;
 
     // TableView
     void SetBusyPointer(int pointer) override;
@@ -98,7 +101,7 @@ class FormMain : public QMainWindow, public TableView {
     void SetAutoPlayCaption(std::string_view caption) override;
     void SetScoreLabel(int seat, int score) override;
     void SetBagLabel(int seat, int bags) override;
-    void ShowGameResult(int result) override;
+    void ShowGameResult(GameResult result) override;
     void ShowStartButton(std::string_view caption) override;
     void SetStartCaption(std::string_view caption) override;
     std::string_view StartCaption() const override;
@@ -112,6 +115,13 @@ class FormMain : public QMainWindow, public TableView {
     void ShowHandReport(bool partners) override;
     void ShowChatLine(std::string_view text) override;
     void ShowNotice(std::string_view text) override;
+    void SetCaption(std::string_view caption) override;
+    void ShowNetworkMenus(bool connected) override;
+    void ClearChat() override;
+    void ShowWhoList(const std::vector<std::string>& entries) override;
+    void ShowTableFromSeat(int mySeat) override;
+    void ShowGameSettings(const HouseRules& rules) override;
+    bool BidPanelShown() const override;
 
   signals:
     void startRequested();
@@ -132,85 +142,38 @@ class FormMain : public QMainWindow, public TableView {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildTable();
+    void ConnectParts();
+    void ConnectMenus();
     void SetTableColour(const QColor& colour);
-    void BuildSeats();
-    void BuildHand();
-    void BuildBidPanel();
-    void BuildPassPanel();
-    void BuildButtons();
-    void BuildScoreBoxes();
-    void BuildChat();
-    void BuildMenus();
-
-    void ClickCard(int slot);
-    void ShiftHand(bool advance);
-    void DoubleClickCard(int slot);
-    void PlaySelected();
-    void ShowCards();
-    void ToggleLastTrick();
     void ShowAbout();
-
     int Position(int seat) const;
-    QPixmap PictureFor(int number, QSize size);
-    void ShowHolder(int position, int picture);
-    void PlaceCard(int slot, int top);
-    void LayChatArea();
-    void SlideTo(QWidget* widget, QPoint target, int stepTwips);
-    void Pause(int milliseconds);
+    int ScoreBoxOf(int seat) const;
 
     CardPictures& pictures_;
     SoundPlayer& sounds_;
     const GameState& State() const { return *state_; }
-
     const GameState* state_ = nullptr;
     Animation animation_ = Animation::Regular;
-    int blinkMilliseconds_ = 250;
     int autoDismiss_ = 0;
-    bool handInProgress_ = false;
-    bool markersShown_ = false;
-    bool shiftingDisabled_ = false;
-    int shiftOrigin_ = 2460;
-    std::string startCaption_ = "Start";
-    std::array<CardTag, 13> tags_{};
-    std::array<int, 5> lastTrick_{};
 
-    std::array<CardImage*, 5> holders_{};
-    std::array<TableShape*, 5> bidMarkers_{};
-    std::array<TableShape*, 5> namePlates_{};
-    std::array<QLabel*, 5> names_{};
-    std::array<QLabel*, 5> bidLines_{};
-    std::array<CardImage*, 13> hand_{};
-    TableShape* bidShape_ = nullptr;
-    QComboBox* bidList_ = nullptr;
-    std::array<QPushButton*, 7> bidButtons_{};
-    std::array<bool, 7> bidForbidden_{};
-    QPushButton* showCards_ = nullptr;
-    TableShape* passShape_ = nullptr;
-    QPushButton* passButton_ = nullptr;
-    QPushButton* scoreButton_ = nullptr;
-    QPushButton* helpButton_ = nullptr;
-    QPushButton* startButton_ = nullptr;
-    QPushButton* playButton_ = nullptr;
-    QPushButton* soundButton_ = nullptr;
-    QPushButton* autoPlayButton_ = nullptr;
-    QPushButton* lastTrickButton_ = nullptr;
-    std::array<TableShape*, 4> scoreBoxes_{};
-    std::array<TableShape*, 4> bagBoxes_{};
-    ChatLog* chatLog_ = nullptr;
-    ChatEntry* chatEntry_ = nullptr;
+    QWidget* table_ = nullptr;
+    ScoreBoxes* scoreBoxes_ = nullptr;
+    SeatBoxes* seats_ = nullptr;
+    TrickArea* trick_ = nullptr;
+    BidPanel* bidPanel_ = nullptr;
+    PassPanel* passPanel_ = nullptr;
+    HandRow* hand_ = nullptr;
+    ButtonRow* buttons_ = nullptr;
+    ChatArea* chat_ = nullptr;
+    TableMenus* menus_ = nullptr;
     NoticeWindow* notice_ = nullptr;
     HelpViewer* help_ = nullptr;
     AboutBox* about_ = nullptr;
     std::unique_ptr<ScoreWindows> scores_;
-    QListWidget* whoList_ = nullptr;
-    QAction* connectAction_ = nullptr;
-    QAction* disconnectAction_ = nullptr;
-    QAction* exitHostAction_ = nullptr;
-    QAction* hostAction_ = nullptr;
-    QWidget* table_ = nullptr;
 };
 
 }  // namespace trumbello

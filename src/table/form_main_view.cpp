@@ -1,35 +1,60 @@
-// The table window as the engine sees it: every visible effect of the game.
+// The table window as the engine sees it: every visible effect of the game,
+// handed to the part that shows it, with seats turned into screen positions.
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTimer>
 
 #include "engine/game_state.h"
+#include "table/bid_panel.h"
+#include "table/button_row.h"
 #include "table/card_image.h"
-#include "table/card_pictures.h"
+#include "table/chat_area.h"
 #include "table/chat_log.h"
+#include "table/fitting_label.h"
 #include "table/form_main.h"
 #include "table/hand_report.h"
 #include "table/notice_window.h"
+#include "table/pass_panel.h"
+#include "table/score_boxes.h"
 #include "table/score_windows.h"
+#include "table/seat_boxes.h"
 #include "table/seat_view.h"
 #include "table/sound_player.h"
 #include "table/table_colours.h"
-#include "table/table_layout.h"
-#include "table/table_shape.h"
+#include "table/trick_area.h"
 #include "ui/qt_text.h"
-#include "ui/twips.h"
 
 namespace trumbello {
+
 int FormMain::Position(int seat) const {
     return SeatPositions(State().MySeat)[static_cast<std::size_t>(seat)];
 }
 
-QPixmap FormMain::PictureFor(int number, QSize size) {
-    return pictures_.Picture(number, size, devicePixelRatioF());
+// With partners a team's score is kept in the box of its colour.
+int FormMain::ScoreBoxOf(int seat) const {
+    return State().Partners() ? (seat <= 2 ? 0 : 1) : seat - 1;
+}
+
+CardImage* FormMain::Holder(int position) const {
+    return trick_->Holder(position);
+}
+
+TableShape* FormMain::BidMarker(int position) const {
+    return seats_->BidMarker(position);
+}
+
+QLabel* FormMain::BidLine(int position) const {
+    return seats_->BidLine(position);
+}
+
+QLabel* FormMain::SeatName(int position) const {
+    return seats_->Name(position);
+}
+
+TableShape* FormMain::ScoreBox(int box) const {
+    return scoreBoxes_->Score(box);
 }
 
 void FormMain::SetBusyPointer(int pointer) {
@@ -44,91 +69,117 @@ void FormMain::PlaySoundEvent(std::string_view name) {
     sounds_.Play(QText(name));
 }
 
-void FormMain::ShowHolder(int position, int picture) {
-    CardImage* holder = holders_[static_cast<std::size_t>(position)];
-    holder->SetPicture(picture, picture > 0 ? PictureFor(picture, holder->size()) : QPixmap());
+void FormMain::ShowHand() {
+    hand_->Show();
+}
+
+void FormMain::ResetHandTags() {
+    hand_->ResetTags();
+}
+
+void FormMain::SetHandFaceDown() {
+    hand_->SetFaceDown();
+}
+
+void FormMain::SetHandFaceUp() {
+    hand_->SetFaceUp();
+}
+
+void FormMain::ResetHandRow() {
+    hand_->ResetRow();
+}
+
+void FormMain::EnableCardInput() {
+    hand_->EnableInput();
+}
+
+void FormMain::RaiseCard(int slot) {
+    hand_->Raise(slot);
+}
+
+void FormMain::LowerAllCards() {
+    hand_->LowerAll();
+}
+
+void FormMain::ShowCardBackInPlace(int slot) {
+    hand_->ShowBackInPlace(slot);
+}
+
+void FormMain::FlyOwnCard(int slot, Card card) {
+    hand_->Fly(slot, trick_->Holder(1)->pos(), animation_);
+    trick_->Show(1, card);
 }
 
 void FormMain::ShowTrickPicture(int seat, int picture) {
     if (seat < 1 || seat > 4) return;
-    const int position = Position(seat);
-    holders_[static_cast<std::size_t>(position)]->show();
-    ShowHolder(position, picture);
+    trick_->Show(Position(seat), picture);
 }
 
 void FormMain::ClearTurnMarkers() {
-    for (int p = 1; p <= 4; ++p) ShowHolder(p, 0);
+    trick_->ClearPictures();
+}
+
+void FormMain::FlashWinningCard(int seat, Card card) {
+    trick_->Flash(Position(seat), card);
+}
+
+void FormMain::CollectTrick(int winner) {
+    trick_->Collect(Position(winner));
 }
 
 void FormMain::EnableLastTrick(bool enabled) {
-    lastTrickButton_->setEnabled(enabled);
-    if (!enabled) lastTrickButton_->setText("Last Trick");
-    if (enabled) lastTrick_ = State().LastTrick;
+    trick_->EnableLastTrick(enabled);
 }
 
 void FormMain::ShowBidMarker(int seat, std::string_view bid, int fontSize) {
-    TableShape* marker = bidMarkers_[static_cast<std::size_t>(Position(seat))];
-    QFont font("Arial");
-    font.setPointSize(fontSize);
-    font.setBold(true);
-    marker->SetFill(SeatColour(seat, State().Partners()));
-    marker->SetText(QText(bid), font, Qt::white);
-    marker->show();
-    marker->raise();
-    markersShown_ = true;
+    seats_->ShowBidMarker(Position(seat), QText(bid), fontSize,
+                          SeatColour(seat, State().Partners()));
 }
 
 void FormMain::HideBidMarkers() {
-    QFont font("Arial");
-    font.setPointSize(8);
-    for (int p = 1; p <= 4; ++p) {
-        bidMarkers_[static_cast<std::size_t>(p)]->SetText("?", font, Qt::white);
-        bidMarkers_[static_cast<std::size_t>(p)]->hide();
-    }
-    markersShown_ = false;
+    seats_->HideBidMarkers();
 }
 
 bool FormMain::BidMarkersShown() const {
-    return markersShown_;
+    return seats_->MarkersShown();
 }
 
 void FormMain::SetBidLabel(int seat, std::string_view text) {
-    bidLines_[static_cast<std::size_t>(Position(seat))]->setText(QText(text));
+    seats_->SetBidLine(Position(seat), QText(text));
+}
+
+void FormMain::OpenBidPanel() {
+    trick_->Lower();
+    bidPanel_->Open();
+}
+
+void FormMain::CloseBidPanel() {
+    bidPanel_->Close();
 }
 
 void FormMain::ShowPassButton(std::string_view caption, bool focus) {
-    passButton_->setText(QText(caption));
-    passButton_->setEnabled(true);
-    passShape_->show();
-    passButton_->show();
-    passShape_->raise();
-    passButton_->raise();
-    if (focus) passButton_->setFocus();
+    hand_->SetPassing(true);
+    passPanel_->Show(QText(caption), focus);
 }
 
 void FormMain::HidePassButton(std::string_view caption) {
-    passButton_->setText(QText(caption));
-    passButton_->hide();
-    passShape_->hide();
+    hand_->SetPassing(false);
+    passPanel_->Hide(QText(caption));
 }
 
 void FormMain::SetAutoPlayCaption(std::string_view caption) {
-    autoPlayButton_->setText(QText(caption));
+    buttons_->SetAutoPlayCaption(caption);
 }
 
 void FormMain::SetScoreLabel(int seat, int score) {
-    const int box = State().Partners() ? (seat <= 2 ? 0 : 1) : seat - 1;
-    scoreBoxes_[static_cast<std::size_t>(box)]->SetText(QString::number(score), QFont("Sans", 9),
-                                                        Qt::white);
+    scoreBoxes_->SetScore(ScoreBoxOf(seat), score);
 }
 
 void FormMain::SetBagLabel(int seat, int bags) {
-    const int box = State().Partners() ? (seat <= 2 ? 0 : 1) : seat - 1;
-    bagBoxes_[static_cast<std::size_t>(box)]->SetText(QString("%1 Bags").arg(bags),
-                                                      QFont("Sans", 9), Qt::white);
+    scoreBoxes_->SetBags(ScoreBoxOf(seat), bags);
 }
 
-void FormMain::ShowGameResult(int result) {
+void FormMain::ShowGameResult(GameResult result) {
     scores_->ShowGameResult(result);
 }
 
@@ -154,30 +205,24 @@ void FormMain::ShowHandReport(bool partners) {
 }
 
 void FormMain::ShowStartButton(std::string_view caption) {
-    if (!caption.empty()) SetStartCaption(caption);
-    startButton_->setEnabled(true);
-    startButton_->show();
+    buttons_->ShowStart(caption);
 }
 
 void FormMain::SetStartCaption(std::string_view caption) {
-    startCaption_ = std::string(caption);
-    startButton_->setText(QText(caption));
+    buttons_->SetStartCaption(caption);
 }
 
 std::string_view FormMain::StartCaption() const {
-    return startCaption_;
+    return buttons_->StartCaption();
 }
 
 void FormMain::ShowSeatName(int seat, std::string_view name) {
-    QLabel* label = names_[static_cast<std::size_t>(Position(seat))];
-    label->setText(QText(name));
-    label->adjustSize();
-    label->show();
+    seats_->ShowName(Position(seat), QText(name));
     scores_->NamesChanged();
 }
 
 void FormMain::ShowChatLine(std::string_view text) {
-    chatLog_->ShowChatLine(QText(text));
+    chat_->Log()->ShowChatLine(QText(text));
 }
 
 void FormMain::ShowNotice(std::string_view text) {
@@ -185,79 +230,73 @@ void FormMain::ShowNotice(std::string_view text) {
     if (autoDismiss_ > 0) QTimer::singleShot(autoDismiss_, notice_, &QWidget::hide);
 }
 
-void FormMain::ShowTableForGame() {
-    for (int p = 1; p <= 4; ++p) {
-        holders_[static_cast<std::size_t>(p)]->show();
-        ShowHolder(p, State().CardBackImage);
-        names_[static_cast<std::size_t>(p)]->show();
-        bidLines_[static_cast<std::size_t>(p)]->show();
+void FormMain::SetCaption(std::string_view caption) {
+    setWindowTitle(QText(caption));
+}
+
+void FormMain::ShowNetworkMenus(bool connected) {
+    SetNetworkMenus(State().Hosting, connected);
+}
+
+void FormMain::ClearChat() {
+    chat_->Log()->Clear();
+}
+
+void FormMain::ShowWhoList(const std::vector<std::string>& entries) {
+    QListWidget* list = chat_->WhoList();
+    list->clear();
+    for (const std::string& entry : entries) list->addItem(QText(entry));
+}
+
+// Every seat's name moves to its place around the new bottom seat.
+void FormMain::ShowTableFromSeat(int /*mySeat*/) {
+    for (int seat = 1; seat <= 4; ++seat) {
+        ShowSeatName(seat, State().Seats[static_cast<std::size_t>(seat)].Name);
     }
+}
+
+// The window shows the rules the state holds, which the host's packet has just set.
+void FormMain::ShowGameSettings(const HouseRules& /*rules*/) {
+    scores_->ShowGameSettings();
+}
+
+bool FormMain::BidPanelShown() const {
+    return bidPanel_->Shown();
+}
+
+void FormMain::ShowTableForGame() {
+    trick_->ShowAll(State().CardBackImage);
+    seats_->ShowForGame();
     ResetHandRow();
 }
 
 void FormMain::PrepareTableForGame() {
-    const HouseRules& rules = State().Rules;
     HideBidMarkers();
     EnableLastTrick(false);
     CloseBidPanel();
-    bidForbidden_ = {false,
-                     rules.AllowBlindNil == 0,
-                     rules.AllowBlindMoon == 0,
-                     rules.AllowBlind6 == 0,
-                     rules.AllowBlind5 == 0,
-                     false,
-                     rules.AllowTenFor200 == 0};
-    bidList_->clear();
-    for (int n = rules.AllowOneBids == 1 ? 1 : 2; n <= 13; ++n)
-        bidList_->addItem(QString::number(n));
-    if (rules.AllowShootMoon == 1) bidList_->addItem("Shoot Moon");
-    if (rules.AllowZeroBids == 1) bidList_->addItem("0");
-
     const bool partners = State().Partners();
-    const bool bags = rules.SandbaggingOn == 1;
-    const int purpleLeft =
-        !partners && !bags ? layout::kPurpleGreenBlockLeft : layout::kScoreBoxes[2].left;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const bool used = i < 2 || !partners;
-        scoreBoxes_[i]->setVisible(used);
-        bagBoxes_[i]->setVisible(used && bags);
-        if (i >= 2) scoreBoxes_[i]->move(TwipsPoint(purpleLeft, layout::kScoreBoxes[i].top));
-        scoreBoxes_[i]->SetText("0", QFont("Sans", 9), Qt::white);
-        bagBoxes_[i]->SetText("0 Bags", QFont("Sans", 9), Qt::white);
-    }
-    for (int seat = 1; seat <= 4; ++seat) {
-        namePlates_[static_cast<std::size_t>(Position(seat))]->SetFill(SeatColour(seat, partners));
-    }
+    scoreBoxes_->Prepare(partners, State().Rules.SandbaggingOn == 1);
+    for (int seat = 1; seat <= 4; ++seat)
+        seats_->SetPlateColour(Position(seat), SeatColour(seat, partners));
 }
 
 void FormMain::NewGameReset() {
     scores_->NewGame();
-    for (int p = 1; p <= 4; ++p) {
-        bidLines_[static_cast<std::size_t>(p)]->setText("Bid:? Caught:0");
-        ShowHolder(p, 0);
-    }
+    seats_->SetAllBidLines("Bid:? Caught:0");
+    trick_->ClearPictures();
     ResetHandTags();
     ResetHandRow();
 }
 
 void FormMain::ResetTableView() {
-    for (int p = 1; p <= 4; ++p) {
-        holders_[static_cast<std::size_t>(p)]->hide();
-        names_[static_cast<std::size_t>(p)]->hide();
-        bidLines_[static_cast<std::size_t>(p)]->hide();
-        bidLines_[static_cast<std::size_t>(p)]->setText("Bid:? Caught:0");
-        namePlates_[static_cast<std::size_t>(p)]->SetFill(SeatColour(p, true));
-    }
+    trick_->HideAll();
+    std::array<QColor, 5> teamColours{};
+    for (int p = 1; p <= 4; ++p) teamColours[static_cast<std::size_t>(p)] = SeatColour(p, true);
+    seats_->Reset(teamColours);
     HideBidMarkers();
     HidePassButton("Pass Across");
-    for (std::size_t i = 0; i < 4; ++i) {
-        scoreBoxes_[i]->setVisible(i < 2);
-        scoreBoxes_[i]->SetText("", QFont("Sans", 9), Qt::white);
-        bagBoxes_[i]->hide();
-    }
-    tags_.fill(CardTag::None);
-    ResetHandRow();
-    for (CardImage* card : hand_) card->hide();
+    scoreBoxes_->Reset();
+    hand_->Clear();
     CloseBidPanel();
     EnableLastTrick(false);
     SetStartCaption("Start");

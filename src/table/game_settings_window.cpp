@@ -24,7 +24,7 @@ QString Rule(const char* caption, bool on, const QString& detail) {
     return on ? text + QStringLiteral(" (") + detail + QLatin1Char(')') : text;
 }
 
-std::array<RuleBox, 14> RuleBoxes(const HouseRules& r) {
+std::array<RuleBox, 15> RuleBoxes(const HouseRules& r) {
     const bool bags = r.SandbaggingOn == 1;
     const bool teamBid = r.MinimumTeamBidOn == 1;
     const bool passing = r.PassingOn == 1;
@@ -43,6 +43,7 @@ std::array<RuleBox, 14> RuleBoxes(const HouseRules& r) {
         {Rule("Sandbag Penalty On", bags,
               QStringLiteral("%1 bags cost %2").arg(r.BagLimit).arg(r.BagPenaltyPoints)),
          bags},
+        {QStringLiteral("Count Bags Won by NIL"), r.CountBagsWonByNil == 1},
         {Rule("Minimum Team Bid", teamBid, QString::number(r.MinimumTeamBid)), teamBid},
         {Rule("Passing Cards", passing, QString::number(r.PassCount)), passing},
     }};
@@ -57,6 +58,10 @@ GameSettingsWindow::GameSettingsWindow(const HouseRules& rules, QWidget* mainWin
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     AddBoxes(rules);
+    auto* overtricks =
+        new QLabel(QStringLiteral("Overtrick value: %1").arg(rules.OvertrickValue), this);
+    overtricks->setObjectName(QStringLiteral("OvertrickValue"));
+    column->addWidget(overtricks, 0, Qt::AlignHCenter);
     auto* target = new QLabel(QStringLiteral("Playing to %1 Points").arg(rules.TargetScore), this);
     target->setObjectName(QStringLiteral("PlayingTo"));
     column->addWidget(target, 0, Qt::AlignHCenter);

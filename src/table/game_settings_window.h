@@ -8,10 +8,10 @@ namespace trumbello {
 
 struct HouseRules;
 
-// The " Game Settings" window: the house rules of the table as fourteen check
-// boxes and the target score. It only shows them: a click on a box changes
-// nothing and gives the focus back to "OK". "OK" closes the window, and so
-// does any loss of activation; each window is used once.
+// The " Game Settings" window: every house rule of the table, the flags as
+// check boxes, then the overtrick value and the target score. It only shows them: a click on a box
+// changes nothing and gives the focus back to "OK". "OK" closes the window, and so does any loss of
+// activation; each window is used once.
 class GameSettingsWindow : public QDialog {
     Q_OBJECT
   public:

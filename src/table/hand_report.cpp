@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "engine/game_state.h"
-#include "ui/fixed_window.h"
 #include "table/table_colours.h"
+#include "ui/fixed_window.h"
 #include "ui/twips.h"
 
 namespace trumbello {

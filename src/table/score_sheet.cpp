@@ -8,10 +8,10 @@
 #include <array>
 
 #include "engine/game_state.h"
-#include "ui/fixed_window.h"
 #include "table/history_view.h"
 #include "table/table_colours.h"
 #include "table/table_shape.h"
+#include "ui/fixed_window.h"
 #include "ui/twips.h"
 
 namespace trumbello {
@@ -204,15 +204,17 @@ void ScoreSheet::ShowTotals() {
     }
 }
 
-void ScoreSheet::ShowResult(int result) {
+void ScoreSheet::ShowResult(GameResult result) {
     if (!partners_) {
-        if (result == 4) gameOver_->show();
+        if (result == GameResult::IndividualOver) gameOver_->show();
         return;
     }
-    if (result < 1 || result > 3) return;
-    if (result != 3) {
-        states_[0]->setText(result == 1 ? QStringLiteral("Winner!") : QStringLiteral("Nice Try!"));
-        states_[1]->setText(result == 2 ? QStringLiteral("Winner!") : QStringLiteral("Nice Try!"));
+    if (result == GameResult::GoesOn || result == GameResult::IndividualOver) return;
+    if (result != GameResult::Tie) {
+        states_[0]->setText(result == GameResult::BlueWins ? QStringLiteral("Winner!")
+                                                           : QStringLiteral("Nice Try!"));
+        states_[1]->setText(result == GameResult::RedWins ? QStringLiteral("Winner!")
+                                                          : QStringLiteral("Nice Try!"));
     }
     for (QLabel* label : states_) label->show();
     gameOver_->show();

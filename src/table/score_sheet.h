@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <vector>
 
+#include "engine/game_result.h"
+
 class QLabel;
 
 namespace trumbello {
@@ -24,7 +26,7 @@ class ScoreSheet : public QDialog {
     void ShowHistory();
     void ShowTotals();
     // 1 Blue won, 2 Red won, 3 tie (partnership sheet); 4 game over (individual).
-    void ShowResult(int result);
+    void ShowResult(GameResult result);
     // A new game: no history, no totals, no result.
     void Clear();
     // Hides and shows the sheet again so that it comes to the front.

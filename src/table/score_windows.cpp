@@ -25,8 +25,8 @@ void ScoreWindows::SetSheetTotals(bool partners) {
     Sheet(partners).ShowTotals();
 }
 
-void ScoreWindows::ShowGameResult(int result) {
-    Sheet(result != 4).ShowResult(result);
+void ScoreWindows::ShowGameResult(GameResult result) {
+    Sheet(result != GameResult::IndividualOver).ShowResult(result);
 }
 
 void ScoreWindows::BringScoreSheetToFront(bool partners) {

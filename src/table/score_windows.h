@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "engine/game_result.h"
+
 class QWidget;
 
 namespace trumbello {
@@ -25,7 +27,7 @@ class ScoreWindows {
     void HistoryChanged(bool partners);
     void SetSheetTotals(bool partners);
     // 1 Blue won, 2 Red won, 3 tie, 4 the game without partners is over.
-    void ShowGameResult(int result);
+    void ShowGameResult(GameResult result);
     void BringScoreSheetToFront(bool partners);
     // The "&Score" button: the sheet is hidden and shown again, so it comes to the front.
     void ShowScoreSheet(bool partners);

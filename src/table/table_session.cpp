@@ -13,7 +13,7 @@
 #include "engine/spectators.h"
 #include "engine/trick_play.h"
 #include "net/chat.h"
-#include "net/client_connection.h"
+#include "net/client_auto_play.h"
 #include "settings/qt/options_dialog.h"
 #include "settings/settings_store.h"
 #include "table/form_main.h"
@@ -62,10 +62,7 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
     connect(&server_, &TableServer::TableReset, &window, &FormMain::ResetTableView);
     connect(&server_, &TableServer::HostingChanged, this, &TableSession::ShowNetworkMode);
     connect(&server_, &TableServer::TableChanged, this, &TableSession::TableChangedByPeer);
-    connect(&client_, &TableClient::CaptionChanged, &window, &QWidget::setWindowTitle);
-    connect(&client_, &TableClient::TableReset, &window, &FormMain::ResetTableView);
-    connect(&client_, &TableClient::ChatCleared, &window, &FormMain::ClearChat);
-    connect(&client_, &TableClient::ModeChanged, this, &TableSession::ClientModeChanged);
+    connect(&client_, &TableClient::Left, this, &TableSession::ClientLeft);
     connect(&client_, &TableClient::TableChanged, this, &TableSession::TableChangedByPeer);
     connect(&client_, &TableClient::Joined, this, [this](const QString& address) {
         settings_.Write("Grovane", "Options", "LastIp", address.toStdString());
@@ -76,15 +73,15 @@ void TableSession::ApplyPreferences(const PlayerPreferences& preferences) {
     preferences_ = preferences;
     GameState& state = table_.State;
     state.CardBackImage = preferences.CardBackImage;
-    state.HideFromSpectators = preferences.HideFromSpectators;
-    state.WatchingClosed = preferences.WatchingClosed;
+    state.HideFromSpectators = preferences.HideFromSpectators == 1;
+    state.WatchingClosed = preferences.WatchingClosed == 1;
     table_.VerifyBids = preferences.VerifyBids;
     nickname_ = preferences.Nickname;
     window_.ApplyPreferences(preferences);
 }
 
 void TableSession::EditOptions() {
-    const bool connected = table_.State.Hosting == 1 || table_.State.ClientConnected == 1;
+    const bool connected = table_.State.Hosting || table_.State.ClientConnected;
     const PlayerPreferences chosen =
         SpadesOptions::Edit(settings_,
                             {preferences_, connected, &window_, nullptr,
@@ -109,7 +106,7 @@ void TableSession::ExitHostMode() {
 }
 
 void TableSession::OpenConnectDialog() {
-    if (table_.State.Hosting == 1 || client_.CurrentMode() != TableClient::Mode::Idle) return;
+    if (table_.State.Hosting || client_.Active()) return;
     const QString last = QString::fromStdString(settings_.Read("Grovane", "Options", "LastIp"));
     bool answered = false;
     const QString answer = QInputDialog::getText(&window_, "Connect To Spades Host",
@@ -132,9 +129,9 @@ void TableSession::EnterChatLine(const QString& text) {
 }
 
 void TableSession::StartGame() {
-    if (client_.CurrentMode() != TableClient::Mode::Idle) return;
-    if (table_.State.Hosting != 1) HostTable();
-    if (table_.State.Hosting != 1) return;
+    if (client_.Active()) return;
+    if (!table_.State.Hosting) HostTable();
+    if (!table_.State.Hosting) return;
     if (trumbello::StartGame(table_, nickname_)) ScheduleDriver();
 }
 
@@ -153,7 +150,7 @@ void TableSession::Pass(const QList<int>& selectedSlots) {
 }
 
 void TableSession::ToggleAutoPlay() {
-    SetAutoPlay(table_, table_.State.AutoPlay == 0);
+    SetAutoPlay(table_, !table_.State.AutoPlay);
     ScheduleDriver();
 }
 
@@ -167,8 +164,7 @@ void TableSession::TableChangedByPeer() {
 }
 
 void TableSession::ShowNetworkMode() {
-    window_.SetNetworkMenus(table_.State.Hosting == 1,
-                            client_.CurrentMode() != TableClient::Mode::Idle);
+    window_.SetNetworkMenus(table_.State.Hosting, client_.Active());
 }
 
 void TableSession::ScheduleDriver() {
@@ -188,7 +184,7 @@ void TableSession::ScheduleAutoPlay() {
         autoPlayScheduled_ = false;
         if (!Idle()) return;
         const bool acted =
-            table_.State.ClientConnected == 1 ? ClientAutoPlay(table_) : AutoPlayLocalSeat(table_);
+            table_.State.ClientConnected ? ClientAutoPlay(table_) : AutoPlayLocalSeat(table_);
         if (acted) ScheduleDriver();
     });
 }
@@ -214,7 +210,7 @@ void TableSession::RunDriver() {
 
 void TableSession::CheckStartWhen() {
     const GameState& state = table_.State;
-    if (startWhen_ < 1 || state.Hosting != 1 || state.GameStarted == 1) return;
+    if (startWhen_ < 1 || !state.Hosting || state.GameStarted) return;
     if (JoinedPeople(state) < startWhen_) return;
     startWhen_ = 0;
     QTimer::singleShot(0, this, &TableSession::StartGame);
@@ -222,19 +218,19 @@ void TableSession::CheckStartWhen() {
 
 void TableSession::CheckGameOver() {
     const GameState& state = table_.State;
-    const bool atTable = state.Hosting == 1 || state.ClientConnected == 1;
-    if (quitAtEnd_ && atTable && state.GameOver == 1) Quit();
+    const bool atTable = state.Hosting || state.ClientConnected;
+    if (quitAtEnd_ && atTable && state.GameOver) Quit();
 }
 
 bool TableSession::ConfirmClose() {
     const GameState& state = table_.State;
-    if (state.ClientConnected == 1) {
+    if (state.ClientConnected) {
         return table_.Ask.AskYesNo(
             "You are currently connected to a game, closing this application will disconnect "
             "you from it.  Are you sure you want to exit?",
             0);
     }
-    if (state.Hosting == 1) {
+    if (state.Hosting) {
         return table_.Ask.AskYesNo(
             "You are currently hosting a game.  Closing this will terminate this game and "
             "disconnect any players that have joined your table.  Are you sure you want to exit?",
@@ -258,9 +254,8 @@ void TableSession::Quit(int exitCode) {
 
 // An auto-played client has nothing left to do once it is back at an idle
 // table before its game is over: it could not connect or the host went away.
-void TableSession::ClientModeChanged(TableClient::Mode mode) {
-    ShowNetworkMode();
-    if (quitAtEnd_ && mode == TableClient::Mode::Idle && table_.State.GameOver != 1) Quit(3);
+void TableSession::ClientLeft() {
+    if (quitAtEnd_ && !table_.State.GameOver) Quit(3);
 }
 
 bool TableSession::eventFilter(QObject* watched, QEvent* event) {

@@ -82,7 +82,7 @@ class TableSession : public QObject {
     void CheckStartWhen();
     void CheckGameOver();
     void Quit(int exitCode = 0);
-    void ClientModeChanged(TableClient::Mode mode);
+    void ClientLeft();
 
     FormMain& window_;
     SettingsStore& settings_;

@@ -1,8 +1,24 @@
 #include "table/table_shape.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace trumbello {
+namespace {
+
+constexpr auto kTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+// The designed font, made smaller while the wrapped text would spill out of `area`.
+QFont FontWithin(QFont font, const QString& text, const QRectF& area) {
+    auto spills = [&] {
+        const QRectF needed = QFontMetricsF(font).boundingRect(area, kTextFlags, text);
+        return needed.width() > area.width() || needed.height() > area.height();
+    };
+    while (spills() && font.pointSizeF() > 1.25) font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
+}
+
+}  // namespace
 
 TableShape::TableShape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -26,6 +42,10 @@ void TableShape::SetText(const QString& text, const QFont& font, const QColor& c
     update();
 }
 
+QFont TableShape::ShownFont() const {
+    return FontWithin(font_, text_, rect());
+}
+
 void TableShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -45,9 +65,9 @@ void TableShape::paintEvent(QPaintEvent*) {
             break;
     }
     if (!text_.isEmpty()) {
-        painter.setFont(font_);
+        painter.setFont(ShownFont());
         painter.setPen(textColour_);
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text_);
+        painter.drawText(rect(), kTextFlags, text_);
     }
 }
 

@@ -19,6 +19,9 @@ class TableShape : public QWidget {
     void SetBorder(const QColor& border, int width);
     void SetText(const QString& text, const QFont& font, const QColor& colour);
     QString Text() const { return text_; }
+    // The font the text is written in: the one set, smaller where the text
+    // would not fit the shape otherwise.
+    QFont ShownFont() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

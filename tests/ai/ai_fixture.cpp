@@ -60,7 +60,7 @@ Deal::Deal() {
         state_.Hands[seat].fill(-1);
     }
     state_.Stage = 0;
-    state_.RunState = 1;
+    state_.RunState = RunState::Running;
 }
 
 Deal& Deal::Hand(int seat, std::string_view cards) {
@@ -85,7 +85,7 @@ Deal& Deal::Trick(int leader, std::string_view cards) {
     }
     if (state_.TrickCards[leader] > 0) ++state_.LeadCount(SuitOf(state_.TrickCards[leader]));
     state_.CurrentSeat = seat;
-    state_.LocalLeads = seat == leader ? 1 : 0;
+    state_.LocalLeads = seat == leader;
     return *this;
 }
 

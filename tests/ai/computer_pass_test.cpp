@@ -24,7 +24,7 @@ TEST(ComputerPass, PassesTheCardsAfterTheFirstSlot) {
     EXPECT_EQ(after.Hands[2][2], -1);
     EXPECT_EQ(after.Hands[2][3], C("3C"));
     EXPECT_EQ(after.CurrentSeat, 4);
-    EXPECT_EQ(after.TurnDone, 1);
+    EXPECT_TRUE(after.TurnDone);
     EXPECT_EQ(played.traces, (std::vector<std::string>{"Passing Turn!", "Passing Turn!"}));
 }
 

@@ -152,8 +152,8 @@ TEST(PartnershipPlay, HeaderTraceAndCommit) {
     EXPECT_EQ(played.after.Hands[2][0], C("5D"));
     EXPECT_EQ(played.after.Hands[2][1], -1);  // the three of hearts left its slot
     EXPECT_EQ(played.after.CurrentSeat, 4);
-    EXPECT_EQ(played.after.TurnDone, 1);
-    EXPECT_EQ(played.after.LocalLeads, 0);
+    EXPECT_TRUE(played.after.TurnDone);
+    EXPECT_FALSE(played.after.LocalLeads);
 }
 
 }  // namespace

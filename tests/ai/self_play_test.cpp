@@ -35,7 +35,7 @@ class CheckedComputer : public ComputerPlayer {
     void PlayCard(Table& table) override {
         GameState before = table.State;
         const int seat = before.CurrentSeat;
-        before.LocalLeads = before.TrickLeader == seat ? 1 : 0;
+        before.LocalLeads = before.TrickLeader == seat;
         spades_.PlayCard(table);
         const GameState& after = table.State;
         const Card card = after.TrickCards[seat];
@@ -45,7 +45,7 @@ class CheckedComputer : public ComputerPlayer {
         EXPECT_EQ(IsLegalCard(before, card), 1) << "seat " << seat << " played " << card;
         EXPECT_EQ(EmptySlots(after.Hands[seat]), EmptySlots(before.Hands[seat]) + 1);
         EXPECT_EQ(after.CurrentSeat, NextSeat(seat));
-        EXPECT_EQ(after.TurnDone, 1);
+        EXPECT_TRUE(after.TurnDone);
         ++cardsPlayed;
     }
 
@@ -68,7 +68,7 @@ class CheckedComputer : public ComputerPlayer {
 // computer's bid, a pass of its slots 1..N and the first legal card.
 void AnswerSeatOne(Table& table) {
     GameState& state = table.State;
-    if (state.ReceivedShown == 1) PressPassButton(table, {});
+    if (state.ReceivedShown) PressPassButton(table, {});
     if (state.CurrentSeat != 1) return;
     if (state.Stage == -1 && state.Tally[1].Bid.empty()) {
         const std::string bid = ComputerBid(state);
@@ -78,7 +78,7 @@ void AnswerSeatOne(Table& table) {
         std::vector<int> slots;
         for (int slot = 1; slot <= state.Rules.PassCount; ++slot) slots.push_back(slot);
         PressPassButton(table, slots);
-    } else if (state.Stage >= 0 && state.LocalTurn == 1) {
+    } else if (state.Stage >= 0 && state.LocalTurn) {
         PlayFirstLegalCard(table);
     }
 }
@@ -106,12 +106,12 @@ TEST_P(SelfPlay, WholeGameWithCheckedDecisions) {
     StartHand(table);
     testing::internal::CaptureStderr();  // the decision trace of the whole game
     int passes = 0;
-    while (table.State.RunState != -1 && passes < 200000 && !HasFatalFailure()) {
+    while (table.State.RunState != RunState::Over && passes < 200000 && !HasFatalFailure()) {
         ++passes;
-        if (!DriverPass(table) && table.State.RunState == 1) AnswerSeatOne(table);
+        if (!DriverPass(table) && table.State.RunState == RunState::Running) AnswerSeatOne(table);
     }
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(table.State.RunState, -1) << "after " << passes << " passes";
+    EXPECT_EQ(table.State.RunState, RunState::Over) << "after " << passes << " passes";
     EXPECT_GT(computer.cardsPlayed, 0);
     EXPECT_EQ(computer.passes > 0, table.State.Rules.PassingOn == 1);
 }

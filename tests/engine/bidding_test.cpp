@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/bid_options.h"
 #include "support/table_fixture.h"
 
 namespace trumbello {
@@ -115,7 +114,7 @@ TEST(LocalBid, MinimumTeamBidRefusesLowBids) {
     EXPECT_TRUE(LocalBid(f.table, BidButton::Bid, "4"));
     EXPECT_EQ(f.state.Tally[1].Bid, "4");
     EXPECT_EQ(f.state.CurrentSeat, 3);
-    EXPECT_EQ(f.state.TurnDone, 1);
+    EXPECT_TRUE(f.state.TurnDone);
     EXPECT_EQ(f.view.bidLabels[1], "Bid:4 Caught:0");
 
     for (const auto& [button, list] :
@@ -142,6 +141,18 @@ TEST(LocalBid, TenForTwoHundredRefusedAfterPartnersEleven) {
     AtLocalBid(f, "11");
     EXPECT_FALSE(LocalBid(f.table, BidButton::TenFor200, "2"));
     EXPECT_EQ(f.state.Tally[1].Bid, "");
+}
+
+TEST(LocalBid, RefusesAPressThePanelDoesNotOffer) {
+    TableFixture f;
+    f.state.Rules.AllowBlindNil = 0;
+    f.state.Rules.AllowOneBids = 0;
+    AtLocalBid(f, "4");
+    EXPECT_FALSE(LocalBid(f.table, BidButton::Blind6, "2"));    // partner has bid
+    EXPECT_FALSE(LocalBid(f.table, BidButton::BlindNil, "2"));  // house rule
+    EXPECT_FALSE(LocalBid(f.table, BidButton::Bid, "1"));       // not in the list
+    EXPECT_EQ(f.state.Tally[1].Bid, "");
+    EXPECT_TRUE(LocalBid(f.table, BidButton::Bid, "2"));
 }
 
 TEST(LocalBid, TeamBidBindsThePartner) {
@@ -178,8 +189,8 @@ TEST(LocalBid, VerifyBidsAsksFirst) {
 
 TEST(LocalBid, ClientSendsItsBidToTheHost) {
     TableFixture f;
-    f.state.Hosting = 0;
-    f.state.ClientConnected = 1;
+    f.state.Hosting = false;
+    f.state.ClientConnected = true;
     f.state.MySeat = 3;
     f.state.CurrentSeat = 3;
     EXPECT_TRUE(LocalBid(f.table, BidButton::Bid, "7"));
@@ -188,58 +199,6 @@ TEST(LocalBid, ClientSendsItsBidToTheHost) {
     ASSERT_EQ(packets.size(), 1U);
     EXPECT_EQ(packets[0].Command, "MYBID");
     EXPECT_EQ(packets[0].Text, "7");
-}
-
-TEST(ClientBid, AcceptedOnlyFromTheSeatToActAndOnlyAnOfferedBid) {
-    TableFixture f;
-    f.MakeRemoteHuman(3);
-    f.state.Stage = -1;
-    f.state.CurrentSeat = 3;
-    f.state.Tally[4].Bid = "5";
-    EXPECT_FALSE(HandleClientBid(f.table, 4, "4"));        // not its turn
-    EXPECT_FALSE(HandleClientBid(f.table, 3, "Blind 6"));  // partner has bid
-    EXPECT_FALSE(HandleClientBid(f.table, 3, "14"));       // no such bid
-    EXPECT_FALSE(HandleClientBid(f.table, 3, "0"));        // zero bids are off
-    f.state.Stage = 0;
-    EXPECT_FALSE(HandleClientBid(f.table, 3, "4"));  // play has begun
-    f.state.Stage = -1;
-    EXPECT_TRUE(HandleClientBid(f.table, 3, "TEN for 200"));
-    EXPECT_EQ(f.state.Tally[4].Bid, "TEN for 200");
-    EXPECT_EQ(f.state.CurrentSeat, 2);
-}
-
-TEST(ClientBid, PartnersTeamBidUncoversTheHostsHand) {
-    TableFixture f;
-    f.MakeRemoteHuman(2);
-    f.state.Stage = -1;
-    f.state.CurrentSeat = 2;
-    EXPECT_TRUE(HandleClientBid(f.table, 2, "Blind Moon"));
-    EXPECT_EQ(f.state.Tally[1].Bid, "Blind Moon");
-    EXPECT_EQ(f.view.faceUp, 1);
-}
-
-TEST(PanelBids, FollowTheHouseRules) {
-    TableFixture f;
-    f.state.Rules.AllowOneBids = 0;
-    f.state.Rules.AllowBlind5 = 0;
-    f.state.Rules.AllowZeroBids = 1;
-    const auto bids = PanelBids(f.state, 1);
-    const std::vector<std::string> expected{
-        "Blind Nil", "Blind Moon", "Blind 6", "2",   "3",          "4",  "5",
-        "6",         "7",          "8",       "9",   "10",         "11", "12",
-        "13",        "Shoot Moon", "0",       "NIL", "TEN for 200"};
-    EXPECT_EQ(bids, expected);
-}
-
-TEST(PanelBids, MinimumTeamBidWithoutShootMoonRefusesNil) {
-    TableFixture f;
-    f.state.Rules.MinimumTeamBidOn = 1;
-    f.state.Rules.MinimumTeamBid = 8;
-    f.state.Rules.AllowShootMoon = 0;
-    f.state.Tally[2].Bid = "3";
-    const std::vector<std::string> expected{"5",  "6",  "7",  "8",  "9",
-                                            "10", "11", "12", "13", "TEN for 200"};
-    EXPECT_EQ(PanelBids(f.state, 1), expected);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <vector>
 
@@ -71,6 +72,29 @@ TEST(Dealing, OneGeneratorGivesReproducibleButFreshDeals) {
     const auto earlier = first.state.Hands;
     DealHand(first.table);  // dealt at once after the first: still a new deal
     EXPECT_NE(first.state.Hands, earlier);
+}
+
+// The deal of one seed, card by card, in display order. The generator, the
+// shuffle and the dealing order together decide it: a change to any of them
+// deals other cards to the same seed, and a game log or a reported deal no
+// longer replays.
+TEST(Dealing, SeedTwentyTwentyFourDealsTheseHands) {
+    TableFixture f(2024);
+    DealHand(f.table);
+    const std::array<HandArray, kPlayerSeats + 1> expected{{
+        {},
+        // D 5 6 Q, C 4 10 A, H 3 7 9 K, S 9 10 A
+        {30, 31, 37, 3, 9, 13, 41, 45, 47, 51, 21, 22, 26},
+        // D 7 9 A, C 3 5 6 7 J Q, H 2 5 Q, S 3
+        {32, 34, 39, 2, 4, 5, 6, 10, 11, 40, 43, 50, 15},
+        // D 2 3 10 J, C 8, H 4 6 8 10, S 6 J Q K
+        {27, 28, 35, 36, 7, 42, 44, 46, 48, 18, 23, 24, 25},
+        // D 4 8 K, C 2 9 K, H J A, S 2 4 5 7 8
+        {29, 33, 38, 1, 8, 12, 49, 52, 14, 16, 17, 19, 20},
+    }};
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
+        EXPECT_EQ(f.state.Hands[seat], expected[seat]) << "seat " << seat;
+    }
 }
 
 TEST(Dealing, ShuffleIsAPermutation) {

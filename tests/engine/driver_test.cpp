@@ -9,110 +9,14 @@
 #include "engine/bidding.h"
 #include "engine/passing.h"
 #include "engine/trick_play.h"
+#include "support/game_runner.h"
 #include "support/table_fixture.h"
 
 namespace trumbello {
 namespace {
 
+using testing_support::GameRunner;
 using testing_support::TableFixture;
-
-// Plays the host's own seat 1 through the local input functions and seat 2 as a
-// remote human that answers the "TURN" packets it receives through the host's
-// client handlers. Seats 3 and 4 are the stand-in computers.
-class GameRunner {
-  public:
-    explicit GameRunner(TableFixture& f) : f_(f) { f_.MakeRemoteHuman(2); }
-
-    void StartGame() {
-        f_.state.HandStarter = 1;
-        f_.state.GameOver = 0;
-        ResetHand(f_.table);
-        StartHand(f_.table);
-    }
-
-    // Runs passes, answering the humans whenever the table waits, until the
-    // game is over. Returns the number of passes.
-    int RunGame() {
-        int passes = 0;
-        while (f_.state.RunState != -1 && passes < 200000) {
-            ++passes;
-            RecordStage();
-            if (!DriverPass(f_.table) && f_.state.RunState == 1) AnswerHumans();
-        }
-        return passes;
-    }
-
-    std::vector<int> stages;        // each distinct stage in order
-    std::vector<int> bidOrder;      // seats in bidding order, every hand
-    std::vector<int> handStarters;  // HandStarter of every hand
-
-  private:
-    void RecordStage() {
-        if (stages.empty() || stages.back() != f_.state.Stage) {
-            stages.push_back(f_.state.Stage);
-            if (f_.state.Stage == -1) handStarters.push_back(f_.state.HandStarter);
-        }
-    }
-
-    void AnswerHumans() {
-        GameState& state = f_.state;
-        if (state.ReceivedShown == 1) PressPassButton(f_.table, {});
-        if (state.CurrentSeat == 1) AnswerLocal();
-        if (state.CurrentSeat == 2) AnswerRemote();
-    }
-
-    void AnswerLocal() {
-        GameState& state = f_.state;
-        if (state.Stage == -1 && f_.view.bidPanelOpened > localBids_) {
-            ++localBids_;
-            bidOrder.push_back(1);
-            ASSERT_TRUE(LocalBid(f_.table, BidButton::Bid, "3"));
-        } else if (state.Stage == -2 && f_.view.passButton.starts_with("Pass")) {
-            std::vector<int> slots;
-            for (int slot = 0;
-                 slot < kHandSize && static_cast<int>(slots.size()) < state.Rules.PassCount;
-                 ++slot) {
-                if (state.Hands[1][slot] > 0) slots.push_back(slot);
-            }
-            PressPassButton(f_.table, slots);
-        } else if (state.Stage >= 0 && state.LocalTurn == 1) {
-            PlayFirstLegalCard(f_.table);
-        }
-    }
-
-    void AnswerRemote() {
-        const auto packets = f_.sink.PacketsTo(2);
-        const auto turn = std::find_if(packets.rbegin(), packets.rend(),
-                                       [](const GamePacket& p) { return p.Command == "TURN"; });
-        ASSERT_NE(turn, packets.rend());
-        ASSERT_EQ(turn->Params[0], "2");
-        const std::string mode = turn->Params[7];
-        GameState& state = f_.state;
-        if (mode == "-1") {
-            bidOrder.push_back(2);
-            const auto offered = PanelBids(state, 2);
-            const bool four = std::find(offered.begin(), offered.end(), "4") != offered.end();
-            ASSERT_TRUE(HandleClientBid(f_.table, 2, four ? "4" : offered.front()));
-        } else if (mode == "-2") {
-            std::vector<Card> cards;
-            for (const Card c : state.Hands[2]) {
-                if (c > 0 && static_cast<int>(cards.size()) < state.Rules.PassCount) {
-                    cards.push_back(c);
-                }
-            }
-            ASSERT_TRUE(HandleClientPass(f_.table, 2, cards));
-        } else {
-            const HandArray& hand = state.Hands[2];
-            const auto card = std::find_if(hand.begin(), hand.end(),
-                                           [&](Card c) { return IsLegalCard(state, c) == 1; });
-            ASSERT_NE(card, hand.end());
-            ASSERT_TRUE(HandleClientMove(f_.table, 2, *card));
-        }
-    }
-
-    TableFixture& f_;
-    int localBids_ = 0;
-};
 
 std::vector<std::string> Commands(const std::vector<GamePacket>& packets) {
     std::vector<std::string> commands;
@@ -157,11 +61,12 @@ TEST(Driver, WholePartnershipGameEndsWithAWinner) {
     GameRunner runner(f);
     runner.StartGame();
     const int passes = runner.RunGame();
-    ASSERT_EQ(f.state.RunState, -1) << "after " << passes << " passes";
-    EXPECT_EQ(f.state.GameOver, 1);
+    ASSERT_EQ(f.state.RunState, RunState::Over) << "after " << passes << " passes";
+    EXPECT_TRUE(f.state.GameOver);
     EXPECT_FALSE(DriverPass(f.table));  // idles once the game is over
 
     const auto packets = f.sink.PacketsTo(2);
+    ASSERT_FALSE(packets.empty());
     int handPointsBlue = 0;
     int handPointsRed = 0;
     int hands = 0;
@@ -192,9 +97,10 @@ TEST(Driver, HandsMoveThroughTheirStagesAndTheStarterMovesOn) {
     GameRunner runner(f);
     runner.StartGame();
     runner.RunGame();
-    ASSERT_GE(runner.handStarters.size(), 4U);
+    ASSERT_GE(runner.handStarters.size(), 5U);
     const std::vector<int> starters(runner.handStarters.begin(), runner.handStarters.begin() + 5);
     EXPECT_EQ(starters, (std::vector<int>{1, 3, 2, 4, 1}));
+    ASSERT_GE(runner.stages.size(), 16U);
     std::vector<int> firstHand(runner.stages.begin(), runner.stages.begin() + 15);
     std::vector<int> expected{-1};
     for (int stage = 0; stage <= 13; ++stage) expected.push_back(stage);
@@ -208,7 +114,7 @@ TEST(Driver, IndividualGameEndsForEverybody) {
     GameRunner runner(f);
     runner.StartGame();
     runner.RunGame();
-    ASSERT_EQ(f.state.RunState, -1);
+    ASSERT_EQ(f.state.RunState, RunState::Over);
     const auto packets = f.sink.PacketsTo(2);
     const auto winner = std::find_if(packets.begin(), packets.end(),
                                      [](const GamePacket& p) { return p.Command == "THEWINNER"; });
@@ -227,13 +133,14 @@ TEST(Driver, PassingComesBetweenBiddingAndPlay) {
     GameRunner runner(f);
     runner.StartGame();
     runner.RunGame();
-    ASSERT_EQ(f.state.RunState, -1);
+    ASSERT_EQ(f.state.RunState, RunState::Over);
     ASSERT_GE(runner.stages.size(), 3U);
     EXPECT_EQ(std::vector<int>(runner.stages.begin(), runner.stages.begin() + 3),
               (std::vector<int>{-1, -2, 0}));
     const auto commands = Commands(f.sink.PacketsTo(2));
     const auto lookie = std::find(commands.begin(), commands.end(), "LOOKIE");
     ASSERT_NE(lookie, commands.end());
+    ASSERT_NE(lookie, commands.begin());
     EXPECT_EQ(*(lookie - 1), "HERE");  // the hand after the exchange comes first
     const auto packets = f.sink.PacketsTo(2);
     EXPECT_EQ(packets[static_cast<std::size_t>(lookie - commands.begin()) - 1].Params[0], "9999");
@@ -264,10 +171,10 @@ TEST(Driver, TakeoverHandsTheTurnToTheComputer) {
     StartHand(f.table);
     EXPECT_FALSE(DriverPass(f.table));  // waits for seat 2's bid
     f.state.Seats[2].Kind = std::string(kComputer);
-    f.state.Seats[2].Takeover = 1;
+    f.state.Seats[2].Takeover = true;
     EXPECT_TRUE(DriverPass(f.table));
     EXPECT_EQ(f.state.Tally[2].Bid, "3");
-    EXPECT_EQ(f.state.Seats[2].Takeover, 0);
+    EXPECT_FALSE(f.state.Seats[2].Takeover);
 }
 
 TEST(Driver, HighBidderLeadsTheFirstTrick) {

@@ -91,9 +91,9 @@ TEST_F(IndividualHand, ExampleHandUpdatesHistoryLabelsAndTurn) {
     EXPECT_THAT(t.View.Calls,
                 ElementsAre("Score 1 40", "Bags 1 0", "Score 2 -20", "Bags 2 0", "Score 3 21",
                             "Bags 3 1", "Score 4 100", "Bags 4 0", "History 0", "Totals 0"));
-    EXPECT_EQ(state.RunState, 0);
-    EXPECT_EQ(state.TurnDone, 0);
-    EXPECT_EQ(state.GameOver, 0);
+    EXPECT_EQ(state.RunState, RunState::Stopped);
+    EXPECT_FALSE(state.TurnDone);
+    EXPECT_FALSE(state.GameOver);
     EXPECT_TRUE(t.Sink.sent.empty());
 }
 
@@ -141,14 +141,14 @@ TEST_P(IndividualGameEnd, AnySeatAtTargetEndsIt) {
 
     ASSERT_EQ(state.Tally[4].Score, c.Scores[3]);
     if (!c.Over) {
-        EXPECT_EQ(state.GameOver, 0);
-        EXPECT_EQ(state.RunState, 0);
+        EXPECT_FALSE(state.GameOver);
+        EXPECT_EQ(state.RunState, RunState::Stopped);
         EXPECT_EQ(t.View.Calls.back(), "Totals 0");
         EXPECT_TRUE(t.Sink.sent.empty());
         return;
     }
-    EXPECT_EQ(state.GameOver, 1);
-    EXPECT_EQ(state.RunState, -1);
+    EXPECT_TRUE(state.GameOver);
+    EXPECT_EQ(state.RunState, RunState::Over);
     const std::vector<std::string> tail(t.View.Calls.end() - 3, t.View.Calls.end());
     EXPECT_THAT(tail, ElementsAre("LastTrick 0", "Result 4", "Start \"Start\""));
     for (const int connection : {5, 9}) {

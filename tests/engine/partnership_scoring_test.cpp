@@ -103,9 +103,9 @@ TEST(ScorePartnership, ExampleHandUpdatesHistoryLabelsAndTurn) {
     EXPECT_EQ(state.Tally[1].Bags, 3);
     EXPECT_THAT(t.View.Calls, ElementsAre("Score 1 161", "Bags 1 3", "Score 3 -80", "Bags 3 0",
                                           "History 1", "Totals 1"));
-    EXPECT_EQ(state.RunState, 0);
-    EXPECT_EQ(state.TurnDone, 0);
-    EXPECT_EQ(state.GameOver, 0);
+    EXPECT_EQ(state.RunState, RunState::Stopped);
+    EXPECT_FALSE(state.TurnDone);
+    EXPECT_FALSE(state.GameOver);
     EXPECT_TRUE(t.Sink.sent.empty());
 }
 
@@ -211,17 +211,17 @@ TEST_P(PartnershipGameEnd, ResultAndWinnerPacket) {
     ASSERT_EQ(state.Tally[1].Score, c.Blue);
     ASSERT_EQ(state.Tally[3].Score, c.Red);
     if (c.Result == 0) {
-        EXPECT_EQ(state.GameOver, 0);
-        EXPECT_EQ(state.RunState, 0);
+        EXPECT_FALSE(state.GameOver);
+        EXPECT_EQ(state.RunState, RunState::Stopped);
         EXPECT_EQ(t.View.Calls.back(), "Totals 1");
         EXPECT_TRUE(t.Sink.sent.empty());
         return;
     }
-    EXPECT_EQ(state.GameOver, 1);
-    EXPECT_EQ(state.RunState, -1);
+    EXPECT_TRUE(state.GameOver);
+    EXPECT_EQ(state.RunState, RunState::Over);
     const std::vector<std::string> tail(t.View.Calls.end() - 3, t.View.Calls.end());
-    EXPECT_THAT(tail,
-                ElementsAre("LastTrick 0", "Result " + std::to_string(c.Result), "Start \"\""));
+    EXPECT_THAT(
+        tail, ElementsAre("LastTrick 0", "Result " + std::to_string(c.Result), "Start \"Start\""));
     for (const int connection : {5, 9}) {
         const auto packets = t.Sink.PacketsTo(connection);
         ASSERT_EQ(packets.size(), 1U);
@@ -249,10 +249,10 @@ TEST(ScorePartnership, TargetScoreIsTheRules) {
     state.Rules.TargetScore = 100;
     t.SetHand({"3", "3", "4", "3"}, {3, 3, 4, 3});
     ScorePartnership(t.Host);
-    EXPECT_EQ(state.GameOver, 0);
+    EXPECT_FALSE(state.GameOver);
     t.SetHand({"3", "3", "4", "3"}, {3, 3, 4, 3});
     ScorePartnership(t.Host);
-    EXPECT_EQ(state.GameOver, 1);
+    EXPECT_TRUE(state.GameOver);
     EXPECT_EQ(t.Sink.PacketsTo(5).at(0).Params[0], "2");
 }
 

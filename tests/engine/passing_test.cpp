@@ -26,7 +26,7 @@ TEST(PassButton, PassesExactlyThePassCount) {
     f.state.CurrentSeat = 1;
     PressPassButton(f.table, {0, 1, 2, 3, 4});
     EXPECT_EQ(f.state.ReceivedCards[2][1], 0);
-    EXPECT_EQ(f.state.TurnDone, 0);
+    EXPECT_FALSE(f.state.TurnDone);
 
     PressPassButton(f.table, {0, 5, 8});
     EXPECT_EQ(f.state.ReceivedCards[2][1], 27);
@@ -35,7 +35,7 @@ TEST(PassButton, PassesExactlyThePassCount) {
     EXPECT_EQ(f.state.Hands[1][0], -1);
     EXPECT_EQ(f.state.Hands[1][5], -1);
     EXPECT_EQ(f.state.CurrentSeat, 3);
-    EXPECT_EQ(f.state.TurnDone, 1);
+    EXPECT_TRUE(f.state.TurnDone);
     EXPECT_EQ(f.view.passButton, "hidden:Pass 3 Across");
 }
 
@@ -70,8 +70,8 @@ TEST(ShowReceivedCards, RaisesTheHostsCardsAndTellsEachHuman) {
     f.GiveHand(1, {27, 29, 1, 4, 3, 40, 41, 43, 14, 15, 16, 17, 18});
     ShowReceivedCards(f.table);
     EXPECT_EQ(f.view.raised, (std::vector<int>{1, 3, 7}));
-    EXPECT_EQ(f.state.ReceivedShown, 1);
-    EXPECT_EQ(f.state.TurnDone, 1);
+    EXPECT_TRUE(f.state.ReceivedShown);
+    EXPECT_TRUE(f.state.TurnDone);
     EXPECT_EQ(f.view.passButton, "OK");
     const auto packets = f.sink.PacketsTo(4);
     ASSERT_EQ(packets.size(), 1U);
@@ -81,7 +81,7 @@ TEST(ShowReceivedCards, RaisesTheHostsCardsAndTellsEachHuman) {
     EXPECT_EQ(packets[0].Params[4], "");
 
     PressPassButton(f.table, {});  // the "OK"
-    EXPECT_EQ(f.state.ReceivedShown, 0);
+    EXPECT_FALSE(f.state.ReceivedShown);
     EXPECT_EQ(f.view.passButton, "hidden:Pass 3 Across");
 }
 

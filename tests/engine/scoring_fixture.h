@@ -23,7 +23,7 @@ class RecordingView : public TableView {
     void SetBagLabel(int seat, int bags) override { Record("Bags", seat, bags); }
     void HistoryChanged(bool partners) override { Record("History", partners); }
     void SetSheetTotals(bool partners) override { Record("Totals", partners); }
-    void ShowGameResult(int result) override { Record("Result", result); }
+    void ShowGameResult(GameResult result) override { Record("Result", static_cast<int>(result)); }
     void ShowHandReport(bool partners) override { Record("Report", partners); }
     void ShowStartButton(std::string_view caption) override {
         Calls.push_back("Start \"" + std::string(caption) + "\"");
@@ -59,8 +59,8 @@ struct ScoringTable {
         SetSeat(3, kComputer, 6);
         SetSeat(4, kHuman, 0);
         SetSeat(7, kHuman, 9);
-        Host.State.RunState = 1;
-        Host.State.TurnDone = 1;
+        Host.State.RunState = RunState::Running;
+        Host.State.TurnDone = true;
     }
 
     void SetSeat(int seat, std::string_view kind, int connection) {

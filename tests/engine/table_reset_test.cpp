@@ -12,19 +12,19 @@ TEST(ResetTableState, EmptiesTheTableAndKeepsWhatBelongsToTheProgram) {
     t.GiveHand(2, {5, 6});
     t.state.Tally[3].Score = 120;
     t.state.TrickCards[4] = 17;
-    t.state.GameStarted = 1;
-    t.state.WatchingClosed = 1;
+    t.state.GameStarted = true;
+    t.state.WatchingClosed = true;
     t.state.IndividualHistory = "line";
     t.state.TablePort = 7020;
-    t.state.HideFromSpectators = 1;
+    t.state.HideFromSpectators = true;
     t.state.Rules.TargetScore = 300;
 
     ResetTableState(t.state);
 
-    EXPECT_EQ(t.state.Hosting, 0);
+    EXPECT_FALSE(t.state.Hosting);
     EXPECT_EQ(t.state.MySeat, 0);
-    EXPECT_EQ(t.state.GameStarted, 0);
-    EXPECT_EQ(t.state.WatchingClosed, 0);
+    EXPECT_FALSE(t.state.GameStarted);
+    EXPECT_FALSE(t.state.WatchingClosed);
     EXPECT_EQ(t.state.IndividualHistory, "");
     EXPECT_EQ(t.state.Tally[3].Score, 0);
     for (int seat = 1; seat <= kMaxSeats; ++seat) {
@@ -36,7 +36,7 @@ TEST(ResetTableState, EmptiesTheTableAndKeepsWhatBelongsToTheProgram) {
         for (const Card card : t.state.Hands[seat]) EXPECT_EQ(card, kGoneCard);
     }
     EXPECT_EQ(t.state.TablePort, 7020);
-    EXPECT_EQ(t.state.HideFromSpectators, 1);
+    EXPECT_TRUE(t.state.HideFromSpectators);
     EXPECT_EQ(t.state.Rules.TargetScore, 300);
 }
 

@@ -30,10 +30,10 @@ TEST_P(IsLegalCardCases, Decides) {
     if (c.lead > 0) {
         f.state.TrickLeader = 1;
         f.state.TrickCards[1] = c.lead;
-        f.state.LocalLeads = 0;
+        f.state.LocalLeads = false;
     } else {
         f.state.TrickLeader = 3;
-        f.state.LocalLeads = 1;
+        f.state.LocalLeads = true;
     }
     EXPECT_EQ(IsLegalCard(f.state, c.card), c.legal);
 }
@@ -98,7 +98,7 @@ TEST(RecordPlayedCard, UpdatesTheTableAndTellsEveryHuman) {
     EXPECT_EQ(f.state.Hands[1][0], -1);
     EXPECT_EQ(f.state.LeadCount(Suit::Heart), 1);
     EXPECT_EQ(f.state.CurrentSeat, 3);
-    EXPECT_EQ(f.state.TurnDone, 1);
+    EXPECT_TRUE(f.state.TurnDone);
     const auto packets = f.sink.PacketsTo(2);
     ASSERT_EQ(packets.size(), 1U);
     EXPECT_EQ(packets[0].Command, "MOVE");
@@ -123,7 +123,7 @@ TEST(EndTrick, WinnerLeadsAndSpadesBreak) {
     EXPECT_EQ(f.state.Tally[2].Caught, 1);
     EXPECT_EQ(f.state.SpadesBroken, 1);
     EXPECT_EQ(f.state.Stage, 3);
-    EXPECT_EQ(f.state.LocalLeads, 0);
+    EXPECT_FALSE(f.state.LocalLeads);
     EXPECT_EQ(f.state.LastTrick, (std::array<Card, 5>{-1, 45, 14, 46, 47}));
     EXPECT_EQ(f.state.TrickCards, (std::array<Card, 5>{-1, -1, -1, -1, -1}));
     EXPECT_EQ(f.view.bidLabels[2], "Bid:4 Caught:1");
@@ -146,7 +146,7 @@ TEST(HandleClientMove, AcceptsOnlyTheSeatToActWithAHeldLegalCard) {
     f.state.TrickLeader = 1;
     f.state.TrickCards[1] = 45;
     f.state.CurrentSeat = 3;
-    f.state.LocalLeads = 0;
+    f.state.LocalLeads = false;
     EXPECT_FALSE(HandleClientMove(f.table, 2, 40));  // not its turn
     EXPECT_FALSE(HandleClientMove(f.table, 3, 52));  // not held
     EXPECT_FALSE(HandleClientMove(f.table, 3, 2));   // must follow suit
@@ -163,25 +163,25 @@ TEST(PlayLocalCard, OnlyOnTheLocalTurnAndOnlyLegalCards) {
     f.GiveHand(1, {40, 14});
     f.state.CurrentSeat = 1;
     f.state.TrickLeader = 1;
-    f.state.LocalLeads = 1;
+    f.state.LocalLeads = true;
     EXPECT_FALSE(PlayLocalCard(f.table, 0));  // not the local turn
-    f.state.LocalTurn = 1;
+    f.state.LocalTurn = true;
     EXPECT_FALSE(PlayLocalCard(f.table, 1));  // spades not broken
     EXPECT_TRUE(PlayLocalCard(f.table, 0));
-    EXPECT_EQ(f.state.LocalTurn, 0);
+    EXPECT_FALSE(f.state.LocalTurn);
     EXPECT_EQ(f.state.TrickCards[1], 40);
 }
 
 TEST(PlayLocalCard, ClientSendsItsMoveToTheHost) {
     TableFixture f;
-    f.state.Hosting = 0;
-    f.state.ClientConnected = 1;
+    f.state.Hosting = false;
+    f.state.ClientConnected = true;
     f.state.MySeat = 2;
     f.state.MyConnection = 4;
     f.GiveHand(2, {40});
     f.state.CurrentSeat = 2;
-    f.state.LocalTurn = 1;
-    f.state.LocalLeads = 1;
+    f.state.LocalTurn = true;
+    f.state.LocalLeads = true;
     EXPECT_TRUE(PlayLocalCard(f.table, 0));
     const auto packets = f.sink.PacketsTo(0);
     ASSERT_EQ(packets.size(), 1U);
@@ -196,20 +196,20 @@ TEST(AutoPlay, PlaysTheFirstLegalCardOrSwitchesOff) {
     f.GiveHand(1, {14, 40, 41});
     f.state.CurrentSeat = 1;
     f.state.TrickLeader = 1;
-    f.state.LocalLeads = 1;
+    f.state.LocalLeads = true;
     SetAutoPlay(f.table, true);  // not the local turn: only the caption changes
     EXPECT_EQ(f.view.autoPlayCaption, "Stop");
     EXPECT_EQ(f.state.TrickCards[1], -1);
 
-    f.state.LocalTurn = 1;
+    f.state.LocalTurn = true;
     PlayFirstLegalCard(f.table);
     EXPECT_EQ(f.state.TrickCards[1], 40);  // the spade may not lead yet
 
     TableFixture empty;
     empty.GiveHand(1, {});
-    empty.state.LocalTurn = 1;
+    empty.state.LocalTurn = true;
     SetAutoPlay(empty.table, true);
-    EXPECT_EQ(empty.state.AutoPlay, 0);
+    EXPECT_FALSE(empty.state.AutoPlay);
     EXPECT_EQ(empty.view.autoPlayCaption, "AutoPlay");
 }
 

@@ -18,10 +18,10 @@ struct ChatTable : TableFixture {
         MakeRemoteHuman(5);
     }
     void BecomeClient() {
-        state.Hosting = 0;
-        state.ClientConnected = 1;
+        state.Hosting = false;
+        state.ClientConnected = true;
     }
-    void LeaveTable() { state.Hosting = 0; }
+    void LeaveTable() { state.Hosting = false; }
     std::vector<std::string> TextsTo(int connection) const {
         std::vector<std::string> texts;
         for (const GamePacket& packet : sink.PacketsTo(connection)) {
@@ -98,7 +98,7 @@ TEST(ChatInput, WithoutATableChatIsDropped) {
     HandleChatInput(t.table, "/HIDE", "me");
     EXPECT_TRUE(t.sink.sent.empty());
     EXPECT_TRUE(t.view.chatLines.empty());
-    EXPECT_EQ(t.state.HideFromSpectators, 0);
+    EXPECT_FALSE(t.state.HideFromSpectators);
 }
 
 TEST(ChatInput, ClientConnectedSendsChatToTheHost) {
@@ -107,14 +107,14 @@ TEST(ChatInput, ClientConnectedSendsChatToTheHost) {
     HandleChatInput(t.table, "/hide", "guest");
     HandleChatInput(t.table, "/NOWATCH", "guest");
     EXPECT_EQ(t.TextsTo(0), (Texts{"PCHAT:<guest>/hide", "PCHAT:<guest>/NOWATCH"}));
-    EXPECT_EQ(t.state.HideFromSpectators, 0);
-    EXPECT_EQ(t.state.WatchingClosed, 0);
+    EXPECT_FALSE(t.state.HideFromSpectators);
+    EXPECT_FALSE(t.state.WatchingClosed);
 }
 
 TEST(ChatInput, HideTwiceHidesThenShowsTheHandsToSpectators) {
     ChatTable t;
     HandleChatInput(t.table, "/Hide", "host");
-    EXPECT_EQ(t.state.HideFromSpectators, 1);
+    EXPECT_TRUE(t.state.HideFromSpectators);
     const std::vector<GamePacket> toSpectator = t.sink.PacketsTo(5);
     ASSERT_EQ(toSpectator.size(), 2U);
     EXPECT_EQ(toSpectator[0].Text, "### Spectators cannot view hands now.");
@@ -123,7 +123,7 @@ TEST(ChatInput, HideTwiceHidesThenShowsTheHandsToSpectators) {
     EXPECT_EQ(t.sink.CommandsTo(2), Texts{"PCHAT"});  // players keep their hands
 
     HandleChatInput(t.table, "/HIDE", "host");
-    EXPECT_EQ(t.state.HideFromSpectators, 0);
+    EXPECT_FALSE(t.state.HideFromSpectators);
     EXPECT_EQ(t.view.chatLines, (Texts{"### Spectators cannot view hands now.",
                                        "### Spectators can now view hands."}));
     EXPECT_EQ(t.sink.CommandsTo(5), (Texts{"PCHAT", "MYHAND", "PCHAT"}));
@@ -132,9 +132,9 @@ TEST(ChatInput, HideTwiceHidesThenShowsTheHandsToSpectators) {
 TEST(ChatInput, NoWatchTogglesClosingTheTableToNewcomers) {
     ChatTable t;
     HandleChatInput(t.table, "/nowatch", "host");
-    EXPECT_EQ(t.state.WatchingClosed, 1);
+    EXPECT_TRUE(t.state.WatchingClosed);
     HandleChatInput(t.table, "/NoWatch please", "host");
-    EXPECT_EQ(t.state.WatchingClosed, 0);
+    EXPECT_FALSE(t.state.WatchingClosed);
     EXPECT_EQ(t.TextsTo(2), (Texts{"PCHAT:*** No players will now be able to watch this game.",
                                    "PCHAT:*** Players will now be able to watch this game."}));
 }
@@ -152,7 +152,7 @@ void PrintTo(const PortCase& c, std::ostream* out) {
 class PortChange : public testing::TestWithParam<PortCase> {};
 
 TEST_P(PortChange, SetsThePortOnlyForANumberThatFitsAndNeverSendsTheCommand) {
-    for (const int hosting : {1, 0}) {
+    for (const bool hosting : {true, false}) {
         ChatTable t;
         t.state.Hosting = hosting;
         HandleChatInput(t.table, GetParam().typed, "host");

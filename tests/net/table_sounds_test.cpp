@@ -65,8 +65,8 @@ TEST(TableSound, HostPlaysAnnouncesAndSendsTheSoundToEveryHuman) {
 
 TEST(TableSound, ClientAsksTheHost) {
     testing_support::TableFixture t;
-    t.state.Hosting = 0;
-    t.state.ClientConnected = 1;
+    t.state.Hosting = false;
+    t.state.ClientConnected = true;
     SendTableSound(t.table, "OHNO");
     EXPECT_TRUE(t.view.sounds.empty());
     const std::vector<GamePacket> sent = t.sink.PacketsTo(0);

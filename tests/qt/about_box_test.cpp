@@ -7,10 +7,13 @@
 #include <QWidget>
 
 #include "extras/about_box.h"
+#include "qt/controls.h"
 #include "ui/twips.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::Control;
 
 class AboutBoxPlacement : public testing::Test {
   protected:
@@ -30,16 +33,23 @@ TEST_F(AboutBoxPlacement, BelowAndRightOfTheMainWindowInItsNormalState) {
     EXPECT_EQ(AboutBoxPlace(&main, &lobby, box), main.pos() + QPoint(Px(2200), Px(1700)));
 }
 
-TEST_F(AboutBoxPlacement, CentredOverTheLobbyWhenTheMainWindowIsNotNormal) {
-    for (const auto state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
-        main.setWindowState(state);
-        const QPoint place = AboutBoxPlace(&main, &lobby, box);
-        EXPECT_EQ(place + QPoint(box.width() / 2, box.height() / 2),
-                  lobby.pos() + QPoint(lobby.frameGeometry().width() / 2,
-                                       lobby.frameGeometry().height() / 2));
-    }
-    EXPECT_EQ(AboutBoxPlace(nullptr, &lobby, box), AboutBoxPlace(&main, &lobby, box));
+class AboutBoxOverTheLobby : public AboutBoxPlacement,
+                             public testing::WithParamInterface<Qt::WindowState> {};
+
+TEST_P(AboutBoxOverTheLobby, CentredOverTheLobbyWhenTheMainWindowIsNotNormal) {
+    main.setWindowState(GetParam());
+    const QPoint place = AboutBoxPlace(&main, &lobby, box);
+    EXPECT_EQ(place + QPoint(box.width() / 2, box.height() / 2),
+              lobby.pos() +
+                  QPoint(lobby.frameGeometry().width() / 2, lobby.frameGeometry().height() / 2));
+    EXPECT_EQ(AboutBoxPlace(nullptr, &lobby, box), place);  // as without a main window
 }
+
+INSTANTIATE_TEST_SUITE_P(MainWindowStates, AboutBoxOverTheLobby,
+                         testing::Values(Qt::WindowMinimized, Qt::WindowMaximized),
+                         [](const auto& tested) {
+                             return tested.param == Qt::WindowMinimized ? "Minimized" : "Maximized";
+                         });
 
 TEST_F(AboutBoxPlacement, AtItsDesignPlaceWhenNeitherWindowIsNormal) {
     const QPoint design = TwipsPoint(2445, 3960);
@@ -63,15 +73,14 @@ TEST(AboutBox, NamesTheProgramAndItsVersionAndOkClosesIt) {
     EXPECT_EQ(about.windowTitle(), QStringLiteral(" About Trumbello"));
     EXPECT_EQ(about.size(), TwipsSize(5460, 2730));
     EXPECT_EQ(about.palette().color(QPalette::Window), QColor(192, 192, 192));
-    const QString text = about.findChild<QLabel*>(QStringLiteral("AboutText"))->text();
+    const QString text = Control<QLabel>(about, QStringLiteral("AboutText")).text();
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^Trumbello Version \\d+\\.\\d+"))))
         << text.toStdString();
 
-    auto* ok = about.findChild<QPushButton*>();
-    ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
-    EXPECT_TRUE(ok->isDefault());
-    QTest::mouseClick(ok, Qt::LeftButton);
+    auto& ok = Control<QPushButton>(about);
+    EXPECT_EQ(ok.text(), QStringLiteral("OK"));
+    EXPECT_TRUE(ok.isDefault());
+    QTest::mouseClick(&ok, Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
 }
 

@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include <string>
 #include <vector>
 
 namespace trumbello {
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Deck, CardFaceTest,
                                          FaceCase{27, "2_diamond"}, FaceCase{38, "king_diamond"},
                                          FaceCase{40, "2_heart"}, FaceCase{51, "king_heart"},
                                          FaceCase{52, "1_heart"}, FaceCase{53, "black_joker"},
-                                         FaceCase{54, "red_joker"}));
+                                         FaceCase{54, "red_joker"}),
+                         [](const auto& tested) { return std::string(tested.param.element); });
 
 // Every picture, from the deck or drawn when the deck is missing.
 class AllPicturesTest : public testing::TestWithParam<bool> {

@@ -10,11 +10,16 @@
 #include <QTest>
 
 #include "engine/game_state.h"
+#include "qt/controls.h"
 #include "table/game_settings_window.h"
 #include "table/score_windows.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::MissingControl;
+
+using testing_support::Control;
 
 GameSettingsWindow* OpenWindow(const QWidget& main) {
     QList<GameSettingsWindow*> shown;
@@ -36,6 +41,7 @@ HouseRules AllOn() {
     rules.MinimumTeamBid = 5;
     rules.PassingOn = 1;
     rules.PassCount = 2;
+    rules.OvertrickValue = 10;
     rules.TargetScore = 300;
     return rules;
 }
@@ -50,6 +56,7 @@ HouseRules AllOff() {
     rules.AllowShootMoon = 0;
     rules.AllowTenFor200 = 0;
     rules.AllowOneBids = 0;
+    rules.CountBagsWonByNil = 0;
     rules.TargetScore = 250;
     return rules;
 }
@@ -59,6 +66,7 @@ struct CaptionCase {
     HouseRules rules;
     bool ticked;
     QStringList captions;
+    QString overtricks;
     QString playingTo;
 };
 
@@ -81,27 +89,29 @@ TEST_P(GameSettingsCaptions, ShowEachRuleAndTheTarget) {
         EXPECT_EQ(box->isChecked(), GetParam().ticked) << box->text().toStdString();
     }
     EXPECT_EQ(captions, GetParam().captions);
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("PlayingTo"))->text(),
-              GetParam().playingTo);
+    EXPECT_EQ(Control<QLabel>(*window, QStringLiteral("OvertrickValue")).text(),
+              GetParam().overtricks);
+    EXPECT_EQ(Control<QLabel>(*window, QStringLiteral("PlayingTo")).text(), GetParam().playingTo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, GameSettingsCaptions,
     testing::Values(
-        CaptionCase{"AllOn", AllOn(), true,
-                    QStringList{"Allow Blind Nil", "Allow Blind 5", "Allow Blind 6", "Allow 1 Bids",
-                                "Allow Blind Moon", "Allow Shoot Moon", "Allow 10 for 200",
-                                "Allow Bids of Zero", "Use Jokers", "High Bidder Leads",
-                                "Play with Partners", "Sandbag Penalty On (7 bags cost 50)",
-                                "Minimum Team Bid (5)", "Passing Cards (2)"},
-                    "Playing to 300 Points"},
+        CaptionCase{
+            "AllOn", AllOn(), true,
+            QStringList{"Allow Blind Nil", "Allow Blind 5", "Allow Blind 6", "Allow 1 Bids",
+                        "Allow Blind Moon", "Allow Shoot Moon", "Allow 10 for 200",
+                        "Allow Bids of Zero", "Use Jokers", "High Bidder Leads",
+                        "Play with Partners", "Sandbag Penalty On (7 bags cost 50)",
+                        "Count Bags Won by NIL", "Minimum Team Bid (5)", "Passing Cards (2)"},
+            "Overtrick value: 10", "Playing to 300 Points"},
         CaptionCase{"AllOff", AllOff(), false,
                     QStringList{"Allow Blind Nil", "Allow Blind 5", "Allow Blind 6", "Allow 1 Bids",
                                 "Allow Blind Moon", "Allow Shoot Moon", "Allow 10 for 200",
                                 "Allow Bids of Zero", "Use Jokers", "High Bidder Leads",
-                                "Play with Partners", "Sandbag Penalty On", "Minimum Team Bid",
-                                "Passing Cards"},
-                    "Playing to 250 Points"}),
+                                "Play with Partners", "Sandbag Penalty On", "Count Bags Won by NIL",
+                                "Minimum Team Bid", "Passing Cards"},
+                    "Overtrick value: 1", "Playing to 250 Points"}),
     [](const auto& tested) { return tested.param.name; });
 
 class GameSettingsWindowTest : public testing::Test {
@@ -110,7 +120,7 @@ class GameSettingsWindowTest : public testing::Test {
     GameSettingsWindow& Open() {
         windows.ShowGameSettings();
         GameSettingsWindow* window = OpenWindow(main);
-        EXPECT_NE(window, nullptr);
+        if (window == nullptr) throw MissingControl("no game settings window is open");
         return *window;
     }
     GameState state;
@@ -141,27 +151,32 @@ TEST_F(GameSettingsWindowTest, GoesToTheTopLeftWhenTheMainWindowIsMinimised) {
     EXPECT_EQ(Open().pos(), main.screen()->geometry().topLeft());
 }
 
-TEST_F(GameSettingsWindowTest, AClickChangesNoRuleAndTheFocusStaysOnOk) {
+class GameSettingsBoxClick : public GameSettingsWindowTest,
+                             public testing::WithParamInterface<int> {};
+
+TEST_P(GameSettingsBoxClick, ChangesNoRuleAndTheFocusStaysOnOk) {
     main.show();
     GameSettingsWindow& window = Open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    auto* ok = window.findChild<QPushButton*>();
+    const auto& ok = Control<QPushButton>(window);
     const auto boxes = window.findChildren<QCheckBox*>();
-    ASSERT_EQ(boxes.size(), 14);
-    for (QCheckBox* box : {boxes[0], boxes[7]}) {
-        const bool before = box->isChecked();
-        QTest::mouseClick(box, Qt::LeftButton);
-        EXPECT_EQ(box->isChecked(), before) << box->text().toStdString();
-        EXPECT_TRUE(ok->hasFocus());
-    }
+    ASSERT_EQ(boxes.size(), 15);
+    QCheckBox* box = boxes[GetParam()];
+    const bool before = box->isChecked();
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(box->isChecked(), before) << box->text().toStdString();
+    EXPECT_TRUE(ok.hasFocus());
     QTest::keyClick(&window, Qt::Key_Tab);
-    EXPECT_TRUE(ok->hasFocus());
+    EXPECT_TRUE(ok.hasFocus());
 }
+
+// The first box of each column.
+INSTANTIATE_TEST_SUITE_P(Boxes, GameSettingsBoxClick, testing::Values(0, 7));
 
 TEST_F(GameSettingsWindowTest, ClosesOnOkAndOnLossOfActivation) {
     main.show();
     const QPointer<GameSettingsWindow> first = &Open();
-    QTest::mouseClick(first->findChild<QPushButton*>(), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*first), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
 
     const QPointer<GameSettingsWindow> second = &Open();

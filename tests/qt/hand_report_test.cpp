@@ -8,12 +8,15 @@
 #include <QTest>
 
 #include "engine/game_state.h"
+#include "qt/controls.h"
 #include "table/hand_report.h"
 #include "table/score_windows.h"
 #include "ui/twips.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::Control;
 
 // A scored hand: Blue bid 4 and 2, took 7 and reached its bag limit; Red bid
 // 4 and 4 and took 6.
@@ -34,8 +37,7 @@ GameState ScoredHand() {
 }
 
 QString Text(const QWidget& report, const QString& name) {
-    const auto* label = report.findChild<QLabel*>(name);
-    return label == nullptr ? QStringLiteral("<missing>") : label->text();
+    return Control<QLabel>(report, name).text();
 }
 
 bool HasLabel(const QWidget& report, const QString& text) {
@@ -78,19 +80,23 @@ TEST_F(HandReportTest, ABagPenaltyIsTheBonusAndCountsInTheTotal) {
     EXPECT_EQ(Text(*report, QStringLiteral("RedTotal")), QStringLiteral("-80"));
 }
 
-TEST_F(HandReportTest, ShowsEachSeatsNameBidAndTricks) {
-    for (const bool partners : {true, false}) {
-        SCOPED_TRACE(partners);
-        windows.ShowHandReport(partners);
-        const HandReport* report = OpenReport(main);
-        ASSERT_NE(report, nullptr);
-        EXPECT_TRUE(HasLabel(*report, QStringLiteral("Bid")));
-        EXPECT_TRUE(HasLabel(*report, QStringLiteral("Caught")));
-        EXPECT_EQ(Text(*report, QStringLiteral("Name2")), QStringLiteral("Bob"));
-        EXPECT_EQ(Text(*report, QStringLiteral("Bid4")), QStringLiteral("NIL"));
-        EXPECT_EQ(Text(*report, QStringLiteral("Caught3")), QStringLiteral("6"));
-    }
+class HandReportOfBothKinds : public HandReportTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(HandReportOfBothKinds, ShowsEachSeatsNameBidAndTricks) {
+    windows.ShowHandReport(GetParam());
+    const HandReport* report = OpenReport(main);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(HasLabel(*report, QStringLiteral("Bid")));
+    EXPECT_TRUE(HasLabel(*report, QStringLiteral("Caught")));
+    EXPECT_EQ(Text(*report, QStringLiteral("Name2")), QStringLiteral("Bob"));
+    EXPECT_EQ(Text(*report, QStringLiteral("Bid4")), QStringLiteral("NIL"));
+    EXPECT_EQ(Text(*report, QStringLiteral("Caught3")), QStringLiteral("6"));
 }
+
+INSTANTIATE_TEST_SUITE_P(PartnersOrNot, HandReportOfBothKinds, testing::Bool(),
+                         [](const auto& tested) {
+                             return tested.param ? "Partners" : "Individual";
+                         });
 
 TEST_F(HandReportTest, WithoutPartnersEachSeatHasItsOwnScore) {
     state.HandPoints = {0, 50, -20, 21, 100};
@@ -126,7 +132,7 @@ TEST_F(HandReportTest, OkClosesIt) {
     windows.ShowHandReport(true);
     const QPointer<HandReport> report = OpenReport(main);
     ASSERT_FALSE(report.isNull());
-    QTest::mouseClick(report->findChild<QPushButton*>(), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*report), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return report.isNull(); }));
 }
 

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QTextBrowser>
 
+#include <string>
+
 #include "extras/help_topics.h"
 #include "extras/help_viewer.h"
 
@@ -39,14 +41,20 @@ TEST(HelpTopics, EachNumberHasADifferentPage) {
     EXPECT_EQ(pages.size(), 5);
 }
 
-TEST(HelpViewer, AnUnknownTopicShowsTheContents) {
+class UnknownHelpTopic : public testing::TestWithParam<int> {};
+
+TEST_P(UnknownHelpTopic, ShowsTheContents) {
     HelpViewer viewer;
-    for (const int topic : {0, -1, 11, 55, 1000}) {
-        viewer.ShowHelp(topic);
-        EXPECT_EQ(viewer.Browser()->source(), HelpContentsPage()) << topic;
-        EXPECT_TRUE(viewer.Browser()->toPlainText().contains(QStringLiteral("Contents")));
-    }
+    viewer.ShowHelp(GetParam());
+    EXPECT_EQ(viewer.Browser()->source(), HelpContentsPage());
+    EXPECT_TRUE(viewer.Browser()->toPlainText().contains(QStringLiteral("Contents")));
 }
+
+INSTANTIATE_TEST_SUITE_P(OutsideTheTopics, UnknownHelpTopic, testing::Values(0, -1, 11, 55, 1000),
+                         [](const auto& tested) {
+                             return tested.param < 0 ? "Minus" + std::to_string(-tested.param)
+                                                     : std::to_string(tested.param);
+                         });
 
 TEST(HelpViewer, CloseHelpClosesAndTheNextTopicOpensAgain) {
     HelpViewer viewer;

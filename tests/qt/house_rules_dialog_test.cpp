@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
+#include "qt/modal_answer.h"
 #include "settings/memory_settings_store.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::ModalAnswer;
 
 // A check box takes a click on its square, not on the blank beyond its caption.
 void Click(QCheckBox* box) {
@@ -164,18 +166,17 @@ TEST(HouseRulesDialog, ChooseWaitsForOkAndHelpAsksForItsTopic) {
     QWidget main;
     main.show();
     int helpTopic = 0;
-    bool wasModal = false;
-    QTimer::singleShot(0, &main, [&] {
-        auto* dialog = main.findChild<HouseRulesDialog*>();
-        ASSERT_NE(dialog, nullptr);
-        wasModal = dialog->isModal();
-        QTest::mouseClick(dialog->HelpButton(), Qt::LeftButton);
-        Click(dialog->Check3(8));
-        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    bool overMain = false;
+    const ModalAnswer<HouseRulesDialog> answer([&](HouseRulesDialog& dialog) {
+        overMain = dialog.parentWidget() == &main;
+        QTest::mouseClick(dialog.HelpButton(), Qt::LeftButton);
+        Click(dialog.Check3(8));
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     });
     const HouseRules rules =
         HouseRulesDialog::Choose(store, &main, [&](int topic) { helpTopic = topic; });
-    EXPECT_TRUE(wasModal);
+    EXPECT_EQ(answer.Failure(), "");
+    EXPECT_TRUE(overMain);
     EXPECT_EQ(helpTopic, 100);
     EXPECT_EQ(rules.HighBidderLeads, 1);
     EXPECT_EQ(Stored(store, "8"), "1");

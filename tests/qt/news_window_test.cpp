@@ -12,9 +12,12 @@
 #include <memory>
 
 #include "extras/news_window.h"
+#include "qt/controls.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::Control;
 
 constexpr int kWaitMs = 10000;
 
@@ -74,9 +77,8 @@ TEST(NewsWindow, FetchesAPageOverHttpThroughTheFourStatuses) {
                                  QStringLiteral("Document Received..."),
                                  QStringLiteral("Layout Complete...")}));
     EXPECT_EQ(news.Viewer()->toPlainText().trimmed(), QStringLiteral("Fresh news"));
-    EXPECT_EQ(
-        news.findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->findChild<QLabel*>()->text(),
-        QStringLiteral("Layout Complete..."));
+    const auto& bar = Control<QStatusBar>(news, QStringLiteral("StatusBar1"));
+    EXPECT_EQ(Control<QLabel>(bar).text(), QStringLiteral("Layout Complete..."));
 }
 
 TEST(NewsWindow, AFailedFetchLeavesTheWindowEmptyWithTheLastStatus) {

@@ -5,10 +5,13 @@
 #include <QTest>
 #include <QWidget>
 
+#include "qt/controls.h"
 #include "table/notice_window.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::Control;
 
 TEST(NoticeWindow, ShowsTheLatestNoticeAtTheMiddleOfItsParent) {
     QWidget main;
@@ -22,8 +25,7 @@ TEST(NoticeWindow, ShowsTheLatestNoticeAtTheMiddleOfItsParent) {
     EXPECT_TRUE(notice.isVisible());
     EXPECT_EQ(notice.windowTitle(), QStringLiteral(" Notice"));
     EXPECT_EQ(notice.Text(), QStringLiteral("second"));
-    EXPECT_EQ(notice.findChild<QLabel*>(QStringLiteral("Message"))->text(),
-              QStringLiteral("second"));
+    EXPECT_EQ(Control<QLabel>(notice, QStringLiteral("Message")).text(), QStringLiteral("second"));
     EXPECT_EQ(notice.pos(), main.mapToGlobal(QPoint(300, 200)));
 }
 
@@ -32,11 +34,10 @@ TEST(NoticeWindow, OkIsTheDefaultButtonAndClosesIt) {
     main.show();
     NoticeWindow notice(&main);
     notice.ShowNotice(QStringLiteral("Dealer is closing connection"));
-    auto* ok = notice.findChild<QPushButton*>();
-    ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
-    EXPECT_TRUE(ok->isDefault());
-    QTest::mouseClick(ok, Qt::LeftButton);
+    auto& ok = Control<QPushButton>(notice);
+    EXPECT_EQ(ok.text(), QStringLiteral("OK"));
+    EXPECT_TRUE(ok.isDefault());
+    QTest::mouseClick(&ok, Qt::LeftButton);
     EXPECT_FALSE(notice.isVisible());
 }
 

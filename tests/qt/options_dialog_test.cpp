@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -19,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "qt/modal_answer.h"
 #include "qt/next_run.h"
 #include "settings/memory_settings_store.h"
 #include "settings/qt/ini_settings_store.h"
@@ -26,6 +25,7 @@
 namespace trumbello {
 namespace {
 
+using testing_support::ModalAnswer;
 using testing_support::ReadInNextRun;
 
 QStringList Items(const QComboBox& box) {
@@ -224,15 +224,14 @@ TEST(SpadesOptions, EditRunsModallyAndTheNextRunReadsTheChoices) {
     const QString path = dir.filePath("trumbello.ini");
     IniSettingsStore store(path);
     store.Write("Grovane", "Options", "LastIp", "10.0.0.7");
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<SpadesOptions*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        QTest::keyClicks(d->Text1(), "Zed~Q");
-        d->Check1(0)->setChecked(true);
-        d->Combo1()->setCurrentText("White");
-        QTest::keyClick(d->Text1(), Qt::Key_Return);
+    const ModalAnswer<SpadesOptions> answer([](SpadesOptions& d) {
+        QTest::keyClicks(d.Text1(), "Zed~Q");
+        d.Check1(0)->setChecked(true);
+        d.Combo1()->setCurrentText("White");
+        QTest::keyClick(d.Text1(), Qt::Key_Return);
     });
     const PlayerPreferences in = SpadesOptions::Edit(store, {});
+    EXPECT_EQ(answer.Failure(), "");
     EXPECT_EQ(in.Nickname, "zed+q");
     EXPECT_EQ(in.SoundsOn, 1);
     EXPECT_EQ(ReadInNextRun(path, "Grovane", "Internet", "NickName"), "zed~q");

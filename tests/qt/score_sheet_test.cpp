@@ -12,11 +12,14 @@
 #include <string>
 
 #include "engine/game_state.h"
+#include "qt/controls.h"
 #include "table/score_sheet.h"
 #include "table/score_windows.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::Control;
 
 GameState SeatedState() {
     GameState state;
@@ -34,13 +37,11 @@ std::string HistoryLines(int count) {
 }
 
 QString LabelText(const QWidget& sheet, const char* name) {
-    const auto* label = sheet.findChild<QLabel*>(QString::fromLatin1(name));
-    return label == nullptr ? QStringLiteral("<missing>") : label->text();
+    return Control<QLabel>(sheet, QString::fromLatin1(name)).text();
 }
 
 bool LabelShown(const QWidget& sheet, const char* name) {
-    const auto* label = sheet.findChild<QLabel*>(QString::fromLatin1(name));
-    return label != nullptr && label->isVisibleTo(&sheet);
+    return Control<QLabel>(sheet, QString::fromLatin1(name)).isVisibleTo(&sheet);
 }
 
 // Whether the text block holding `line` lies wholly inside the view's viewport.
@@ -64,9 +65,7 @@ class ScoreSheetTest : public testing::TestWithParam<bool> {
         return GetParam() ? state.PartnershipHistory : state.IndividualHistory;
     }
     ScoreSheet& Sheet() { return windows.Sheet(GetParam()); }
-    QPlainTextEdit& View() {
-        return *Sheet().findChild<QPlainTextEdit*>(QStringLiteral("History"));
-    }
+    QPlainTextEdit& View() { return Control<QPlainTextEdit>(Sheet(), QStringLiteral("History")); }
 
     GameState state = SeatedState();
     QWidget main;
@@ -104,7 +103,7 @@ TEST_P(ScoreSheetTest, ALongHistoryShowsItsNewestLineEachTimeTheSheetOpens) {
     ASSERT_TRUE(LineInView(View(), QStringLiteral("     60   (4/2)")));
 
     View().verticalScrollBar()->setValue(0);
-    QTest::mouseClick(Sheet().findChild<QPushButton*>(), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(Sheet()), Qt::LeftButton);
     ASSERT_FALSE(Sheet().isVisible());
     EXPECT_TRUE(View().toPlainText().endsWith(QStringLiteral("     60   (4/2)")));
     windows.ShowScoreSheet(GetParam());
@@ -131,14 +130,16 @@ TEST_P(ScoreSheetTest, ANewGameEmptiesHistoryTotalsAndResult) {
     state.Tally[1].Score = 150;
     windows.HistoryChanged(GetParam());
     windows.SetSheetTotals(GetParam());
-    windows.ShowGameResult(GetParam() ? 1 : 4);
+    windows.ShowGameResult(GetParam() ? GameResult::BlueWins : GameResult::IndividualOver);
     ASSERT_TRUE(LabelShown(Sheet(), "GameOver"));
 
     windows.NewGame();
     EXPECT_TRUE(View().toPlainText().isEmpty());
     EXPECT_EQ(LabelText(Sheet(), "BlueTotal"), QString());
     EXPECT_FALSE(LabelShown(Sheet(), "GameOver"));
-    EXPECT_FALSE(LabelShown(Sheet(), "BlueState"));
+    if (GetParam()) {  // only the teams' sheet has result states
+        EXPECT_FALSE(LabelShown(Sheet(), "BlueState"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSheets, ScoreSheetTest, testing::Bool(), [](const auto& tested) {
@@ -187,7 +188,7 @@ TEST(IndividualSheet, ShowsTheFourSeatsAndTheirTotals) {
 }
 
 struct ResultCase {
-    int result;
+    GameResult result;
     const char* blue;
     const char* red;
 };
@@ -213,15 +214,15 @@ TEST_P(PartnershipResult, ShowsGameOverAndTheStateOfEachTeam) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, PartnershipResult,
-                         testing::Values(ResultCase{1, "Winner!", "Nice Try!"},
-                                         ResultCase{2, "Nice Try!", "Winner!"},
-                                         ResultCase{3, "", ""}));
+                         testing::Values(ResultCase{GameResult::BlueWins, "Winner!", "Nice Try!"},
+                                         ResultCase{GameResult::RedWins, "Nice Try!", "Winner!"},
+                                         ResultCase{GameResult::Tie, "", ""}));
 
 TEST(IndividualSheet, GameOverShowsOnlyOnTheIndividualSheet) {
     const GameState state = SeatedState();
     QWidget main;
     ScoreWindows windows(state, main);
-    windows.ShowGameResult(4);
+    windows.ShowGameResult(GameResult::IndividualOver);
     EXPECT_TRUE(LabelShown(windows.Sheet(false), "GameOver"));
     EXPECT_FALSE(LabelShown(windows.Sheet(true), "GameOver"));
     EXPECT_FALSE(LabelShown(windows.Sheet(true), "BlueState"));

@@ -13,6 +13,7 @@
 
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
+#include "qt/controls.h"
 #include "settings/memory_settings_store.h"
 #include "support/table_fixture.h"
 #include "table/card_image.h"
@@ -27,6 +28,10 @@
 namespace trumbello {
 namespace {
 
+using testing_support::ButtonCalled;
+using testing_support::Control;
+using testing_support::HasButton;
+
 class RulesPrompts : public Prompts {
   public:
     bool AskYesNo(std::string_view question, int) override {
@@ -38,19 +43,10 @@ class RulesPrompts : public Prompts {
     std::vector<std::string> questions;
 };
 
-QPushButton* ButtonCalled(const QWidget& window, const QString& text) {
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->text() == text) return button;
-    }
-    return nullptr;
-}
-
 class SoloGame : public testing::Test {
   protected:
     void Click(const QString& caption) {
-        QPushButton* button = ButtonCalled(window, caption);
-        ASSERT_NE(button, nullptr) << caption.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(&ButtonCalled(window, caption), Qt::LeftButton);
     }
 
     SoloGame() : session(window, prompts, settings, 12345), state(session.GetTable().State) {
@@ -74,17 +70,16 @@ class SoloGame : public testing::Test {
     }
 
     void Bid() {
-        QPushButton* showCards = ButtonCalled(window, "Show Cards");
-        ASSERT_TRUE(showCards && showCards->isVisible());
+        QPushButton& showCards = ButtonCalled(window, "Show Cards");
+        ASSERT_TRUE(showCards.isVisible());
         EXPECT_EQ(window.Tag(0), FormMain::CardTag::FaceDown);
-        EXPECT_TRUE(ButtonCalled(window, "Blind Nil")->isVisible());
-        QTest::mouseClick(showCards, Qt::LeftButton);
-        EXPECT_FALSE(ButtonCalled(window, "Blind Nil")->isVisible());
+        EXPECT_TRUE(ButtonCalled(window, "Blind Nil").isVisible());
+        QTest::mouseClick(&showCards, Qt::LeftButton);
+        EXPECT_FALSE(ButtonCalled(window, "Blind Nil").isVisible());
         EXPECT_EQ(window.Tag(0), FormMain::CardTag::InHand);
-        auto* list = window.findChild<QComboBox*>();
-        list->setCurrentText("3");
-        QTest::mouseClick(ButtonCalled(window, "&Bid"), Qt::LeftButton);
-        EXPECT_FALSE(ButtonCalled(window, "&Bid")->isVisible());
+        Control<QComboBox>(window).setCurrentText("3");
+        QTest::mouseClick(&ButtonCalled(window, "&Bid"), Qt::LeftButton);
+        EXPECT_FALSE(ButtonCalled(window, "&Bid").isVisible());
         ++bids;
     }
 
@@ -107,13 +102,12 @@ class SoloGame : public testing::Test {
 
     void PlayGame() {
         Click("Start");
-        for (int step = 0; step < 2000 && state.RunState == 1; ++step) {
+        for (int step = 0; step < 2000 && state.RunState == RunState::Running; ++step) {
             Settle();
-            if (state.RunState != 1) break;
-            if (ButtonCalled(window, "Show Cards") &&
-                ButtonCalled(window, "Show Cards")->isVisible()) {
+            if (state.RunState != RunState::Running) break;
+            if (HasButton(window, "Show Cards") && ButtonCalled(window, "Show Cards").isVisible()) {
                 Bid();
-            } else if (state.LocalTurn == 1) {
+            } else if (state.LocalTurn) {
                 PlayOneCard();
             }
         }
@@ -132,8 +126,8 @@ class SoloGame : public testing::Test {
 
 TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
     PlayGame();
-    ASSERT_EQ(state.RunState, -1);
-    EXPECT_EQ(state.GameOver, 1);
+    ASSERT_EQ(state.RunState, RunState::Over);
+    EXPECT_TRUE(state.GameOver);
     EXPECT_GE(bids, 1);
     EXPECT_EQ(cards, 13 * bids);
     const int blue = state.Tally[1].Score;
@@ -141,21 +135,84 @@ TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
     EXPECT_TRUE(blue >= 100 || red >= 100 || blue < -250 || red < -250);
     EXPECT_EQ(window.ScoreBox(0)->Text(), QString::number(blue));
     EXPECT_EQ(window.ScoreBox(1)->Text(), QString::number(red));
-    EXPECT_EQ(ButtonCalled(window, "Re-Start") != nullptr, true);
+
+    // The game is over: "Start" begins the next one without asking.
+    EXPECT_FALSE(HasButton(window, "Re-Start"));
+    Click("Start");
+    Settle();
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_EQ(state.RunState, RunState::Running);
+    EXPECT_FALSE(state.GameOver);
+    EXPECT_EQ(state.Tally[1].Score, 0);
+    EXPECT_EQ(window.ScoreBox(0)->Text(), "0");
+    EXPECT_TRUE(HasButton(window, "Re-Start"));
+}
+
+// Passing two cards: clicks select up to two, the pass button sends them, the
+// partner's two cards come back raised until "OK".
+TEST_F(SoloGame, PassesCardsThroughTheWindow) {
+    prompts.rules.PassingOn = 1;
+    prompts.rules.PassCount = 2;
+    Click("Start");
+    Settle();
+    Bid();
+    Settle();
+    QPushButton* pass = &ButtonCalled(window, "Pass 2 Across");
+    ASSERT_TRUE(pass->isVisible());
+    EXPECT_EQ(window.Holder(1)->Picture(), kPassingMarker);
+
+    for (const int slot : {0, 5, 9}) QTest::mouseClick(window.HandImage(slot), Qt::LeftButton);
+    EXPECT_EQ(window.Tag(0), FormMain::CardTag::Selected);
+    EXPECT_EQ(window.Tag(5), FormMain::CardTag::Selected);
+    EXPECT_EQ(window.Tag(9), FormMain::CardTag::InHand);  // two are enough
+    EXPECT_EQ(window.HandImage(9)->y(), Px(3540));
+    QTest::mouseClick(window.HandImage(5), Qt::LeftButton);  // changed my mind
+    QTest::mouseClick(window.HandImage(9), Qt::LeftButton);
+    EXPECT_EQ(window.HandImage(9)->y(), Px(3240));
+    EXPECT_EQ(window.HandImage(5)->y(), Px(3540));
+
+    const Card first = state.Hands[1][0];
+    const Card second = state.Hands[1][9];
+    QTest::mouseClick(pass, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(state.ReceivedCards[2][1], first);
+    EXPECT_EQ(state.ReceivedCards[2][2], second);
+    ASSERT_TRUE(state.ReceivedShown);
+    QPushButton* ok = &ButtonCalled(window, "OK");
+    ASSERT_TRUE(ok->isVisible());
+
+    const HandArray& hand = state.Hands[1];
+    std::set<Card> received{state.ReceivedCards[1][1], state.ReceivedCards[1][2]};
+    for (int slot = 0; slot < 13; ++slot) {
+        const bool raised = received.count(hand[slot]) == 1;
+        EXPECT_EQ(window.HandImage(slot)->y(), Px(raised ? 3240 : 3540)) << slot;
+        EXPECT_EQ(window.HandImage(slot)->Picture(), hand[slot]) << slot;
+        EXPECT_NE(hand[slot], first);
+        EXPECT_NE(hand[slot], second);
+    }
+    QTest::mouseClick(window.HandImage(12), Qt::LeftButton);  // no choosing while they show
+    EXPECT_EQ(window.Tag(12), FormMain::CardTag::InHand);
+
+    QTest::mouseClick(ok, Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(state.ReceivedShown);
+    EXPECT_FALSE(ok->isVisible());
+    for (int slot = 0; slot < 13; ++slot) EXPECT_EQ(window.HandImage(slot)->y(), Px(3540)) << slot;
+    EXPECT_GE(state.Stage, 0);  // trick play goes on
 }
 
 TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {
     Click("Start");
     Settle();
-    EXPECT_EQ(state.Hosting, 1);
-    EXPECT_EQ(state.GameStarted, 1);
+    EXPECT_TRUE(state.Hosting);
+    EXPECT_TRUE(state.GameStarted);
     std::set<std::string> names;
     for (int seat = 2; seat <= 4; ++seat) {
         EXPECT_EQ(state.Seats[seat].Kind, "Computer");
         names.insert(state.Seats[seat].Name);
     }
     EXPECT_EQ(names.size(), 3U);
-    ASSERT_TRUE(ButtonCalled(window, "Show Cards")->isVisible());
+    ASSERT_TRUE(ButtonCalled(window, "Show Cards").isVisible());
     for (int slot = 0; slot < 13; ++slot) {
         EXPECT_EQ(window.Tag(slot), FormMain::CardTag::FaceDown);
         EXPECT_EQ(window.HandImage(slot)->Picture(), state.CardBackImage);
@@ -171,8 +228,8 @@ TEST_F(SoloGame, FirstTrickShowsCardsAndLastTrickAfterwards) {
     Bid();
     Settle();
     EXPECT_FALSE(window.BidMarker(1)->isVisible());  // bidding is over
-    ASSERT_EQ(state.LocalTurn, 1);
-    QPushButton* lastTrick = ButtonCalled(window, "Last Trick");
+    ASSERT_TRUE(state.LocalTurn);
+    QPushButton* lastTrick = &ButtonCalled(window, "Last Trick");
     EXPECT_FALSE(lastTrick->isEnabled());
     EXPECT_EQ(window.Holder(1)->Picture(), state.CardBackImage);  // whose turn it is
     PlayOneCard();
@@ -195,7 +252,7 @@ TEST_F(SoloGame, RestartAsksFirst) {
     EXPECT_EQ(prompts.questions,
               (std::vector<std::string>{
                   "Re-starting will end this game, are you sure you want to do this?"}));
-    EXPECT_EQ(state.RunState, 1);
+    EXPECT_EQ(state.RunState, RunState::Running);
     EXPECT_EQ(state.Stage, -1);
 }
 
@@ -218,9 +275,8 @@ TEST(TableWindow, WidthIsFixedAndHeightHasAMinimum) {
     EXPECT_GE(window.centralWidget()->height(), Px(6255));
     window.resize(window.width(), window.height() + 40);
     QCoreApplication::processEvents();
-    auto* entry = window.centralWidget()->findChild<QLineEdit*>();
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->geometry().bottom() + 1, window.centralWidget()->height());
+    const auto& entry = Control<QLineEdit>(*window.centralWidget());
+    EXPECT_EQ(entry.geometry().bottom() + 1, window.centralWidget()->height());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <string>
+
 namespace trumbello {
 namespace {
 
@@ -27,13 +29,15 @@ class SoundPlayerTest : public testing::Test {
     SoundPlayer player_{{data_.path()}};
 };
 
-TEST_F(SoundPlayerTest, LetterCaseOfEventAndFileDoesNotMatter) {
+class SoundEventCase : public SoundPlayerTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SoundEventCase, DoesNotMatterNorDoesTheFilesCase) {
     Touch(work_, "pop.wav");
-    const QString expected = work_.filePath("pop.wav");
-    for (const char* event : {"Pop", "pop", "POP"}) {
-        EXPECT_EQ(player_.ResolveSoundFile(event), expected) << event;
-    }
+    EXPECT_EQ(player_.ResolveSoundFile(GetParam()), work_.filePath("pop.wav"));
 }
+
+INSTANTIATE_TEST_SUITE_P(LetterCases, SoundEventCase, testing::Values("Pop", "pop", "POP"),
+                         [](const auto& tested) { return std::string(tested.param); });
 
 TEST_F(SoundPlayerTest, TheWorkingDirectoryComesBeforeTheDataFolder) {
     Touch(work_, "OHNO.WAV");
@@ -52,15 +56,18 @@ TEST_F(SoundPlayerTest, OnlyTheWholeFileNameMatches) {
     EXPECT_TRUE(player_.ResolveSoundFile("").isEmpty());
 }
 
-TEST_F(SoundPlayerTest, TheProgramsOwnSoundsAreFoundOutsideTheirFolder) {
-    const SoundPlayer installed;
-    for (const char* event : {"Doorbell", "Ringout", "Pop", "NICEHAND", "NICENIL", "NICESET",
-                              "OHNO", "THANKU", "WAKEUP"}) {
-        const QString file = installed.ResolveSoundFile(event);
-        EXPECT_FALSE(file.isEmpty()) << event;
-        EXPECT_GT(QFile(file).size(), 1000) << event;
-    }
+class ProgramSound : public SoundPlayerTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ProgramSound, IsFoundOutsideItsFolder) {
+    const QString file = SoundPlayer().ResolveSoundFile(GetParam());
+    EXPECT_FALSE(file.isEmpty());
+    EXPECT_GT(QFile(file).size(), 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySoundEvent, ProgramSound,
+                         testing::Values("Doorbell", "Ringout", "Pop", "NICEHAND", "NICENIL",
+                                         "NICESET", "OHNO", "THANKU", "WAKEUP"),
+                         [](const auto& tested) { return std::string(tested.param); });
 
 // Without an audio device a started sound never ends, so nothing here waits
 // for one.

@@ -17,7 +17,7 @@ using Texts = std::vector<std::string>;
 
 // A table nobody hosts yet, with a loopback listener.
 struct ServerFixture : testing_support::TableFixture {
-    ServerFixture() : server(table, QHostAddress::LocalHost) { state.Hosting = 0; }
+    ServerFixture() : server(table, QHostAddress::LocalHost) { state.Hosting = false; }
 
     // A port that was free a moment ago.
     static int FreePort() {
@@ -37,7 +37,7 @@ struct ServerFixture : testing_support::TableFixture {
 TEST(TableServer, HostingOpensTheTableWithThePlayerInSeatOne) {
     ServerFixture t;
     t.state.TablePort = ServerFixture::FreePort();
-    t.state.GameOver = 1;
+    t.state.GameOver = true;
     t.state.PartnershipHistory = "old";
     QSignalSpy hosting(&t.server, &TableServer::HostingChanged);
     QSignalSpy caption(&t.server, &TableServer::CaptionChanged);
@@ -45,10 +45,10 @@ TEST(TableServer, HostingOpensTheTableWithThePlayerInSeatOne) {
 
     ASSERT_TRUE(t.server.StartHosting(nickname));
 
-    EXPECT_EQ(t.state.Hosting, 1);
+    EXPECT_TRUE(t.state.Hosting);
     EXPECT_EQ(t.state.MySeat, 1);
     EXPECT_EQ(t.state.MyConnection, 1);
-    EXPECT_EQ(t.state.GameOver, 0);
+    EXPECT_FALSE(t.state.GameOver);
     EXPECT_EQ(t.state.PartnershipHistory, "");
     EXPECT_EQ(t.state.Seats[1].Name, "longnick");
     EXPECT_EQ(t.state.Seats[1].Kind, "Human");
@@ -84,9 +84,9 @@ TEST(TableServer, HostingTwiceOrWhileConnectedDoesNothing) {
     EXPECT_EQ(t.state.Seats[2].Kind, "Computer");
 
     ServerFixture client;
-    client.state.ClientConnected = 1;
+    client.state.ClientConnected = true;
     EXPECT_FALSE(client.server.StartHosting(nickname));
-    EXPECT_EQ(client.state.ClientConnected, 1);
+    EXPECT_TRUE(client.state.ClientConnected);
     EXPECT_FALSE(client.server.Listening());
 }
 
@@ -100,7 +100,7 @@ TEST(TableServer, APortTakenByAnotherProgramRefusesToHost) {
 
     EXPECT_FALSE(t.server.StartHosting(nickname));
 
-    EXPECT_EQ(t.state.Hosting, 0);
+    EXPECT_FALSE(t.state.Hosting);
     EXPECT_EQ(t.view.notices, Texts{"You can only host one Trumbello game at a time."});
     EXPECT_TRUE(t.view.chatLines.empty());
     EXPECT_EQ(hosting.count(), 0);
@@ -117,7 +117,7 @@ TEST(TableServer, ExitHostModeAnsweredNoKeepsTheTable) {
     EXPECT_EQ(t.prompts.questions,
               Texts{"Exiting Host Mode will end this game and disconnect all players.  Are you "
                     "sure you want to do this?"});
-    EXPECT_EQ(t.state.Hosting, 1);
+    EXPECT_TRUE(t.state.Hosting);
     EXPECT_TRUE(t.server.Listening());
 }
 
@@ -140,7 +140,7 @@ TEST(TableServer, ExitHostModeTellsEveryHumanAndClosesTheTable) {
         EXPECT_EQ(sent[0].Command, "MSGBOX");
         EXPECT_EQ(sent[0].Text, "Dealer is closing connection");
     }
-    EXPECT_EQ(t.state.Hosting, 0);
+    EXPECT_FALSE(t.state.Hosting);
     EXPECT_EQ(t.state.Seats[3].Kind, "");
     EXPECT_EQ(t.state.TablePort, port);
     EXPECT_TRUE(t.server.WhoList().empty());

@@ -1,5 +1,7 @@
 #include "support/table_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "engine/passing.h"
@@ -30,10 +32,14 @@ std::string StandInComputer::Bid(Table&) {
 
 void StandInComputer::PlayCard(Table& table) {
     GameState& state = table.State;
-    state.LocalLeads = state.TrickLeader == state.CurrentSeat ? 1 : 0;
+    state.LocalLeads = state.TrickLeader == state.CurrentSeat;
     const HandArray& hand = state.Hands[state.CurrentSeat];
     const auto card =
         std::find_if(hand.begin(), hand.end(), [&](Card c) { return IsLegalCard(state, c) == 1; });
+    if (card == hand.end()) {
+        ADD_FAILURE() << "seat " << state.CurrentSeat << " holds no legal card";
+        return;
+    }
     RecordPlayedCard(table, state.CurrentSeat, *card);
 }
 
@@ -48,10 +54,8 @@ void StandInComputer::Pass(Table& table) {
 }
 
 TableFixture::TableFixture(std::uint64_t seed)
-    : rng(seed),
-      table{view, sink, prompts, rng, computer},
-      state(table.State) {
-    state.Hosting = 1;
+    : rng(seed), table{view, sink, prompts, rng, computer}, state(table.State) {
+    state.Hosting = true;
     state.Seats[1].Kind = std::string(kHuman);
     state.Seats[1].Name = "host";
     for (int seat = 2; seat <= kPlayerSeats; ++seat) {

@@ -16,12 +16,14 @@ class RecordingSink : public PacketSink {
         sent.emplace_back(connection, std::string(text));
     }
     void SendToHost(std::string_view text) override { sent.emplace_back(0, std::string(text)); }
+    void CloseConnection(int connection) override { closed.push_back(connection); }
 
     // The packets one connection received, parsed, in order.
     std::vector<GamePacket> PacketsTo(int connection) const;
     std::vector<std::string> CommandsTo(int connection) const;
 
     std::vector<std::pair<int, std::string>> sent;
+    std::vector<int> closed;
 };
 
 // Records the view calls that tests look at.
@@ -50,9 +52,10 @@ class RecordingView : public TableView {
     void SetAutoPlayCaption(std::string_view caption) override {
         autoPlayCaption = std::string(caption);
     }
-    void ShowGameResult(int result) override { results.push_back(result); }
+    void ShowGameResult(GameResult result) override { results.push_back(result); }
     void ShowChatLine(std::string_view text) override { chatLines.emplace_back(text); }
     void ShowNotice(std::string_view text) override { notices.emplace_back(text); }
+    void ShowWhoList(const std::vector<std::string>& entries) override { whoList = entries; }
 
     int bidPanelOpened = 0;
     int faceUp = 0;
@@ -63,9 +66,10 @@ class RecordingView : public TableView {
     std::vector<std::string> markers;
     std::vector<int> raised;
     std::vector<std::string> sounds;
-    std::vector<int> results;
+    std::vector<GameResult> results;
     std::vector<std::string> chatLines;
     std::vector<std::string> notices;
+    std::vector<std::string> whoList;
 };
 
 class AnswerPrompts : public Prompts {
@@ -74,8 +78,17 @@ class AnswerPrompts : public Prompts {
         questions.emplace_back(question);
         return answer;
     }
+    SelectPlayersChoice SelectPlayers(const std::vector<std::string>& candidates,
+                                      std::string_view hostName) override {
+        offered.push_back(candidates);
+        offeredHost = std::string(hostName);
+        return selection;
+    }
     bool answer = true;
     std::vector<std::string> questions;
+    SelectPlayersChoice selection;                  // the host's pick in "Select Players"
+    std::vector<std::vector<std::string>> offered;  // the candidates of each showing
+    std::string offeredHost;
 };
 
 // The computer of the engine's own tests: plays the first legal card, bids

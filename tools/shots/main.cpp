@@ -26,6 +26,7 @@
 #include "table/game_settings_window.h"
 #include "table/hand_report.h"
 #include "table/score_sheet.h"
+#include "table/select_players_window.h"
 #include "table/sound_player.h"
 #include "table/table_session.h"
 
@@ -99,6 +100,10 @@ bool SaveOtherWindows(FormMain& window, TableSession& session, SettingsStore& se
     rules.show();
     saved = Save(rules, folder, "house-rules.png") && saved;
     rules.hide();
+    SelectPlayersWindow select({"dan", "ann", "bob"}, "host", &window);
+    select.show();
+    saved = Save(select, folder, "select-players.png") && saved;
+    select.hide();
     SpadesOptions options(settings, {PlayerPreferences{}, false, &window, nullptr, {}}, &window);
     options.show();
     saved = Save(options, folder, "options.png") && saved;
@@ -151,7 +156,7 @@ int main(int argc, char* argv[]) {
     Settle(session);
     if (QPushButton* ok = ButtonCalled(window, "OK")) QTest::mouseClick(ok, Qt::LeftButton);
     Settle(session);
-    for (int played = 0; played < 3 && state.LocalTurn == 1; ++played) {
+    for (int played = 0; played < 3 && state.LocalTurn; ++played) {
         const HandArray& hand = state.Hands[1];
         for (int slot = 0; slot < 13; ++slot) {
             if (hand[slot] <= 0 || IsLegalCard(state, hand[slot]) == 0) continue;

@@ -82,7 +82,7 @@ JsonGameLog::JsonGameLog(const GameState& state, std::FILE* out, int maxHands)
 
 void JsonGameLog::StartGame(int game, std::uint64_t seed) {
     hands_ = 0;
-    result_ = 0;
+    result_ = GameResult::GoesOn;
     stopped_ = false;
     Emit([&] {
         return "{\"event\":\"game\",\"game\":" + Number(game) +
@@ -141,9 +141,9 @@ void JsonGameLog::HandScored(std::string_view lines) {
     });
 }
 
-void JsonGameLog::GameEnded(int result) {
+void JsonGameLog::GameEnded(GameResult result) {
     result_ = result;
-    Emit([&] { return "{\"event\":\"end\",\"result\":" + Number(result) + "}"; });
+    Emit([&] { return "{\"event\":\"end\",\"result\":" + Number(static_cast<int>(result)) + "}"; });
 }
 
 }  // namespace trumbello::sim

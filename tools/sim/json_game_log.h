@@ -22,7 +22,7 @@ class JsonGameLog : public GameLog {
     void StartGame(int game, std::uint64_t seed);
     bool Stopped() const { return stopped_; }
     int Hands() const { return hands_; }
-    int Result() const { return result_; }
+    GameResult Result() const { return result_; }
 
     void Dealt() override;
     void BidRecorded(int seat, std::string_view bid) override;
@@ -31,7 +31,7 @@ class JsonGameLog : public GameLog {
     void CardPlayed(int seat, Card card) override;
     void TrickWon(int winner) override;
     void HandScored(std::string_view lines) override;
-    void GameEnded(int result) override;
+    void GameEnded(GameResult result) override;
 
   private:
     // Writes the line `build` makes; builds nothing when there is no file.
@@ -42,7 +42,7 @@ class JsonGameLog : public GameLog {
     std::FILE* out_;
     int maxHands_;
     int hands_ = 0;
-    int result_ = 0;
+    GameResult result_ = GameResult::GoesOn;
     bool stopped_ = false;
 };
 

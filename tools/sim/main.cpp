@@ -69,7 +69,8 @@ int main(int argc, char* argv[]) {
         const auto result = play.PlayGame(game);
         tally.hands += result.Hands;
         ++tally.results[static_cast<std::size_t>(result.Result)];
-        if (result.Result == 4) ++tally.topSeats[static_cast<std::size_t>(result.TopSeat)];
+        if (result.Result == trumbello::GameResult::IndividualOver)
+            ++tally.topSeats[static_cast<std::size_t>(result.TopSeat)];
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     if (!options.Quiet) PrintSummary(options, tally, elapsed.count());

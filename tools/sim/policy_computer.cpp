@@ -10,7 +10,7 @@ namespace trumbello::sim {
 
 std::string PolicyComputer::Bid(Table& table) {
     if (bids_ == Policy::Computer) return computer_.Bid(table);
-    const auto offered = PanelBids(table.State, table.State.CurrentSeat);
+    const auto offered = BidOptionsFor(table.State, table.State.CurrentSeat).Offered();
     return offered[static_cast<std::size_t>(
         table.Rng.Between(0, static_cast<int>(offered.size()) - 1))];
 }
@@ -22,7 +22,7 @@ void PolicyComputer::PlayCard(Table& table) {
     }
     GameState& state = table.State;
     const int seat = state.CurrentSeat;
-    state.LocalLeads = state.TrickLeader == seat ? 1 : 0;
+    state.LocalLeads = state.TrickLeader == seat;
     std::vector<Card> legal;
     for (const Card card : state.Hands[seat]) {
         if (IsLegalCard(state, card) == 1) legal.push_back(card);

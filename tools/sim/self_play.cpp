@@ -2,8 +2,8 @@
 
 #include "engine/bidding.h"
 #include "engine/driver.h"
-#include "engine/house_rule_fields.h"
 #include "engine/game_start.h"
+#include "engine/house_rule_fields.h"
 #include "engine/passing.h"
 
 namespace trumbello::sim {
@@ -16,24 +16,24 @@ SelfPlay::SelfPlay(const SimOptions& options, std::FILE* log)
       log_(table_.State, log, options.MaxHands) {
     GameState& state = table_.State;
     table_.Log = &log_;
-    state.Hosting = 1;
+    state.Hosting = true;
     state.Seats[1].Kind = std::string(kHuman);
     for (int seat = 2; seat <= kPlayerSeats; ++seat)
         state.Seats[seat].Kind = std::string(kComputer);
 }
 
-SelfPlay::GameResult SelfPlay::PlayGame(int game) {
+SelfPlay::Outcome SelfPlay::PlayGame(int game) {
     prompts_.rules = RulesForGame();
     table_.State.Rules = prompts_.rules;
     log_.StartGame(game, rng_.Seed());
     StartGame(table_, "self-play");
-    while (table_.State.RunState == 1 && !log_.Stopped()) {
+    while (table_.State.RunState == RunState::Running && !log_.Stopped()) {
         if (!DriverPass(table_) && !AnswerHostPlayer()) break;
     }
     if (log_.Stopped()) {
-        log_.GameEnded(0);
-        table_.State.GameOver = 1;  // as a restart ends a running game
-        table_.State.RunState = 0;
+        log_.GameEnded(GameResult::GoesOn);
+        table_.State.GameOver = true;  // as a restart ends a running game
+        table_.State.RunState = RunState::Stopped;
     }
     return {.Result = log_.Result(), .Hands = log_.Hands(), .TopSeat = TopSeat()};
 }
@@ -50,14 +50,14 @@ HouseRules SelfPlay::RulesForGame() {
 
 bool SelfPlay::AnswerHostPlayer() {
     GameState& state = table_.State;
-    if (state.ReceivedShown == 1) PressPassButton(table_, {});
-    if (state.CurrentSeat != 1 || state.TurnDone == 1) return false;
+    if (state.ReceivedShown) PressPassButton(table_, {});
+    if (state.CurrentSeat != 1 || state.TurnDone) return false;
     if (state.Stage == -1) {
         AcceptBid(table_, 1, computer_.Bid(table_));
     } else if (state.Stage == -2) {
         computer_.Pass(table_);
-    } else if (state.Stage >= 0 && state.LocalTurn == 1) {
-        state.LocalTurn = 0;
+    } else if (state.Stage >= 0 && state.LocalTurn) {
+        state.LocalTurn = false;
         computer_.PlayCard(table_);
     } else {
         return false;

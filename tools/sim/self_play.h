@@ -24,12 +24,12 @@ class SelfPlay {
   public:
     SelfPlay(const SimOptions& options, std::FILE* log);
 
-    struct GameResult {
-        int Result = 0;  // as "THEWINNER" carries it; 0 when stopped after the hand limit
+    struct Outcome {
+        GameResult Result = GameResult::GoesOn;  // GoesOn: stopped at the hand limit
         int Hands = 0;
         int TopSeat = 0;  // the seat with the highest score (the lower seat on a tie)
     };
-    GameResult PlayGame(int game);
+    Outcome PlayGame(int game);
 
     std::uint64_t Seed() const { return rng_.Seed(); }
 

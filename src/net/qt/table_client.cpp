@@ -1,62 +1,49 @@
 #include "net/qt/table_client.h"
 
 #include "engine/table.h"
-#include "engine/table_reset.h"
 #include "net/chat.h"
 #include "net/client_connection.h"
+#include "net/client_packets.h"
 #include "net/host_address.h"
 #include "net/qt/local_address.h"
 #include "settings/text_case.h"
-#include "wire/text_cuts.h"
 
 namespace trumbello {
 namespace {
 
 constexpr int kBusyPointer = 11;
-constexpr int kSpectatorSeat = 5;
 
 }  // namespace
 
 TableClient::TableClient(Table& table, QObject* parent) : QObject(parent), table_(table) {
     connectWait_.setSingleShot(true);
     connectWait_.setInterval(kConnectMilliseconds);
-    connect(&connectWait_, &QTimer::timeout, this, &TableClient::ConnectFailed);
+    tick_.setInterval(kTickMilliseconds);
+    connect(&connectWait_, &QTimer::timeout, this, &TableClient::Failed);
+    connect(&tick_, &QTimer::timeout, this, &TableClient::Tick);
     connect(&socket_, &QAbstractSocket::connected, this, &TableClient::Connected);
-    connect(&socket_, &QAbstractSocket::errorOccurred, this, &TableClient::ConnectFailed);
+    connect(&socket_, &QAbstractSocket::errorOccurred, this, &TableClient::Failed);
     connect(&socket_, &QIODevice::readyRead, this, &TableClient::Read);
     connect(&socket_, &QAbstractSocket::disconnected, this, &TableClient::HostClosed);
 }
 
-bool TableClient::Join(const std::string& answer, std::string& nickname) {
-    GameState& state = table_.State;
-    if (state.Hosting == 1 || mode_ != Mode::Idle) return false;
-    ResetTable();
-    table_.View.HistoryChanged(true);
-    table_.View.HistoryChanged(false);
-    state.MySeat = kSpectatorSeat;
-    if (CharacterCount(answer) < 2) return false;
-    const std::string address =
-        AsciiLower(answer) == "me" ? LocalAddressText().toStdString() : answer;
-    return ConnectToHost(address, nickname);
+bool TableClient::Active() const {
+    return table_.State.Client.Phase != ClientState::Idle;
 }
 
-bool TableClient::ConnectToHost(const std::string& address, std::string& nickname) {
-    GameState& state = table_.State;
-    state.MyConnection = 0;
-    if (nickname.empty()) nickname = "NoName";
-    if (state.Hosting == 1 || mode_ != Mode::Idle || CharacterCount(address) < 2) return false;
-    table_.View.PlaySoundEvent("Ringout");
+bool TableClient::Join(const std::string& answer, std::string_view nickname) {
+    const std::string address =
+        AsciiLower(answer) == "me" ? LocalAddressText().toStdString() : answer;
+    if (!BeginConnect(table_, address, nickname)) return false;
     socket_.abort();
     stream_ = PacketStream{};
     address_ = address;
-    SetMode(Mode::Connecting);
-    emit ChatCleared();
-    table_.View.ShowChatLine("Please wait, attempting to connect to " + address + "...");
     table_.View.SetBusyPointer(kBusyPointer);
     connectWait_.start();
-    const auto target = ParseHostAddress(address, static_cast<std::uint16_t>(state.TablePort));
+    const auto target =
+        ParseHostAddress(address, static_cast<std::uint16_t>(table_.State.TablePort));
     if (!target) {
-        ConnectFailed();
+        Failed();
         return false;
     }
     socket_.connectToHost(QString::fromStdString(target->Host), target->Port);
@@ -64,25 +51,20 @@ bool TableClient::ConnectToHost(const std::string& address, std::string& nicknam
 }
 
 void TableClient::Connected() {
-    if (mode_ != Mode::Connecting) return;
+    if (table_.State.Client.Phase != ClientState::Connecting) return;
     EndWait();
-    GameState& state = table_.State;
-    state.ClientConnected = 1;
-    state.Hosting = 0;
-    SetMode(Mode::Connected);
-    table_.View.PlaySoundEvent("Doorbell");
-    table_.View.ShowChatLine("Connected to Spades Host!");
+    ConnectSucceeded(table_, socket_.localAddress().toString().toStdString());
+    tick_.start();
     emit Joined(QString::fromStdString(address_));
 }
 
 // The socket failed, or the wait ran out: the player stays at an idle table.
-void TableClient::ConnectFailed() {
-    if (mode_ != Mode::Connecting) return;
+void TableClient::Failed() {
+    if (table_.State.Client.Phase != ClientState::Connecting) return;
     EndWait();
-    SetMode(Mode::Idle);
     socket_.abort();
-    table_.State.ClientConnected = 0;
-    table_.View.ShowNotice("Could not connect to HOST at " + address_);
+    ConnectFailed(table_, address_);
+    emit Left();
 }
 
 void TableClient::EndWait() {
@@ -93,13 +75,13 @@ void TableClient::EndWait() {
 // Every whole packet the host sent, in order. Handling one may end the
 // connection; whatever is left then is dropped.
 void TableClient::Read() {
-    while (mode_ == Mode::Connected && socket_.bytesAvailable() > 0) {
+    while (IsClientAtTable(table_.State) && socket_.bytesAvailable() > 0) {
         const QByteArray bytes = socket_.readAll();
         if (!stream_.Append(std::string_view(bytes.constData(), bytes.size()))) {
-            LeaveTable("Disconnected from host..");
+            Disconnect();
             return;
         }
-        while (mode_ == Mode::Connected) {
+        while (IsClientAtTable(table_.State)) {
             const std::optional<std::string> packet = stream_.Next();
             if (!packet) break;
             HandleClientPacket(table_, *packet);
@@ -109,62 +91,52 @@ void TableClient::Read() {
 }
 
 void TableClient::HostClosed() {
-    if (mode_ != Mode::Connected || table_.State.Hosting == 1) return;
-    LeaveTable("Disconnected from host..");
+    if (!IsClientAtTable(table_.State)) return;
+    Close();
+    HostClosedConnection(table_);
+    emit Left();
+}
+
+void TableClient::Tick() {
+    ClientTick(table_, socket_.state() == QAbstractSocket::ConnectedState);
 }
 
 void TableClient::Disconnect() {
-    if (mode_ == Mode::Idle) return;
-    if (mode_ == Mode::Connecting) EndWait();
-    LeaveTable("Disconnected from host..");
+    if (!Active()) return;
+    if (table_.State.Client.Phase == ClientState::Connecting) EndWait();
+    trumbello::Disconnect(table_);
+    Close();
+    emit Left();
 }
 
-void TableClient::LeaveTable(std::string_view chatLine) {
-    GameState& state = table_.State;
-    SetMode(Mode::Idle);
+void TableClient::Close() {
+    tick_.stop();
     socket_.abort();
-    state.ClientConnected = 0;
-    state.MyConnection = 0;
-    emit CaptionChanged(QStringLiteral(" Trumbello"));
-    table_.View.ShowChatLine(chatLine);
-    ResetTable();
 }
 
 void TableClient::CloseAll(std::string_view nickname) {
-    if (mode_ == Mode::Connected) {
+    if (!Active()) return;
+    socket_.disconnect(this);
+    tick_.stop();
+    connectWait_.stop();
+    if (IsClientAtTable(table_.State)) {
         SendChatLine(table_, "*** " + std::string(nickname) + " has disconnected.");
         socket_.flush();
-        SetMode(Mode::Idle);
         socket_.disconnectFromHost();
-    } else if (mode_ == Mode::Connecting) {
-        EndWait();
-        SetMode(Mode::Idle);
+    } else {
         socket_.abort();
     }
 }
 
 void TableClient::SendToHost(std::string_view text) {
     if (socket_.state() != QAbstractSocket::ConnectedState) {
-        if (mode_ != Mode::Connected) return;
-        SetMode(Mode::Idle);
-        socket_.abort();
-        table_.State.ClientConnected = 0;
-        table_.State.MyConnection = 0;
-        emit CaptionChanged(QStringLiteral("Trumbello"));
-        table_.View.ShowNotice("You have been disconnected.");
+        if (!IsClientAtTable(table_.State)) return;
+        Close();
+        ConnectionLost(table_);
+        emit Left();
         return;
     }
     if (!text.empty()) socket_.write(text.data(), static_cast<qint64>(text.size()));
-}
-
-void TableClient::SetMode(Mode mode) {
-    mode_ = mode;
-    emit ModeChanged(mode);
-}
-
-void TableClient::ResetTable() {
-    ResetTableState(table_.State);
-    emit TableReset();
 }
 
 }  // namespace trumbello

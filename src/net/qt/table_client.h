@@ -15,46 +15,41 @@ namespace trumbello {
 
 struct Table;
 
-// The client's side of a table: one socket to the host, joining (a connect
-// wait of at most kConnectMilliseconds, on the socket's signals, which
-// "&Disconnect from a Host" cancels), the host's packets handed to the
-// client's packet handling, the player's packets to the host, and leaving the
-// table: by the player, because the host closed it, or because a send found
-// the connection dead. As the table's PacketSink it sends to the host.
+// The socket of the client's side of a table. The steps of joining and
+// leaving belong to the client core (net/client_connection.h); this class
+// calls them at the socket's events: a connect wait of at most
+// kConnectMilliseconds on the socket's signals (which "&Disconnect from a
+// Host" cancels), the host's packets cut into whole ones and handed to the
+// client's packet handling, the host closing the connection, and a send that
+// finds the connection dead. As the table's PacketSink it sends to the host.
 class TableClient : public QObject, public PacketSink {
     Q_OBJECT
 
   public:
     static constexpr int kConnectMilliseconds = 15000;
-    enum class Mode { Idle, Connecting, Connected };
+    static constexpr int kTickMilliseconds = 2000;
 
     explicit TableClient(Table& table, QObject* parent = nullptr);
 
-    // The connect dialog's steps around its question: nothing while hosting;
-    // the table is reset and the player waits in seat 5; an answer shorter
-    // than 2 characters ends there, "ME" (any case) means this machine; then
-    // `ConnectToHost`. Returns whether a connection attempt started.
-    bool Join(const std::string& answer, std::string& nickname);
-    // Starts connecting to "ADDRESS", "ADDRESS:PORT" or "[IPv6]:PORT" (the
-    // table port when none is given). An empty nickname becomes "NoName".
-    bool ConnectToHost(const std::string& address, std::string& nickname);
+    // The connect dialog's answer: "ADDRESS", "ADDRESS:PORT" or
+    // "[IPv6]:PORT" (the table port when none is given); "ME" (any case)
+    // means this machine. Returns whether a connection attempt started.
+    bool Join(const std::string& answer, std::string_view nickname);
     // Stops a connect wait, or leaves the table.
     void Disconnect();
     // The program ends: the host hears that this player has gone, then the
-    // socket closes.
+    // socket closes; the table stays as it was.
     void CloseAll(std::string_view nickname);
 
-    Mode CurrentMode() const { return mode_; }
+    // Connecting to a host or at its table.
+    bool Active() const;
 
     // PacketSink
     void SendToHost(std::string_view text) override;
 
   signals:
-    void ModeChanged(Mode mode);
-    void CaptionChanged(const QString& caption);
-    // The table window's own part of resetting the table.
-    void TableReset();
-    void ChatCleared();
+    // The client went back to an idle table: refused, failed, left or dropped.
+    void Left();
     // A connection succeeded: the address to offer next time.
     void Joined(const QString& address);
     // A packet from the host changed the table.
@@ -62,20 +57,19 @@ class TableClient : public QObject, public PacketSink {
 
   private:
     void Connected();
-    void ConnectFailed();
+    void Failed();
     void Read();
     void HostClosed();
-    void LeaveTable(std::string_view chatLine);
+    void Tick();
     void EndWait();
-    void SetMode(Mode mode);
-    void ResetTable();
+    void Close();
 
     Table& table_;
     QTcpSocket socket_;
     QTimer connectWait_;
+    QTimer tick_;
     PacketStream stream_;
     std::string address_;
-    Mode mode_ = Mode::Idle;
 };
 
 }  // namespace trumbello

@@ -6,6 +6,8 @@
 #include "engine/table.h"
 #include "engine/table_reset.h"
 #include "net/host_connections.h"
+#include "net/host_packets.h"
+#include "net/host_who.h"
 #include "net/qt/local_address.h"
 #include "wire/text_cuts.h"
 
@@ -33,7 +35,7 @@ TableServer::TableServer(Table& table, QHostAddress listenAddress, QObject* pare
 
 bool TableServer::StartHosting(std::string& nickname) {
     GameState& state = table_.State;
-    if (state.Hosting != 0 || state.ClientConnected != 0) return false;
+    if (state.Hosting || state.ClientConnected) return false;
     const auto listened = sockets_.Listen(static_cast<quint16>(state.TablePort));
     if (listened == HostSockets::ListenResult::Failed) {
         table_.View.ShowNotice("You can only host one Trumbello game at a time.");
@@ -43,10 +45,10 @@ bool TableServer::StartHosting(std::string& nickname) {
     ResetTable();
     table_.View.HistoryChanged(true);
     table_.View.HistoryChanged(false);
-    state.GameOver = 0;
-    state.Hosting = 1;
+    state.GameOver = false;
+    state.Hosting = true;
     state.MyConnection = 1;
-    state.ClientConnected = 0;
+    state.ClientConnected = false;
     TakeSeatOne(nickname);
     tick_.start();
     emit HostingChanged(true);
@@ -59,15 +61,15 @@ bool TableServer::StartHosting(std::string& nickname) {
 
 bool TableServer::ExitHostMode() {
     GameState& state = table_.State;
-    if (state.Hosting == 0) return false;
+    if (!state.Hosting) return false;
     if (!table_.Ask.AskYesNo("Exiting Host Mode will end this game and disconnect all players.  "
                              "Are you sure you want to do this?",
                              0)) {
         return false;
     }
-    whoList_.clear();
-    state.Hosting = 0;
-    state.ClientConnected = 0;
+    state.WhoList.clear();
+    state.Hosting = false;
+    state.ClientConnected = false;
     emit HostingChanged(false);
     emit CaptionChanged(QStringLiteral(" Trumbello"));
     SayGoodbye();
@@ -77,7 +79,7 @@ bool TableServer::ExitHostMode() {
 }
 
 void TableServer::CloseAll() {
-    if (table_.State.Hosting == 1) SayGoodbye();
+    if (table_.State.Hosting) SayGoodbye();
     sockets_.CloseAll();
 }
 
@@ -99,7 +101,7 @@ void TableServer::CloseConnection(int connection) {
 }
 
 void TableServer::Accepted(int connection) {
-    if (table_.State.Hosting != 1) {
+    if (!table_.State.Hosting) {
         sockets_.Close(connection);
         return;
     }
@@ -108,19 +110,19 @@ void TableServer::Accepted(int connection) {
 }
 
 void TableServer::PacketArrived(int connection, const QByteArray& packet) {
-    if (table_.State.Hosting != 1) return;
+    if (!table_.State.Hosting) return;
     HandleHostPacket(table_, connection, std::string_view(packet.constData(), packet.size()));
     emit TableChanged();
 }
 
 void TableServer::Departed(int connection) {
-    if (table_.State.Hosting != 1) return;
+    if (!table_.State.Hosting) return;
     HandleDeparture(table_, connection);
     emit TableChanged();
 }
 
 void TableServer::Tick() {
-    if (table_.State.Hosting != 1) return;
+    if (!table_.State.Hosting) return;
     const HostIndicators shown = HostTick(table_);
     emit IndicatorsChanged(shown.anyRemoteHuman, shown.spectators);
 }
@@ -137,7 +139,11 @@ void TableServer::TakeSeatOne(std::string& nickname) {
     seat.Name = std::string(FirstCharacters(nickname, 8));
     seat.Kind = std::string(kHuman);
     if (CharacterCount(nickname) < 2) nickname = "NoName";
-    whoList_ = {"@" + nickname};
+    StartWhoList(state, nickname);
+}
+
+const std::vector<std::string>& TableServer::WhoList() const {
+    return table_.State.WhoList;
 }
 
 }  // namespace trumbello

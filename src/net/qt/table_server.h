@@ -53,7 +53,7 @@ class TableServer : public QObject, public PacketSink {
     bool Listening() const { return sockets_.Listening(); }
     quint16 Port() const { return sockets_.Port(); }
     // "@" + the host's nickname, then the people who joined.
-    const std::vector<std::string>& WhoList() const { return whoList_; }
+    const std::vector<std::string>& WhoList() const;
 
     // PacketSink
     void SendToConnection(int connection, std::string_view text) override;
@@ -84,7 +84,6 @@ class TableServer : public QObject, public PacketSink {
     Table& table_;
     HostSockets sockets_;
     QTimer tick_;
-    std::vector<std::string> whoList_;
 };
 
 }  // namespace trumbello

@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     trumbello::testing_support::TableFixture fixture;
-    fixture.state.Hosting = 0;
+    fixture.state.Hosting = false;
     if (fixture.state.TablePort >= FirstUnprivilegedPort()) {
         std::fputs("SKIPPED: ordinary users may listen on the table port here\n", stderr);
         return kSkipped;
@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     const bool opened = server.StartHosting(nickname);
     const auto& lines = fixture.view.chatLines;
     bool ok = Check(opened, "the table opens");
-    ok = Check(fixture.state.Hosting == 1, "the program hosts") && ok;
+    ok = Check(fixture.state.Hosting, "the program hosts") && ok;
     ok = Check(!server.Listening(), "nothing listens") && ok;
     ok = Check(fixture.view.notices.empty(), "no notice is shown") && ok;
     ok = Check(lines.size() == 1, "the chat says one line") && ok;

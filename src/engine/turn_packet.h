@@ -1,0 +1,14 @@
+#pragma once
+
+namespace trumbello {
+
+struct Table;
+
+// Builds the "TURN" for `CurrentSeat` in the running stage: trick play
+// (Stage 0 and on), passing (Stage -2 with passing on) or bidding (Stage -1,
+// with the bid permissions and the needed bid as they stand in the state).
+// The driver sends it to everybody when it hands out a turn; the host sends it
+// again to one seat whose decision it dropped.
+void BuildTurnPacket(Table& table);
+
+}  // namespace trumbello

@@ -1,0 +1,146 @@
+#include "net/client_connection.h"
+
+#include <string>
+
+#include "engine/packets.h"
+#include "engine/table.h"
+#include "engine/table_reset.h"
+#include "net/chat.h"
+#include "net/client_values.h"
+#include "wire/text_cuts.h"
+
+namespace trumbello {
+namespace {
+
+constexpr std::string_view kProgramVersion = "1.0c";
+constexpr std::size_t kNameOnWire = 8;
+
+// The table before any game: state, window, histories, who list, icons.
+void ResetClientTable(Table& table) {
+    ResetTableState(table.State);
+    table.View.ResetTableView();
+    table.View.HistoryChanged(true);
+    table.View.HistoryChanged(false);
+    table.View.ShowSpectatorIcon(false);
+    table.View.ShowWhoList(table.State.WhoList);
+}
+
+void BackToIdle(Table& table, std::string_view caption) {
+    ResetClientTable(table);
+    GameState& state = table.State;
+    state.ClientConnected = false;
+    state.MyConnection = 0;
+    state.Client = ClientLink{};
+    table.View.SetCaption(caption);
+    table.View.ShowNetworkMenus(false);
+    table.View.ShowConnectionIndicator(false);
+}
+
+void SendStatus(Table& table) {
+    const GameState& state = table.State;
+    StartPacket(table, "MYSTATUS");
+    SetSlot(table, 0, state.Client.LocalAddress);
+    SetSlot(table, 1, std::string(FirstCharacters(state.Client.Nickname, kNameOnWire)));
+    SetSlot(table, 2, state.MyConnection);
+    SendToHost(table);
+}
+
+std::string JoinLine(const ClientLink& link) {
+    return "*** " + link.Nickname + " (" + link.LocalAddress +
+           ") has joined the game with version " + std::string(kProgramVersion);
+}
+
+}  // namespace
+
+bool IsClientAtTable(const GameState& state) {
+    return !state.Hosting && state.ClientConnected;
+}
+
+void AdoptSeat(Table& table, int seat) {
+    GameState& state = table.State;
+    state.MySeat = seat;
+    state.Client.Phase = seat <= kPlayerSeats ? ClientState::Seated : ClientState::Watching;
+    table.View.ShowTableFromSeat(seat);
+}
+
+bool BeginConnect(Table& table, std::string_view address, std::string_view nickname) {
+    const GameState& current = table.State;
+    if (current.Hosting || current.Client.Phase != ClientState::Idle) return false;
+    if (CharacterCount(address) < 2) return false;
+    ResetClientTable(table);
+    GameState& state = table.State;
+    state.MySeat = kPlayerSeats + 1;
+    state.MyConnection = 0;
+    state.Client.Phase = ClientState::Connecting;
+    state.Client.HostAddress = std::string(address);
+    state.Client.Nickname = nickname.empty() ? "NoName" : std::string(nickname);
+    table.View.PlaySoundEvent("Ringout");
+    table.View.ShowNetworkMenus(true);
+    table.View.ClearChat();
+    table.View.ShowChatLine("Please wait, attempting to connect to " + std::string(address) +
+                            "...");
+    return true;
+}
+
+void ConnectSucceeded(Table& table, std::string_view localAddress) {
+    GameState& state = table.State;
+    if (state.Client.Phase != ClientState::Connecting) return;
+    state.Client.Phase = ClientState::Connected;
+    state.Client.LocalAddress = std::string(localAddress);
+    state.ClientConnected = true;
+    state.Hosting = false;
+    table.View.ShowNetworkMenus(true);
+    table.View.PlaySoundEvent("Doorbell");
+    table.View.ShowChatLine("Connected to Spades Host!");
+    table.View.ShowConnectionIndicator(true);
+}
+
+void ConnectFailed(Table& table, std::string_view address) {
+    if (table.State.Client.Phase != ClientState::Connecting) return;
+    table.State.Client.Phase = ClientState::Idle;
+    table.State.ClientConnected = false;
+    table.View.ShowNetworkMenus(false);
+    table.View.ShowNotice("Could not connect to HOST at " + std::string(address));
+}
+
+void Disconnect(Table& table) {
+    if (table.State.Hosting) return;
+    table.View.ShowChatLine("Disconnected from host..");
+    BackToIdle(table, " Trumbello");
+}
+
+void HostClosedConnection(Table& table) {
+    if (!IsClientAtTable(table.State)) return;
+    table.View.ShowChatLine("Disconnected from host..");
+    BackToIdle(table, " Trumbello");
+}
+
+void ConnectionLost(Table& table) {
+    if (!IsClientAtTable(table.State)) return;
+    BackToIdle(table, "Trumbello");
+    table.View.ShowNotice("You have been disconnected.");
+}
+
+void ClientTick(Table& table, bool socketConnected) {
+    GameState& state = table.State;
+    const ClientState phase = state.Client.Phase;
+    if (!socketConnected || state.Hosting) return;
+    if (phase == ClientState::Idle || phase == ClientState::Connecting) return;
+    state.ClientConnected = true;
+    table.View.ShowConnectionIndicator(true);
+}
+
+bool HandleTellMe(Table& table, const GamePacket& packet) {
+    const auto connection = SlotNumber(packet, 0, 1, kMaxSeats);
+    const auto seat = SlotNumber(packet, 1, 2, kMaxSeats);
+    if (!connection || !seat) return false;
+    GameState& state = table.State;
+    state.MyConnection = *connection;
+    AdoptSeat(table, *seat);
+    table.View.SetCaption(" Trumbello: Connected to " + packet.Params[2] + "'s table");
+    SendStatus(table);
+    SendChatLine(table, JoinLine(state.Client));
+    return true;
+}
+
+}  // namespace trumbello

@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "engine/packets.h"
+#include "engine/spectators.h"
+#include "engine/table.h"
+#include "net/chat.h"
+#include "net/host_handlers.h"
+#include "net/host_names.h"
+#include "net/table_sounds.h"
+#include "wire/game_packet.h"
+#include "wire/text_cuts.h"
+
+namespace trumbello {
+namespace {
+
+constexpr std::string_view kJoinLineEnd = ") has joined the game with version 1.0c";
+
+// "*** " + nickname + " (" + address + ") has joined the game with version
+// 1.0c", with the nickname and address the seat joined with.
+bool IsOwnJoinLine(const SeatInfo& info, std::string_view line) {
+    if (info.JoinLinePending != 1 || !line.starts_with("*** ") || !line.ends_with(kJoinLineEnd)) {
+        return false;
+    }
+    const std::string_view middle = line.substr(4, line.size() - 4 - kJoinLineEnd.size());
+    const std::string address = " (" + info.Address;
+    if (!middle.ends_with(address)) return false;
+    const std::string_view nickname = middle.substr(0, middle.size() - address.size());
+    return CleanField(nickname, kMaxNameCharacters) == info.JoinName;
+}
+
+// The line the table gets for a client's chat line, empty when it is dropped.
+// A person whose name clashed signs with the name it asked for; its lines go
+// out under the name the table knows it by.
+std::string RelayedLine(SeatInfo& info, std::string_view line) {
+    const std::string own = "<" + info.Name + ">";
+    if (line.starts_with(own)) return CleanChatLine(line);
+    const std::string asked = "<" + info.JoinName + ">";
+    if (info.JoinName != info.Name && line.starts_with(asked)) {
+        return CleanChatLine(own + std::string(line.substr(asked.size())));
+    }
+    if (IsOwnJoinLine(info, line)) {
+        info.JoinLinePending = 0;
+        return CleanChatLine(line);
+    }
+    return {};
+}
+
+bool IsTableSound(std::string_view name) {
+    return std::find(kTableSounds.begin(), kTableSounds.end(), name) != kTableSounds.end();
+}
+
+}  // namespace
+
+void HandleTableChat(Table& table, int seat, const GamePacket& packet) {
+    SeatInfo& info = table.State.Seats[seat];
+    if (info.Muted) return;
+    const std::string line = RelayedLine(info, packet.Text);
+    if (!line.empty()) SendChatLine(table, line);
+}
+
+void HandleSoundRequest(Table& table, int seat, const GamePacket& packet) {
+    SeatInfo& info = table.State.Seats[seat];
+    if (info.Muted || seat > kPlayerSeats || !IsTableSound(packet.Text)) return;
+    const double now = table.Time->Seconds();
+    if (info.LastSoundTime && now - *info.LastSoundTime < kSoundInterval) return;
+    info.LastSoundTime = now;
+    const std::string name = packet.Text;
+    table.View.PlaySoundEvent(name);
+    SendChatLine(table, "*** Sound from " + info.Name);
+    StartPacket(table, "SOUND");
+    table.Packet.Text = name;
+    BroadcastToHumans(table);
+}
+
+void HandleWatchRequest(Table& table, int seat, const GamePacket& packet) {
+    GameState& state = table.State;
+    const std::string wanted = AsciiUpper(packet.Params[0]);
+    if (seat <= kPlayerSeats || !state.GameStarted || state.HideFromSpectators || wanted.empty()) {
+        return;
+    }
+    for (int player = 1; player <= kPlayerSeats; ++player) {
+        if (AsciiUpper(state.Seats[player].Name) != wanted) continue;
+        state.Seats[seat].WatchedSeat = player;
+        SendChatLine(table, "*** " + state.Seats[seat].Name + " is now viewing " +
+                                state.Seats[player].Name + "'s hand.");
+        SendViewedHands(table, seat);
+        return;
+    }
+}
+
+void HandlePingReply(Table& table, int seat) {
+    table.View.ShowChatLine("### Ping Reply from " + table.State.Seats[seat].Name);
+}
+
+}  // namespace trumbello

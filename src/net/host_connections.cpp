@@ -1,0 +1,170 @@
+#include "net/host_connections.h"
+
+#include <string>
+
+#include "engine/game_start.h"
+#include "engine/packets.h"
+#include "engine/scoring.h"
+#include "engine/table.h"
+#include "net/chat.h"
+#include "net/host_who.h"
+
+namespace trumbello {
+namespace {
+
+bool IsHuman(const GameState& state, int seat) {
+    return state.Seats[seat].Kind == kHuman;
+}
+
+bool SeatIsFree(const GameState& state, int seat) {
+    return !IsHuman(state, seat) && !IsReservedSeat(state.Seats[seat]);
+}
+
+// The seat a newcomer gets, 0 when there is none.
+int ChooseSeat(GameState& state) {
+    if (state.GameStarted) {
+        for (int seat = kPlayerSeats + 1; seat <= kMaxSeats; ++seat) {
+            if (SeatIsFree(state, seat)) return seat;
+        }
+        return 0;
+    }
+    int& next = state.Host.NextJoinSeat;
+    while (next <= kMaxSeats && !SeatIsFree(state, next)) ++next;
+    return next <= kMaxSeats ? next++ : 0;
+}
+
+void SendNotice(Table& table, int connection, std::string_view text) {
+    StartPacket(table, "MSGBOX");
+    table.Packet.Text = std::string(text);
+    SendToConnection(table, connection);
+}
+
+void Refuse(Table& table, int connection) {
+    SendNotice(table, connection, "Sorry, the table is full.");
+    table.Sink.CloseConnection(connection);
+}
+
+void SendTellMe(Table& table, int connection, int seat) {
+    StartPacket(table, "TELLME");
+    SetSlot(table, 0, connection);
+    SetSlot(table, 1, seat);
+    const GameState& state = table.State;
+    SetSlot(table, 2, state.Host.Nickname.empty() ? state.Seats[1].Name : state.Host.Nickname);
+    SendToConnection(table, connection);
+}
+
+std::string JoinerBidLabel(const SeatTally& tally) {
+    return "Bid:" + tally.Bid + " Caught:" + std::to_string(tally.Caught);
+}
+
+// A newcomer during a game learns the table as it stands.
+void SendRunningTable(Table& table, int connection) {
+    const GameState& state = table.State;
+    SendStartInfo(table, connection);
+    SendPlayerKinds(table, connection);
+    SendSeatNames(table, connection);
+    SendScoreUpdate(table, connection);
+    StartPacket(table, "HISTORY");
+    table.Packet.Text = state.Partners() ? state.PartnershipHistory : state.IndividualHistory;
+    SendToConnection(table, connection);
+    StartPacket(table, "BIDS");
+    for (int seat = 1; seat <= kPlayerSeats; ++seat)
+        SetSlot(table, seat, JoinerBidLabel(state.Tally[seat]));
+    SendToConnection(table, connection);
+}
+
+bool HoldsConnection(const GameState& state, int connection) {
+    for (int seat = 2; seat <= kMaxSeats; ++seat) {
+        if (state.Seats[seat].Connection == connection) return true;
+    }
+    return false;
+}
+
+std::string LeavingLine(const GameState& state, int seat, const std::string& computer) {
+    const std::string& name = state.Seats[seat].Name;
+    if (state.GameStarted && seat <= kPlayerSeats) {
+        return "### " + name + " has left the table, " + computer +
+               " is taking over.  The host may reseat a new player at any time.";
+    }
+    return "### " + name + " has left the table.";
+}
+
+void ComputerTakesOver(Table& table, int seat) {
+    GameState& state = table.State;
+    SeatInfo& info = state.Seats[seat];
+    const std::string computer = table.Names.Draw(table.Rng);
+    info.Connection = 0;  // the socket has closed: nothing more goes to it
+    SendChatLine(table, LeavingLine(state, seat, computer));
+    if (seat == state.CurrentSeat) info.Takeover = true;
+    RemoveFromWhoList(state, info.Name);
+    info.Kind = std::string(kComputer);
+    info.Name = computer;
+    SendWho(table);
+    SendNames(table);
+}
+
+}  // namespace
+
+void AcceptConnection(Table& table, int connection) {
+    GameState& state = table.State;
+    if (!state.Hosting) {
+        table.Sink.CloseConnection(connection);
+        return;
+    }
+    if (connection < 1 || connection > kMaxSeats) {
+        Refuse(table, connection);
+        return;
+    }
+    // A socket index the table still holds belonged to a connection whose
+    // close was never reported: that person has gone.
+    if (HoldsConnection(state, connection)) HandleDeparture(table, connection);
+    const int seat = ChooseSeat(state);
+    if (seat == 0) {
+        Refuse(table, connection);
+        return;
+    }
+    SeatInfo& info = state.Seats[seat];
+    info = SeatInfo{};
+    info.PlacementMark = 1;
+    info.WatchedSeat = 1;
+    info.Connection = connection;
+    table.View.PlaySoundEvent("Doorbell");
+    SendTellMe(table, connection, seat);
+    if (state.GameStarted) SendRunningTable(table, connection);
+    if (state.WatchingClosed) {
+        SendNotice(table, connection, "Sorry, the host is currently not allowing connections.");
+    }
+}
+
+void HandleDeparture(Table& table, int connection) {
+    GameState& state = table.State;
+    if (!state.Hosting || connection < 1) return;
+    for (int seat = 2; seat <= kMaxSeats; ++seat) {
+        SeatInfo& info = state.Seats[seat];
+        if (info.Connection != connection) continue;
+        if (info.Kind != kHuman) {
+            info.Connection = 0;
+            info.PlacementMark = 0;
+            continue;
+        }
+        ComputerTakesOver(table, seat);
+    }
+}
+
+HostIndicators HostTick(Table& table) {
+    GameState& state = table.State;
+    if (!state.Hosting) return {};
+    HostIndicators shown;
+    for (int seat = 2; seat <= kMaxSeats; ++seat) {
+        if (!IsHuman(state, seat)) continue;
+        shown.anyRemoteHuman = true;
+        if (seat > kPlayerSeats) shown.spectators = true;
+    }
+    if (shown.spectators != state.Host.SpectatorIconShown) {
+        SendWatchers(table, shown.spectators);
+        state.Host.SpectatorIconShown = shown.spectators;
+    }
+    return shown;
+}
+
+}  // namespace trumbello

@@ -1,0 +1,43 @@
+#include <string>
+
+#include "engine/spectators.h"
+#include "engine/table.h"
+#include "net/host_handlers.h"
+#include "net/host_names.h"
+#include "net/host_who.h"
+#include "wire/game_packet.h"
+
+namespace trumbello {
+namespace {
+
+// Long enough for any IPv6 address text.
+constexpr std::size_t kMaxAddressCharacters = 45;
+
+}  // namespace
+
+// The newcomer's reply to "TELLME": slot 0 its address, slot 1 its name.
+void HandleJoinStatus(Table& table, int seat, int connection, const GamePacket& packet) {
+    GameState& state = table.State;
+    SeatInfo& info = state.Seats[seat];
+    if (state.WatchingClosed) {
+        info.Connection = 0;
+        info.PlacementMark = 0;
+        table.Sink.CloseConnection(connection);
+        return;
+    }
+    std::string asked = CleanField(packet.Params[1], kMaxNameCharacters);
+    if (asked.empty()) asked = "NoName";
+    const std::string name = NewcomerName(state, asked, seat);
+    AddToWhoList(state, name);
+    info.Address = CleanField(packet.Params[0], kMaxAddressCharacters);
+    info.Name = name;
+    info.Kind = std::string(kHuman);
+    info.JoinName = asked;
+    info.JoinLinePending = 1;
+    SendViewedHands(table, seat);
+    table.View.ShowChatLine("### " + name + " has joined the game.");
+    SendWho(table);
+    if (state.GameStarted) SendWatchers(table, true);
+}
+
+}  // namespace trumbello

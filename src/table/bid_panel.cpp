@@ -1,0 +1,78 @@
+#include "table/bid_panel.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "engine/bid_options.h"
+#include "engine/game_state.h"
+#include "table/table_controls.h"
+#include "table/table_layout.h"
+#include "table/table_shape.h"
+#include "ui/qt_text.h"
+#include "ui/twips.h"
+
+namespace trumbello {
+
+BidPanel::BidPanel(QWidget* table) : QObject(table) {
+    using namespace layout;
+    shape_ = new TableShape(TableShape::Kind::RoundedRectangle, table);
+    shape_->setGeometry(TwipsRect(kBidShape.left, kBidShape.top, kBidShapeWidth, kBidShapeHeight));
+    shape_->SetBorder(QColor(192, 192, 192), 5);
+    list_ = new QComboBox(table);
+    list_->setGeometry(TwipsRect(kBidList.left, kBidList.top, kBidListWidth, kButtonHeight));
+    const std::array<const char*, 7> captions{"&Bid",    "Blind Nil", "Blind Moon", "Blind 6",
+                                              "Blind 5", "NIL",       "TEN for 200"};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        buttons_[i] = PanelButton(captions[i], layout::kBidButtons[i], kBidButtonWidth, table);
+        connect(buttons_[i], &QPushButton::clicked, this,
+                [this, i] { emit bidChosen(static_cast<int>(i), list_->currentText()); });
+    }
+    showCards_ = PanelButton("Show Cards", kShowCards, kShowCardsWidth, table);
+    connect(showCards_, &QPushButton::clicked, this, &BidPanel::ShowCards);
+}
+
+void BidPanel::Open() {
+    const BidOptions options = BidOptionsOfTurn(State());
+    list_->clear();
+    for (const std::string& entry : options.List) list_->addItem(QText(entry));
+    list_->setEnabled(false);
+    for (std::size_t i = 0; i < kBidButtons; ++i) buttons_[i]->setEnabled(options.FaceDown[i]);
+    shape_->resize(shape_->width(), Px(layout::kBidShapeHeight));
+    list_->setCurrentIndex(0);
+    for (QWidget* control : std::initializer_list<QWidget*>{shape_, list_}) {
+        control->show();
+        control->raise();
+    }
+    for (QPushButton* button : buttons_) {
+        button->show();
+        button->raise();
+    }
+    showCards_->setEnabled(true);
+    showCards_->show();
+    showCards_->raise();
+    if (options.OpensWithCardsShown()) ShowCards();
+}
+
+void BidPanel::ShowCards() {
+    const BidOptions options = BidOptionsOfTurn(State());
+    showCards_->setEnabled(false);
+    showCards_->hide();
+    list_->setEnabled(true);
+    for (std::size_t i = 0; i < kBidButtons; ++i) buttons_[i]->setEnabled(options.FaceUp[i]);
+    for (const int i : {1, 2, 3, 4}) Button(i)->hide();
+    shape_->resize(shape_->width(), Px(layout::kBidShapeShownHeight));
+    emit cardsShown();
+}
+
+bool BidPanel::Shown() const {
+    return !shape_->isHidden();
+}
+
+void BidPanel::Close() {
+    shape_->hide();
+    showCards_->hide();
+    list_->hide();
+    for (QPushButton* button : buttons_) button->hide();
+}
+
+}  // namespace trumbello

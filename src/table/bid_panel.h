@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+class QComboBox;
+class QPushButton;
+class QWidget;
+
+namespace trumbello {
+
+class TableShape;
+struct GameState;
+
+// The panel in the middle of the table where the local player bids: the list
+// of numeric bids, one button per special bid and "Show Cards". It opens with
+// the blind bids while the hand is face down; "Show Cards" leaves the numbers,
+// "NIL" and "TEN for 200". Which bids it offers is the turn's BidOptions.
+class BidPanel : public QObject {
+    Q_OBJECT
+  public:
+    explicit BidPanel(QWidget* table);
+
+    void Attach(const GameState& state) { state_ = &state; }
+
+    // The turn to bid reaches the local player: the list and the buttons
+    // offer what the engine's bid options of this turn allow.
+    void Open();
+    void Close();
+    bool Shown() const;
+
+  signals:
+    // Button 0 "&Bid" (with the list's text), 1 "Blind Nil", 2 "Blind Moon",
+    // 3 "Blind 6", 4 "Blind 5", 5 "NIL", 6 "TEN for 200".
+    void bidChosen(int button, const QString& listText);
+    // "Show Cards" was pressed (or pressed itself): the hand turns face up.
+    void cardsShown();
+
+  private:
+    const GameState& State() const { return *state_; }
+    QPushButton* Button(int i) const { return buttons_[static_cast<std::size_t>(i)]; }
+    void ShowCards();
+
+    const GameState* state_ = nullptr;
+    TableShape* shape_;
+    QComboBox* list_;
+    std::array<QPushButton*, 7> buttons_{};
+    QPushButton* showCards_;
+};
+
+}  // namespace trumbello

@@ -1,0 +1,46 @@
+#include "table/button_row.h"
+
+#include <QPushButton>
+
+#include "table/table_controls.h"
+#include "table/table_layout.h"
+#include "ui/qt_text.h"
+
+namespace trumbello {
+
+ButtonRow::ButtonRow(QWidget* table) : QObject(table) {
+    using namespace layout;
+    auto* score = TableButton("&Score", kScoreButton, kSideButtonWidth, table);
+    auto* help = TableButton("&Help", kHelpButton, kSideButtonWidth, table);
+    start_ = TableButton("Start", kStartButton, kSideButtonWidth, table);
+    auto* play = TableButton("Play", kPlayButton, kSideButtonWidth, table);
+    auto* sound = TableButton("Sound", kSoundButton, kSideButtonWidth, table);
+    autoPlay_ = TableButton("AutoPlay", kAutoPlayButton, kSideButtonWidth, table);
+    connect(score, &QPushButton::clicked, this, &ButtonRow::scorePressed);
+    connect(help, &QPushButton::clicked, this, &ButtonRow::helpPressed);
+    connect(start_, &QPushButton::clicked, this, &ButtonRow::startPressed);
+    connect(play, &QPushButton::clicked, this, &ButtonRow::playPressed);
+    connect(sound, &QPushButton::clicked, this, &ButtonRow::soundPressed);
+    connect(autoPlay_, &QPushButton::clicked, this, &ButtonRow::autoPlayPressed);
+}
+
+void ButtonRow::ShowStart(std::string_view caption) {
+    if (!caption.empty()) SetStartCaption(caption);
+    start_->setEnabled(true);
+    start_->show();
+}
+
+void ButtonRow::SetStartCaption(std::string_view caption) {
+    startCaption_ = std::string(caption);
+    start_->setText(QText(caption));
+}
+
+void ButtonRow::SetAutoPlayCaption(std::string_view caption) {
+    autoPlay_->setText(QText(caption));
+}
+
+void ButtonRow::EnableStart(bool enabled) {
+    start_->setEnabled(enabled);
+}
+
+}  // namespace trumbello

@@ -1,0 +1,46 @@
+#include "table/card_motion.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "ui/twips.h"
+
+namespace trumbello {
+namespace {
+
+constexpr int kFrameMilliseconds = 16;
+
+}  // namespace
+
+void HoldInput(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+}
+
+void SlideTo(QWidget* widget, QPoint target, int stepTwips) {
+    const QPoint start = widget->pos();
+    const int dx = Twips(target.x() - start.x());
+    const int dy = Twips(target.y() - start.y());
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    for (int i = 0; n > 0 && i <= n; i += stepTwips) {
+        const double t = static_cast<double>(i) / n;
+        widget->move(start.x() + static_cast<int>(std::floor(t * Px(dx) + 0.5)),
+                     start.y() + static_cast<int>(std::floor(t * Px(dy) + 0.5)));
+        HoldInput(kFrameMilliseconds);
+    }
+}
+
+void MoveCard(QWidget* widget, QPoint target, AnimationSpeed speed, int regularStep) {
+    if (speed == AnimationSpeed::Off) {
+        widget->move(target);
+        return;
+    }
+    SlideTo(widget, target, speed == AnimationSpeed::Regular ? regularStep : 2 * regularStep);
+}
+
+}  // namespace trumbello

@@ -1,0 +1,32 @@
+#include "table/chat_area.h"
+
+#include <QListWidget>
+#include <algorithm>
+
+#include "table/chat_entry.h"
+#include "table/chat_log.h"
+#include "table/table_layout.h"
+#include "ui/twips.h"
+
+namespace trumbello {
+
+ChatArea::ChatArea(QWidget* table)
+    : QObject(table),
+      log_(new ChatLog(table)),
+      entry_(new ChatEntry(table)),
+      whoList_(new QListWidget(table)) {
+    connect(entry_, &ChatEntry::LineEntered, this, &ChatArea::lineEntered);
+    whoList_->setSortingEnabled(true);
+}
+
+// The entry keeps to the bottom; the log and the who list take the height above it.
+void ChatArea::LayOut(int clientHeight) {
+    using namespace layout;
+    const int entryTop = std::max(kChatEntry.top, Twips(clientHeight) - kButtonHeight);
+    entry_->setGeometry(TwipsRect(kChatEntry.left, entryTop, kChatEntryWidth, kButtonHeight));
+    const int logHeight = entryTop - kChatTopGap;
+    log_->setGeometry(TwipsRect(kChatLog.left, kChatLog.top, kChatLogWidth, logHeight));
+    whoList_->setGeometry(TwipsRect(kWhoList.left, kWhoList.top, kWhoListWidth, logHeight));
+}
+
+}  // namespace trumbello

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QListWidget;
+class QWidget;
+
+namespace trumbello {
+
+class ChatEntry;
+class ChatLog;
+
+// The bottom of the table: the chat log, the list of the people at the table
+// beside it, and the chat entry under both. The area grows with the window.
+class ChatArea : public QObject {
+    Q_OBJECT
+  public:
+    explicit ChatArea(QWidget* table);
+
+    ChatLog* Log() const { return log_; }
+    QListWidget* WhoList() const { return whoList_; }
+
+    // Places the area for a table `clientHeight` pixels high.
+    void LayOut(int clientHeight);
+
+  signals:
+    void lineEntered(const QString& text);
+
+  private:
+    ChatLog* log_;
+    ChatEntry* entry_;
+    QListWidget* whoList_;
+};
+
+}  // namespace trumbello

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <array>
+
+#include "table/card_motion.h"
+
+class QWidget;
+
+namespace trumbello {
+
+class CardImage;
+class CardPictures;
+struct GameState;
+
+// The local player's 13 cards along the bottom of the table: image i shows
+// hand slot i of the own seat. It keeps each card's state (its tag), turns
+// clicks into selection and double-clicks into a chosen card, closes the hand
+// up after a card is played and flies the played card to the trick.
+class HandRow : public QObject {
+    Q_OBJECT
+  public:
+    // No table, in hand, selected (raised), flying to the trick, played, dealt face down.
+    enum class Tag { None, InHand, Selected, Flying, Played, FaceDown };
+
+    HandRow(CardPictures& pictures, QWidget* table);
+
+    // The game state whose hand the row shows; set before the first game.
+    void Attach(const GameState& state) { state_ = &state; }
+    void SetShiftingDisabled(bool disabled) { shiftingDisabled_ = disabled; }
+    // While the pass button is up, clicks select several cards, up to the pass count.
+    void SetPassing(bool passing) { passing_ = passing; }
+
+    Tag TagOf(int slot) const { return tags_[static_cast<std::size_t>(slot)]; }
+    CardImage* Image(int slot) const { return images_[static_cast<std::size_t>(slot)]; }
+    QList<int> SelectedSlots() const;
+
+    // Redraws every card from the hand and the tags.
+    void Show();
+    void ResetTags();
+    void SetFaceDown();
+    void SetFaceUp();
+    // Every card back at its designed place, in slot order; no shifting yet.
+    void ResetRow();
+    // No table: the cards are hidden and have no tag.
+    void Clear();
+    // A hand is in progress: clicks count from now on.
+    void EnableInput() { inProgress_ = true; }
+    void Raise(int slot);
+    void LowerAll();
+    void ShowBackInPlace(int slot);
+    // The card in `slot` flies to `target`, disappears, and the hand closes up.
+    void Fly(int slot, QPoint target, AnimationSpeed speed);
+    // The "Play" button: the first selected card is chosen as by a double-click.
+    void PlaySelected();
+
+  signals:
+    void cardChosen(int slot);
+
+  private:
+    const GameState& State() const { return *state_; }
+    void Click(int slot);
+    void DoubleClick(int slot);
+    void Place(int slot, int top);
+    void Shift(bool advance);
+    void ShowPicture(int slot, int picture);
+
+    CardPictures& pictures_;
+    const GameState* state_ = nullptr;
+    std::array<CardImage*, 13> images_{};
+    std::array<Tag, 13> tags_{};
+    bool inProgress_ = false;
+    bool passing_ = false;
+    bool shiftingDisabled_ = false;
+    int shiftOrigin_;
+};
+
+}  // namespace trumbello

@@ -1,0 +1,37 @@
+#include "table/pass_panel.h"
+
+#include <QPushButton>
+
+#include "table/table_controls.h"
+#include "table/table_layout.h"
+#include "table/table_shape.h"
+#include "ui/twips.h"
+
+namespace trumbello {
+
+PassPanel::PassPanel(QWidget* table) : QObject(table) {
+    using namespace layout;
+    shape_ = new TableShape(TableShape::Kind::RoundedRectangle, table);
+    shape_->setGeometry(
+        TwipsRect(kPassShape.left, kPassShape.top, kPassShapeWidth, kPassShapeHeight));
+    button_ = PanelButton("Pass Across", kPassButton, kPassButtonWidth, table);
+    connect(button_, &QPushButton::clicked, this, &PassPanel::pressed);
+}
+
+void PassPanel::Show(const QString& caption, bool focus) {
+    button_->setText(caption);
+    button_->setEnabled(true);
+    shape_->show();
+    button_->show();
+    shape_->raise();
+    button_->raise();
+    if (focus) button_->setFocus();
+}
+
+void PassPanel::Hide(const QString& caption) {
+    button_->setText(caption);
+    button_->hide();
+    shape_->hide();
+}
+
+}  // namespace trumbello

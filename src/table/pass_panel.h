@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace trumbello {
+
+class TableShape;
+
+// The pass button on its white frame: "Pass N Across" while the local player
+// chooses cards to pass, "OK" while the received cards are shown.
+class PassPanel : public QObject {
+    Q_OBJECT
+  public:
+    explicit PassPanel(QWidget* table);
+
+    void Show(const QString& caption, bool focus);
+    void Hide(const QString& caption);
+
+  signals:
+    void pressed();
+
+  private:
+    TableShape* shape_;
+    QPushButton* button_;
+};
+
+}  // namespace trumbello

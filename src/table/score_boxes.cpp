@@ -1,0 +1,65 @@
+#include "table/score_boxes.h"
+
+#include <QFont>
+#include <QString>
+
+#include "table/table_colours.h"
+#include "table/table_layout.h"
+#include "table/table_shape.h"
+#include "ui/twips.h"
+
+namespace trumbello {
+namespace {
+
+void SetBoxText(TableShape* box, const QString& text) {
+    box->SetText(text, QFont("Sans", 9), Qt::white);
+}
+
+}  // namespace
+
+ScoreBoxes::ScoreBoxes(QWidget* table) : QObject(table) {
+    using namespace layout;
+    const std::array<QColor, 4> fills{kBlue, kRed, kPurple, kGreen};
+    for (std::size_t i = 0; i < 4; ++i) {
+        scores_[i] = new TableShape(TableShape::Kind::Rectangle, table);
+        scores_[i]->setGeometry(
+            TwipsRect(kScoreBoxes[i].left, kScoreBoxes[i].top, kScoreBoxWidth, kScoreBoxHeight));
+        scores_[i]->SetFill(fills[i]);
+        bags_[i] = new TableShape(TableShape::Kind::Rectangle, table);
+        bags_[i]->setGeometry(
+            TwipsRect(kBagBoxes[i].left, kBagBoxes[i].top, kScoreBoxWidth, kScoreBoxHeight));
+        bags_[i]->SetFill(fills[i]);
+    }
+}
+
+void ScoreBoxes::SetScore(int box, int score) {
+    SetBoxText(Score(box), QString::number(score));
+}
+
+void ScoreBoxes::SetBags(int box, int bags) {
+    SetBoxText(Bags(box), QString("%1 Bags").arg(bags));
+}
+
+// Without partners and without bags, purple and green move left into the bag column.
+void ScoreBoxes::Prepare(bool partners, bool sandbagging) {
+    using namespace layout;
+    const int purpleLeft = !partners && !sandbagging ? kPurpleGreenBlockLeft : kScoreBoxes[2].left;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const bool used = i < 2 || !partners;
+        scores_[i]->setVisible(used);
+        bags_[i]->setVisible(used && sandbagging);
+        if (i >= 2) scores_[i]->move(TwipsPoint(purpleLeft, kScoreBoxes[i].top));
+        SetBoxText(scores_[i], "0");
+        SetBoxText(bags_[i], "0 Bags");
+    }
+}
+
+void ScoreBoxes::Reset() {
+    for (std::size_t i = 0; i < 4; ++i) {
+        scores_[i]->setVisible(i < 2);
+        SetBoxText(scores_[i], "");
+        bags_[i]->hide();
+    }
+}
+
+}  // namespace trumbello

@@ -1,0 +1,52 @@
+#include "table/table_menus.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace trumbello {
+
+TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
+    AddFile(bar);
+    AddMultiplayer(bar);
+    AddHelp(bar);
+}
+
+void TableMenus::AddFile(QMenuBar* bar) {
+    QMenu* file = bar->addMenu("&File");
+    file->addAction("&Options", QKeySequence("Ctrl+O"), this, &TableMenus::optionsChosen);
+    file->addAction("&Trumbello News", QKeySequence("Ctrl+W"), this, &TableMenus::newsChosen);
+    file->addAction("&View Game Settings", this, &TableMenus::gameSettingsChosen);
+    file->addSeparator();
+    file->addAction("E&xit", this, &TableMenus::exitChosen);
+}
+
+void TableMenus::AddMultiplayer(QMenuBar* bar) {
+    QMenu* multiplayer = bar->addMenu("&Multiplayer");
+    connect_ = multiplayer->addAction("&Connect to a Host", QKeySequence("Ctrl+C"), this,
+                                      &TableMenus::connectChosen);
+    disconnect_ =
+        multiplayer->addAction("&Disconnect from a Host", this, &TableMenus::disconnectChosen);
+    exitHost_ = multiplayer->addAction("&Exit Host Mode", this, &TableMenus::exitHostChosen);
+    host_ = multiplayer->addAction("&Host Spades Game", QKeySequence("Ctrl+H"), this,
+                                   &TableMenus::hostChosen);
+    ShowNetworkState(false, false);
+    multiplayer->addAction("&Join The Raravi Vera", QKeySequence("Ctrl+J"), this, [] {})
+        ->setEnabled(false);
+}
+
+void TableMenus::AddHelp(QMenuBar* bar) {
+    QMenu* help = bar->addMenu("&Help");
+    help->addAction("C&ontents", QKeySequence("F1"), this, &TableMenus::helpChosen);
+    help->addSeparator();
+    help->addAction("A&bout", this, &TableMenus::aboutChosen);
+}
+
+void TableMenus::ShowNetworkState(bool hosting, bool client) {
+    const bool idle = !hosting && !client;
+    connect_->setEnabled(idle);
+    host_->setEnabled(idle);
+    disconnect_->setEnabled(client);
+    exitHost_->setEnabled(hosting);
+}
+
+}  // namespace trumbello

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenuBar;
+
+namespace trumbello {
+
+// The table window's menus: "&File", "&Multiplayer" and "&Help". Each item
+// is reported as a signal; the items of network play follow the table's
+// connection.
+class TableMenus : public QObject {
+    Q_OBJECT
+  public:
+    explicit TableMenus(QMenuBar* bar);
+
+    // The network items of an idle table, a hosted one or one joined as a client.
+    void ShowNetworkState(bool hosting, bool client);
+
+  signals:
+    void optionsChosen();
+    void newsChosen();
+    void gameSettingsChosen();
+    void exitChosen();
+    void hostChosen();
+    void connectChosen();
+    void disconnectChosen();
+    void exitHostChosen();
+    void helpChosen();
+    void aboutChosen();
+
+  private:
+    void AddFile(QMenuBar* bar);
+    void AddMultiplayer(QMenuBar* bar);
+    void AddHelp(QMenuBar* bar);
+
+    QAction* connect_ = nullptr;
+    QAction* disconnect_ = nullptr;
+    QAction* exitHost_ = nullptr;
+    QAction* host_ = nullptr;
+};
+
+}  // namespace trumbello

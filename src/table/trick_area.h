@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "engine/cards.h"
+#include "table/card_motion.h"
+
+class QPushButton;
+class QWidget;
+
+namespace trumbello {
+
+class CardImage;
+class CardPictures;
+struct GameState;
+
+// The middle of the table: one holder per screen position for the card that
+// seat put on the trick (or the marker of whose turn it is), the winner's
+// blink, the trick's sweep to its winner, and the "Last Trick" button that
+// shows the previous trick and back.
+class TrickArea : public QObject {
+    Q_OBJECT
+  public:
+    TrickArea(CardPictures& pictures, QWidget* table);
+
+    void Attach(const GameState& state) { state_ = &state; }
+    void SetAnimation(AnimationSpeed speed) { speed_ = speed; }
+    void SetBlinkMilliseconds(int milliseconds) { blinkMilliseconds_ = milliseconds; }
+
+    QPushButton* LastTrickButton() const { return lastTrickButton_; }
+    CardImage* Holder(int position) const { return holders_[static_cast<std::size_t>(position)]; }
+    // Shows the holder with a picture (0 for none).
+    void Show(int position, int picture);
+    // Changes the picture only.
+    void SetPicture(int position, int picture);
+    void ClearPictures();
+    // Every holder shown with the same picture: a game begins.
+    void ShowAll(int picture);
+    void HideAll();
+    // The holders go behind the bid panel.
+    void Lower();
+
+    void Flash(int position, Card card);
+    // The other three holders slide onto the winner's, then all four are emptied.
+    void Collect(int winnerPosition);
+    // Enabled at every trick end with the trick just done; disabled, it reads "Last Trick".
+    void EnableLastTrick(bool enabled);
+
+  private:
+    const GameState& State() const { return *state_; }
+    int Position(int seat) const;
+    void ToggleLastTrick();
+
+    CardPictures& pictures_;
+    const GameState* state_ = nullptr;
+    AnimationSpeed speed_ = AnimationSpeed::Regular;
+    int blinkMilliseconds_ = 250;
+    std::array<CardImage*, 5> holders_{};
+    std::array<int, 5> lastTrick_{};
+    QPushButton* lastTrickButton_;
+};
+
+}  // namespace trumbello
