@@ -84,7 +84,7 @@ void FormMain::ConnectMenus() {
     connect(menus_, &TableMenus::optionsChosen, this, &FormMain::optionsRequested);
     connect(menus_, &TableMenus::newsChosen, this, &FormMain::newsRequested);
     connect(menus_, &TableMenus::gameSettingsChosen, this, [this] { scores_->ShowGameSettings(); });
-    connect(menus_, &TableMenus::exitChosen, this, &FormMain::exitRequested);
+    connect(menus_, &TableMenus::exitChosen, this, &QWidget::close);
     connect(menus_, &TableMenus::hostChosen, this, &FormMain::hostRequested);
     connect(menus_, &TableMenus::connectChosen, this, &FormMain::connectRequested);
     connect(menus_, &TableMenus::disconnectChosen, this, &FormMain::disconnectRequested);

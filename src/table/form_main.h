@@ -129,8 +129,6 @@ class FormMain : public QMainWindow, public TableView {
     void connectRequested();
     void disconnectRequested();
     void exitHostRequested();
-    // "E&xit": the program ends without a question.
-    void exitRequested();
     void cardChosen(int slot);
     void bidChosen(int button, const QString& listText);
     void passPressed(const QList<int>& selectedSlots);

@@ -54,7 +54,6 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
     connect(&window, &FormMain::exitHostRequested, this, &TableSession::ExitHostMode);
     connect(&window, &FormMain::connectRequested, this, &TableSession::OpenConnectDialog);
     connect(&window, &FormMain::disconnectRequested, this, &TableSession::Disconnect);
-    connect(&window, &FormMain::exitRequested, this, [this] { Quit(); });
     connect(&window, &FormMain::chatLineEntered, this, &TableSession::EnterChatLine);
     connect(&window, &FormMain::soundsRequested, &sounds_, &SoundsWindow::Open);
     connect(&window, &FormMain::optionsRequested, this, &TableSession::EditOptions);

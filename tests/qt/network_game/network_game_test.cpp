@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "settings/qt/ini_settings_store.h"
+
 namespace trumbello {
 namespace {
 
@@ -41,10 +43,13 @@ bool Listening(int port) {
     return false;
 }
 
-// One copy of the program with a settings folder of its own.
+// One copy of the program with a settings folder of its own, in which the
+// cards move without animation.
 class Copy {
   public:
     explicit Copy(const QStringList& arguments) {
+        IniSettingsStore(home_.path() + "/trumbello/trumbello.ini")
+            .Write("Grovane", "Options", "Animation", "3");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home_.path());
         environment.insert("XDG_CONFIG_HOME", home_.path());
