@@ -73,12 +73,25 @@ void TableClient::EndWait() {
 }
 
 // Every whole packet the host sent, in order. Handling one may end the
-// connection; whatever is left then is dropped.
+// connection; whatever is left then is dropped. A packet's animations let
+// the socket's later events through: a read they start waits for this one,
+// and the host closing the connection counts once every packet before it has
+// been handled.
 void TableClient::Read() {
+    if (reading_) return;
+    reading_ = true;
+    ReadAll();
+    reading_ = false;
+    if (hostClosed_) HostClosed();
+}
+
+void TableClient::ReadAll() {
     while (IsClientAtTable(table_.State) && socket_.bytesAvailable() > 0) {
         const QByteArray bytes = socket_.readAll();
         if (!stream_.Append(std::string_view(bytes.constData(), bytes.size()))) {
-            Disconnect();
+            trumbello::Disconnect(table_);
+            Close();
+            emit Left();
             return;
         }
         while (IsClientAtTable(table_.State)) {
@@ -91,6 +104,9 @@ void TableClient::Read() {
 }
 
 void TableClient::HostClosed() {
+    hostClosed_ = reading_;
+    if (reading_) return;
+    ReadAll();
     if (!IsClientAtTable(table_.State)) return;
     Close();
     HostClosedConnection(table_);
@@ -119,7 +135,7 @@ void TableClient::CloseAll(std::string_view nickname) {
     socket_.disconnect(this);
     tick_.stop();
     connectWait_.stop();
-    if (IsClientAtTable(table_.State)) {
+    if (IsClientAtTable(table_.State) && socket_.state() == QAbstractSocket::ConnectedState) {
         SendChatLine(table_, "*** " + std::string(nickname) + " has disconnected.");
         socket_.flush();
         socket_.disconnectFromHost();

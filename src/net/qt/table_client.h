@@ -59,6 +59,7 @@ class TableClient : public QObject, public PacketSink {
     void Connected();
     void Failed();
     void Read();
+    void ReadAll();
     void HostClosed();
     void Tick();
     void EndWait();
@@ -70,6 +71,8 @@ class TableClient : public QObject, public PacketSink {
     QTimer tick_;
     PacketStream stream_;
     std::string address_;
+    bool reading_ = false;
+    bool hostClosed_ = false;
 };
 
 }  // namespace trumbello

@@ -112,7 +112,8 @@ TEST_F(NetworkGame, ThreeClientsAndTheHostPlayAGameWithPassingToItsEnd) {
     EXPECT_TRUE(host->Output().startsWith("Game over"));
     for (auto& client : clients) {
         EXPECT_EQ(client->ExitCode(), 0);
-        EXPECT_TRUE(client->Output().startsWith("Game over"));
+        const QByteArray output = client->Output();
+        EXPECT_TRUE(output.startsWith("Game over")) << output.toStdString();
     }
 }
 
