@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 
-#include "engine/packet_sink.h"
+#include "app/launch_options.h"
+#include "app/run_prompts.h"
 #include "engine/random.h"
 #include "extras/news_window.h"
 #include "extras/start_up_window.h"
@@ -15,6 +18,8 @@
 
 namespace {
 
+constexpr int kBadArguments = 2;
+
 // The news page: the address stored in the settings, or the release notes
 // that come with the program.
 QUrl NewsAddress(const trumbello::SettingsStore& settings) {
@@ -23,32 +28,67 @@ QUrl NewsAddress(const trumbello::SettingsStore& settings) {
                           : QUrl(QString::fromStdString(stored));
 }
 
+// A game that ended by itself leaves its score history on the standard output.
+void PrintResult(const trumbello::GameState& state) {
+    if (!state.GameOver) return;
+    QString history = QString::fromStdString(state.Partners() ? state.PartnershipHistory
+                                                              : state.IndividualHistory);
+    history.remove(QLatin1Char('\r'));
+    QTextStream(stdout) << "Game over\n" << history << Qt::endl;
+}
+
+// Opens the table or joins one as the command line asks.
+void Begin(trumbello::TableSession& session, const trumbello::LaunchOptions& options) {
+    if (options.Nickname) session.SetNickname(*options.Nickname);
+    if (options.Port) session.GetTable().State.TablePort = *options.Port;
+    session.SetAutoPlayOption(options.AutoPlay);
+    session.SetQuitAtEnd(options.AutoPlay);
+    session.SetStartWhen(options.StartWhen);
+    if (options.Host) session.HostTable();
+    if (!options.Connect.empty()) session.Join(options.Connect);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Trumbello");
+    QApplication::setApplicationVersion("1.0c");
+    const trumbello::LaunchRequest request = trumbello::ParseLaunchOptions(app.arguments());
+    if (!request.Options) {
+        QTextStream(request.Failed ? stderr : stdout) << request.Message;
+        if (request.Failed) QTextStream(stderr) << "\nTry 'trumbello --help'.\n";
+        return request.Failed ? kBadArguments : 0;
+    }
+    const trumbello::LaunchOptions& options = *request.Options;
+
     trumbello::StartUpWindow startUp;
     startUp.show();
     QApplication::processEvents();
 
     trumbello::IniSettingsStore settings;
     trumbello::NewsWindow news(NewsAddress(settings));
-    news.Fetch();
+    if (!options.AutoPlay) news.Fetch();
     trumbello::CardPictures pictures;
     trumbello::SoundPlayer sounds;
     trumbello::FormMain window(pictures, sounds);
-    trumbello::DialogPrompts prompts(&window, settings);
-    prompts.SetHelp([&window](int topic) { window.ShowHelp(topic); });
-    trumbello::PacketSink noRemotePlayers;
-    trumbello::TableSession session(window, prompts, noRemotePlayers, settings,
-                                    trumbello::Random::ClockSeed());
+    trumbello::DialogPrompts dialogs(&window, settings);
+    dialogs.SetHelp([&window](int topic) { window.ShowHelp(topic); });
+    trumbello::RunPrompts prompts(dialogs, settings, options.Rules, options.AutoPlay);
+    trumbello::TableSession session(window, prompts, settings, trumbello::Random::ClockSeed());
+    if (options.StartWhen > 0) prompts.AnswerByJoinOrder(session.GetTable().State);
     session.ApplyPreferences(trumbello::ReadPreferences(settings));
     QObject::connect(&window, &trumbello::FormMain::newsRequested, &news,
                      &trumbello::NewsWindow::ShowAnew);
+    QObject::connect(&session, &trumbello::TableSession::quitRequested, &app,
+                     [&session](int exitCode) {
+                         PrintResult(session.GetTable().State);
+                         QApplication::exit(exitCode);
+                     });
     window.show();
     startUp.close();
     if (!pictures.Available()) window.ShowNotice(pictures.MissingMessage().toStdString());
-    news.show();
+    if (!options.AutoPlay) news.show();
+    QTimer::singleShot(0, &session, [&session, &options] { Begin(session, options); });
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace trumbello {
 namespace {
@@ -60,6 +61,24 @@ const HouseRuleField* FindHouseRuleField(std::string_view name) {
 
 bool IsOffered(const HouseRuleField& field, int value) {
     return std::find(field.Offered.begin(), field.Offered.end(), value) != field.Offered.end();
+}
+
+std::string ApplyHouseRule(std::string_view assignment, HouseRules& rules) {
+    const auto equals = assignment.find('=');
+    if (equals == std::string_view::npos) {
+        return "--rule wants Name=Value, not '" + std::string(assignment) + "'";
+    }
+    const std::string_view name = assignment.substr(0, equals);
+    const std::string_view text = assignment.substr(equals + 1);
+    const HouseRuleField* field = FindHouseRuleField(name);
+    if (field == nullptr) return "no house rule is called '" + std::string(name) + "'";
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !IsOffered(*field, value)) {
+        return "house rule " + std::string(name) + " cannot be '" + std::string(text) + "'";
+    }
+    rules.*(field->Member) = value;
+    return {};
 }
 
 }  // namespace trumbello

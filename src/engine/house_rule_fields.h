@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/house_rules.h"
@@ -21,5 +22,10 @@ std::span<const HouseRuleField> HouseRuleFields();
 const HouseRuleField* FindHouseRuleField(std::string_view name);
 
 bool IsOffered(const HouseRuleField& field, int value);
+
+// Applies one "Name=Value" assignment (a field name and a value the dialog
+// offers) to `rules`. Returns the message that says what is wrong with it, or
+// an empty text when it was applied; refused assignments leave `rules` alone.
+std::string ApplyHouseRule(std::string_view assignment, HouseRules& rules);
 
 }  // namespace trumbello

@@ -77,8 +77,7 @@ void HandleSoundRequest(Table& table, int seat, const GamePacket& packet) {
 void HandleWatchRequest(Table& table, int seat, const GamePacket& packet) {
     GameState& state = table.State;
     const std::string wanted = AsciiUpper(packet.Params[0]);
-    if (seat <= kPlayerSeats || !state.GameStarted || state.HideFromSpectators ||
-        wanted.empty()) {
+    if (seat <= kPlayerSeats || !state.GameStarted || state.HideFromSpectators || wanted.empty()) {
         return;
     }
     for (int player = 1; player <= kPlayerSeats; ++player) {

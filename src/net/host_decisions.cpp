@@ -19,8 +19,8 @@ constexpr int kPassSlots = 16;
 
 // The game driver handed `seat` its turn and waits for its decision.
 bool AwaitsSeat(const GameState& state, int seat) {
-    return state.RunState == RunState::Running && !state.TurnDone && state.CurrentSeat == seat && seat >= 2 &&
-           seat <= kPlayerSeats;
+    return state.RunState == RunState::Running && !state.TurnDone && state.CurrentSeat == seat &&
+           seat >= 2 && seat <= kPlayerSeats;
 }
 
 // A whole decimal number and nothing else.

@@ -64,6 +64,10 @@ void BidPanel::ShowCards() {
     emit cardsShown();
 }
 
+bool BidPanel::Shown() const {
+    return !shape_->isHidden();
+}
+
 void BidPanel::Close() {
     shape_->hide();
     showCards_->hide();

@@ -28,6 +28,7 @@ class BidPanel : public QObject {
     // offer what the engine's bid options of this turn allow.
     void Open();
     void Close();
+    bool Shown() const;
 
   signals:
     // Button 0 "&Bid" (with the list's text), 1 "Blind Nil", 2 "Blind Moon",

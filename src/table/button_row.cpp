@@ -39,4 +39,8 @@ void ButtonRow::SetAutoPlayCaption(std::string_view caption) {
     autoPlay_->setText(QText(caption));
 }
 
+void ButtonRow::EnableStart(bool enabled) {
+    start_->setEnabled(enabled);
+}
+
 }  // namespace trumbello

@@ -23,6 +23,8 @@ class ButtonRow : public QObject {
     void SetStartCaption(std::string_view caption);
     std::string_view StartCaption() const { return startCaption_; }
     void SetAutoPlayCaption(std::string_view caption);
+    // A client never starts the game: its start button stays disabled.
+    void EnableStart(bool enabled);
 
   signals:
     void scorePressed();

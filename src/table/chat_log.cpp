@@ -21,4 +21,9 @@ void ChatLog::ShowChatLine(const QString& line) {
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
+void ChatLog::Clear() {
+    log_.clear();
+    clear();
+}
+
 }  // namespace trumbello

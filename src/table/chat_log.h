@@ -16,6 +16,7 @@ class ChatLog : public QPlainTextEdit {
     explicit ChatLog(QWidget* parent = nullptr);
 
     void ShowChatLine(const QString& line);
+    void Clear();
     // The log as kept, lines separated by CR LF.
     const std::string& Log() const { return log_; }
 

@@ -86,6 +86,9 @@ void FormMain::ConnectMenus() {
     connect(menus_, &TableMenus::gameSettingsChosen, this, [this] { scores_->ShowGameSettings(); });
     connect(menus_, &TableMenus::exitChosen, this, &QWidget::close);
     connect(menus_, &TableMenus::hostChosen, this, &FormMain::hostRequested);
+    connect(menus_, &TableMenus::connectChosen, this, &FormMain::connectRequested);
+    connect(menus_, &TableMenus::disconnectChosen, this, &FormMain::disconnectRequested);
+    connect(menus_, &TableMenus::exitHostChosen, this, &FormMain::exitHostRequested);
     connect(menus_, &TableMenus::helpChosen, this, [this] { ShowHelp(10); });
     connect(menus_, &TableMenus::aboutChosen, this, &FormMain::ShowAbout);
 }
@@ -147,6 +150,11 @@ void FormMain::closeEvent(QCloseEvent* event) {
         if (window != this && window->isVisible()) window->close();
     }
     QMainWindow::closeEvent(event);
+}
+
+void FormMain::SetNetworkMenus(bool hosting, bool client) {
+    menus_->ShowNetworkState(hosting, client);
+    buttons_->EnableStart(!client);
 }
 
 }  // namespace trumbello

@@ -58,6 +58,10 @@ class FormMain : public QMainWindow, public TableView {
     // Back to the state before any table: seats hidden, hand and panels cleared.
     void ResetTableView() override;
     void SetBlinkMilliseconds(int milliseconds);
+    // The menus and the Start button of an idle table, a hosted one or one joined as a client.
+    void SetNetworkMenus(bool hosting, bool client);
+    // Notices and hand reports close by themselves after `milliseconds` (0: they wait for OK).
+    void SetAutoDismiss(int milliseconds) { autoDismiss_ = milliseconds; }
     CardTag Tag(int slot) const { return hand_->TagOf(slot); }
 
     // What the table shows, by hand slot or screen position.
@@ -111,10 +115,20 @@ class FormMain : public QMainWindow, public TableView {
     void ShowHandReport(bool partners) override;
     void ShowChatLine(std::string_view text) override;
     void ShowNotice(std::string_view text) override;
+    void SetCaption(std::string_view caption) override;
+    void ShowNetworkMenus(bool connected) override;
+    void ClearChat() override;
+    void ShowWhoList(const std::vector<std::string>& entries) override;
+    void ShowTableFromSeat(int mySeat) override;
+    void ShowGameSettings(const HouseRules& rules) override;
+    bool BidPanelShown() const override;
 
   signals:
     void startRequested();
     void hostRequested();
+    void connectRequested();
+    void disconnectRequested();
+    void exitHostRequested();
     void cardChosen(int slot);
     void bidChosen(int button, const QString& listText);
     void passPressed(const QList<int>& selectedSlots);
@@ -142,6 +156,7 @@ class FormMain : public QMainWindow, public TableView {
     const GameState& State() const { return *state_; }
     const GameState* state_ = nullptr;
     Animation animation_ = Animation::Regular;
+    int autoDismiss_ = 0;
 
     QWidget* table_ = nullptr;
     ScoreBoxes* scoreBoxes_ = nullptr;

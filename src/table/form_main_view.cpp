@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QTimer>
 
 #include "engine/game_state.h"
 #include "table/bid_panel.h"
@@ -12,6 +14,7 @@
 #include "table/chat_log.h"
 #include "table/fitting_label.h"
 #include "table/form_main.h"
+#include "table/hand_report.h"
 #include "table/notice_window.h"
 #include "table/pass_panel.h"
 #include "table/score_boxes.h"
@@ -194,6 +197,11 @@ void FormMain::BringScoreSheetToFront(bool partners) {
 
 void FormMain::ShowHandReport(bool partners) {
     scores_->ShowHandReport(partners);
+    if (autoDismiss_ > 0) {
+        QTimer::singleShot(autoDismiss_, this, [this] {
+            for (HandReport* report : findChildren<HandReport*>()) report->close();
+        });
+    }
 }
 
 void FormMain::ShowStartButton(std::string_view caption) {
@@ -219,6 +227,41 @@ void FormMain::ShowChatLine(std::string_view text) {
 
 void FormMain::ShowNotice(std::string_view text) {
     notice_->ShowNotice(QText(text));
+    if (autoDismiss_ > 0) QTimer::singleShot(autoDismiss_, notice_, &QWidget::hide);
+}
+
+void FormMain::SetCaption(std::string_view caption) {
+    setWindowTitle(QText(caption));
+}
+
+void FormMain::ShowNetworkMenus(bool connected) {
+    SetNetworkMenus(State().Hosting, connected);
+}
+
+void FormMain::ClearChat() {
+    chat_->Log()->Clear();
+}
+
+void FormMain::ShowWhoList(const std::vector<std::string>& entries) {
+    QListWidget* list = chat_->WhoList();
+    list->clear();
+    for (const std::string& entry : entries) list->addItem(QText(entry));
+}
+
+// Every seat's name moves to its place around the new bottom seat.
+void FormMain::ShowTableFromSeat(int /*mySeat*/) {
+    for (int seat = 1; seat <= 4; ++seat) {
+        ShowSeatName(seat, State().Seats[static_cast<std::size_t>(seat)].Name);
+    }
+}
+
+// The window shows the rules the state holds, which the host's packet has just set.
+void FormMain::ShowGameSettings(const HouseRules& /*rules*/) {
+    scores_->ShowGameSettings();
+}
+
+bool FormMain::BidPanelShown() const {
+    return bidPanel_->Shown();
 }
 
 void FormMain::ShowTableForGame() {

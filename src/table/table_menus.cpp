@@ -22,12 +22,14 @@ void TableMenus::AddFile(QMenuBar* bar) {
 
 void TableMenus::AddMultiplayer(QMenuBar* bar) {
     QMenu* multiplayer = bar->addMenu("&Multiplayer");
-    multiplayer->addAction("&Connect to a Host", QKeySequence("Ctrl+C"), this, [] {})
-        ->setEnabled(false);
-    multiplayer->addAction("&Disconnect from a Host")->setEnabled(false);
-    multiplayer->addAction("&Exit Host Mode")->setEnabled(false);
-    multiplayer->addAction("&Host Spades Game", QKeySequence("Ctrl+H"), this,
-                           &TableMenus::hostChosen);
+    connect_ = multiplayer->addAction("&Connect to a Host", QKeySequence("Ctrl+C"), this,
+                                      &TableMenus::connectChosen);
+    disconnect_ =
+        multiplayer->addAction("&Disconnect from a Host", this, &TableMenus::disconnectChosen);
+    exitHost_ = multiplayer->addAction("&Exit Host Mode", this, &TableMenus::exitHostChosen);
+    host_ = multiplayer->addAction("&Host Spades Game", QKeySequence("Ctrl+H"), this,
+                                   &TableMenus::hostChosen);
+    ShowNetworkState(false, false);
     multiplayer->addAction("&Join The Raravi Vera", QKeySequence("Ctrl+J"), this, [] {})
         ->setEnabled(false);
 }
@@ -37,6 +39,14 @@ void TableMenus::AddHelp(QMenuBar* bar) {
     help->addAction("C&ontents", QKeySequence("F1"), this, &TableMenus::helpChosen);
     help->addSeparator();
     help->addAction("A&bout", this, &TableMenus::aboutChosen);
+}
+
+void TableMenus::ShowNetworkState(bool hosting, bool client) {
+    const bool idle = !hosting && !client;
+    connect_->setEnabled(idle);
+    host_->setEnabled(idle);
+    disconnect_->setEnabled(client);
+    exitHost_->setEnabled(hosting);
 }
 
 }  // namespace trumbello

@@ -2,17 +2,21 @@
 
 #include <QObject>
 
+class QAction;
 class QMenuBar;
 
 namespace trumbello {
 
 // The table window's menus: "&File", "&Multiplayer" and "&Help". Each item
-// is reported as a signal; the items of network play not yet offered are
-// disabled.
+// is reported as a signal; the items of network play follow the table's
+// connection.
 class TableMenus : public QObject {
     Q_OBJECT
   public:
     explicit TableMenus(QMenuBar* bar);
+
+    // The network items of an idle table, a hosted one or one joined as a client.
+    void ShowNetworkState(bool hosting, bool client);
 
   signals:
     void optionsChosen();
@@ -20,6 +24,9 @@ class TableMenus : public QObject {
     void gameSettingsChosen();
     void exitChosen();
     void hostChosen();
+    void connectChosen();
+    void disconnectChosen();
+    void exitHostChosen();
     void helpChosen();
     void aboutChosen();
 
@@ -27,6 +34,11 @@ class TableMenus : public QObject {
     void AddFile(QMenuBar* bar);
     void AddMultiplayer(QMenuBar* bar);
     void AddHelp(QMenuBar* bar);
+
+    QAction* connect_ = nullptr;
+    QAction* disconnect_ = nullptr;
+    QAction* exitHost_ = nullptr;
+    QAction* host_ = nullptr;
 };
 
 }  // namespace trumbello

@@ -1,8 +1,11 @@
 #include "table/table_session.h"
 
+#include <QCloseEvent>
+#include <QInputDialog>
 #include <QTimer>
 #include <vector>
 
+#include "ai/local_auto_play.h"
 #include "engine/bidding.h"
 #include "engine/driver.h"
 #include "engine/game_start.h"
@@ -10,31 +13,59 @@
 #include "engine/spectators.h"
 #include "engine/trick_play.h"
 #include "net/chat.h"
+#include "net/client_auto_play.h"
 #include "settings/qt/options_dialog.h"
+#include "settings/settings_store.h"
 #include "table/form_main.h"
 
 namespace trumbello {
+namespace {
 
-TableSession::TableSession(FormMain& window, Prompts& prompts, PacketSink& sink,
-                           SettingsStore& settings, std::uint64_t seed)
+constexpr int kAutoDismissMilliseconds = 3000;
+
+int JoinedPeople(const GameState& state) {
+    int people = 0;
+    for (int seat = 2; seat <= kMaxSeats; ++seat) {
+        if (state.Seats[seat].Kind == kHuman) ++people;
+    }
+    return people;
+}
+
+}  // namespace
+
+TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& settings,
+                           std::uint64_t seed)
     : window_(window),
       settings_(settings),
       rng_(seed),
-      table_(window, sink, prompts, rng_, computer_),
+      table_(window, sink_, prompts, rng_, computer_),
       server_(table_),
+      client_(table_),
       sounds_(table_, &window) {
+    sink_.Route(server_, client_);
     window.Attach(table_.State);
+    window.installEventFilter(this);
     connect(&window, &FormMain::startRequested, this, &TableSession::StartGame);
     connect(&window, &FormMain::cardChosen, this, &TableSession::PlayCard);
     connect(&window, &FormMain::bidChosen, this, &TableSession::Bid);
     connect(&window, &FormMain::passPressed, this, &TableSession::Pass);
     connect(&window, &FormMain::autoPlayPressed, this, &TableSession::ToggleAutoPlay);
     connect(&window, &FormMain::hostRequested, this, &TableSession::HostTable);
+    connect(&window, &FormMain::exitHostRequested, this, &TableSession::ExitHostMode);
+    connect(&window, &FormMain::connectRequested, this, &TableSession::OpenConnectDialog);
+    connect(&window, &FormMain::disconnectRequested, this, &TableSession::Disconnect);
     connect(&window, &FormMain::chatLineEntered, this, &TableSession::EnterChatLine);
     connect(&window, &FormMain::soundsRequested, &sounds_, &SoundsWindow::Open);
     connect(&window, &FormMain::optionsRequested, this, &TableSession::EditOptions);
     connect(&server_, &TableServer::CaptionChanged, &window, &QWidget::setWindowTitle);
     connect(&server_, &TableServer::TableReset, &window, &FormMain::ResetTableView);
+    connect(&server_, &TableServer::HostingChanged, this, &TableSession::ShowNetworkMode);
+    connect(&server_, &TableServer::TableChanged, this, &TableSession::TableChangedByPeer);
+    connect(&client_, &TableClient::Left, this, &TableSession::ClientLeft);
+    connect(&client_, &TableClient::TableChanged, this, &TableSession::TableChangedByPeer);
+    connect(&client_, &TableClient::Joined, this, [this](const QString& address) {
+        settings_.Write("Grovane", "Options", "LastIp", address.toStdString());
+    });
 }
 
 void TableSession::ApplyPreferences(const PlayerPreferences& preferences) {
@@ -59,8 +90,36 @@ void TableSession::EditOptions() {
     if (chosen.HideFromSpectators == 1) BlankSpectatorHands(table_);
 }
 
+void TableSession::SetAutoPlayOption(bool on) {
+    autoPlay_ = on;
+    window_.SetAutoDismiss(on ? kAutoDismissMilliseconds : 0);
+    if (on) ScheduleAutoPlay();
+}
+
 void TableSession::HostTable() {
     server_.StartHosting(nickname_);
+}
+
+void TableSession::ExitHostMode() {
+    server_.ExitHostMode();
+}
+
+void TableSession::OpenConnectDialog() {
+    if (table_.State.Hosting || client_.Active()) return;
+    const QString last = QString::fromStdString(settings_.Read("Grovane", "Options", "LastIp"));
+    bool answered = false;
+    const QString answer = QInputDialog::getText(&window_, "Connect To Spades Host",
+                                                 "Enter the IP ADDRESS for the Spades Host",
+                                                 QLineEdit::Normal, last, &answered);
+    client_.Join(answered ? answer.toStdString() : std::string(), nickname_);
+}
+
+void TableSession::Join(const std::string& address) {
+    client_.Join(address, nickname_);
+}
+
+void TableSession::Disconnect() {
+    client_.Disconnect();
 }
 
 void TableSession::EnterChatLine(const QString& text) {
@@ -69,6 +128,7 @@ void TableSession::EnterChatLine(const QString& text) {
 }
 
 void TableSession::StartGame() {
+    if (client_.Active()) return;
     if (!table_.State.Hosting) HostTable();
     if (!table_.State.Hosting) return;
     if (trumbello::StartGame(table_, nickname_)) ScheduleDriver();
@@ -93,12 +153,38 @@ void TableSession::ToggleAutoPlay() {
     ScheduleDriver();
 }
 
+// A client's connection, packet or departure at the host, or the host's
+// packet at a client.
+void TableSession::TableChangedByPeer() {
+    ScheduleDriver();
+    ScheduleAutoPlay();
+    CheckStartWhen();
+    CheckGameOver();
+}
+
+void TableSession::ShowNetworkMode() {
+    window_.SetNetworkMenus(table_.State.Hosting, client_.Active());
+}
+
 void TableSession::ScheduleDriver() {
     if (scheduled_) return;
     scheduled_ = true;
     QTimer::singleShot(0, this, [this] {
         scheduled_ = false;
         RunDriver();
+    });
+}
+
+// The local seat's decision, once the table has settled after a pass or a packet.
+void TableSession::ScheduleAutoPlay() {
+    if (!autoPlay_ || autoPlayScheduled_) return;
+    autoPlayScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        autoPlayScheduled_ = false;
+        if (!Idle()) return;
+        const bool acted =
+            table_.State.ClientConnected ? ClientAutoPlay(table_) : AutoPlayLocalSeat(table_);
+        if (acted) ScheduleDriver();
     });
 }
 
@@ -113,7 +199,73 @@ void TableSession::RunDriver() {
     running_ = true;
     const bool more = DriverPass(table_);
     running_ = false;
-    if (more) ScheduleDriver();
+    if (more) {
+        ScheduleDriver();
+        return;
+    }
+    ScheduleAutoPlay();
+    CheckGameOver();
+}
+
+void TableSession::CheckStartWhen() {
+    const GameState& state = table_.State;
+    if (startWhen_ < 1 || !state.Hosting || state.GameStarted) return;
+    if (JoinedPeople(state) < startWhen_) return;
+    startWhen_ = 0;
+    QTimer::singleShot(0, this, &TableSession::StartGame);
+}
+
+void TableSession::CheckGameOver() {
+    const GameState& state = table_.State;
+    const bool atTable = state.Hosting || state.ClientConnected;
+    if (quitAtEnd_ && atTable && state.GameOver) Quit();
+}
+
+bool TableSession::ConfirmClose() {
+    const GameState& state = table_.State;
+    if (state.ClientConnected) {
+        return table_.Ask.AskYesNo(
+            "You are currently connected to a game, closing this application will disconnect "
+            "you from it.  Are you sure you want to exit?",
+            0);
+    }
+    if (state.Hosting) {
+        return table_.Ask.AskYesNo(
+            "You are currently hosting a game.  Closing this will terminate this game and "
+            "disconnect any players that have joined your table.  Are you sure you want to exit?",
+            0);
+    }
+    return true;
+}
+
+void TableSession::CloseAll() {
+    client_.CloseAll(nickname_);
+    server_.CloseAll();
+}
+
+// Ends the program without a question.
+void TableSession::Quit(int exitCode) {
+    if (closing_) return;
+    closing_ = true;
+    CloseAll();
+    emit quitRequested(exitCode);
+}
+
+// An auto-played client has nothing left to do once it is back at an idle
+// table before its game is over: it could not connect or the host went away.
+void TableSession::ClientLeft() {
+    if (quitAtEnd_ && !table_.State.GameOver) Quit(3);
+}
+
+bool TableSession::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Close && !closing_) {
+        if (!ConfirmClose()) {
+            event->ignore();
+            return true;
+        }
+        Quit();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace trumbello

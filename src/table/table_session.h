@@ -3,9 +3,12 @@
 #include <QObject>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ai/spades_computer.h"
 #include "engine/table.h"
+#include "net/qt/socket_sink.h"
+#include "net/qt/table_client.h"
 #include "net/qt/table_server.h"
 #include "settings/player_preferences.h"
 #include "table/sounds_window.h"
@@ -14,20 +17,29 @@ namespace trumbello {
 
 class FormMain;
 
-// The table the local player sits at: its game state, the computer players
-// and the game driver, run on the event loop whenever there is work and never
-// while the table waits for the player.
+// The table the local player sits at: its game state, the computer players,
+// the game driver (run on the event loop whenever there is work and never
+// while the table waits for the player), hosting and joining tables, and the
+// questions of closing the program.
 class TableSession : public QObject {
     Q_OBJECT
   public:
-    TableSession(FormMain& window, Prompts& prompts, PacketSink& sink, SettingsStore& settings,
-                 std::uint64_t seed);
+    TableSession(FormMain& window, Prompts& prompts, SettingsStore& settings, std::uint64_t seed);
 
     Table& GetTable() { return table_; }
+    TableServer& Server() { return server_; }
+    TableClient& Client() { return client_; }
     void SetNickname(std::string nickname) { nickname_ = std::move(nickname); }
     // The player's stored preferences, read at start-up and after the Options dialog.
     void ApplyPreferences(const PlayerPreferences& preferences);
     void EditOptions();
+
+    // The local seat bids, passes and plays by the computer player's logic.
+    void SetAutoPlayOption(bool on);
+    // The hosted table starts its game by itself once `people` have joined.
+    void SetStartWhen(int people) { startWhen_ = people; }
+    // The program ends by itself when a game it plays is over.
+    void SetQuitAtEnd(bool on) { quitAtEnd_ = on; }
 
     void StartGame();
     void PlayCard(int slot);
@@ -35,7 +47,16 @@ class TableSession : public QObject {
     void Pass(const QList<int>& selectedSlots);
     void ToggleAutoPlay();
     void HostTable();
+    void ExitHostMode();
+    // The connect dialog: asks for the host's address, offering the last one.
+    void OpenConnectDialog();
+    // Joins the table at "ADDRESS[:PORT]" without asking.
+    void Join(const std::string& address);
+    void Disconnect();
     void EnterChatLine(const QString& text);
+
+    // The program ends: the host and every client hear of it, every socket closes.
+    void CloseAll();
 
     // One pass of the game driver; another follows from the event loop while
     // there is work.
@@ -43,20 +64,44 @@ class TableSession : public QObject {
     // No pass is running or waiting to run: the table waits for the player.
     bool Idle() const { return !scheduled_ && !running_; }
 
+  signals:
+    // The program is to end: E&xit or the main window closed (0), a game over
+    // with quitting at its end (0), an auto-played client that left its table
+    // before the game was over (3).
+    void quitRequested(int exitCode);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void ScheduleDriver();
+    void ScheduleAutoPlay();
+    void TableChangedByPeer();
+    void ShowNetworkMode();
+    bool ConfirmClose();
+    void CheckStartWhen();
+    void CheckGameOver();
+    void Quit(int exitCode = 0);
+    void ClientLeft();
 
     FormMain& window_;
     SettingsStore& settings_;
     PlayerPreferences preferences_;
     Random rng_;
     SpadesComputer computer_;
+    SocketSink sink_;
     Table table_;
     TableServer server_;
+    TableClient client_;
     SoundsWindow sounds_;
     std::string nickname_ = "player";
     bool scheduled_ = false;
     bool running_ = false;
+    bool autoPlay_ = false;
+    bool autoPlayScheduled_ = false;
+    int startWhen_ = 0;
+    bool quitAtEnd_ = false;
+    bool closing_ = false;
 };
 
 }  // namespace trumbello

@@ -220,8 +220,8 @@ TEST_P(PartnershipGameEnd, ResultAndWinnerPacket) {
     EXPECT_TRUE(state.GameOver);
     EXPECT_EQ(state.RunState, RunState::Over);
     const std::vector<std::string> tail(t.View.Calls.end() - 3, t.View.Calls.end());
-    EXPECT_THAT(tail,
-                ElementsAre("LastTrick 0", "Result " + std::to_string(c.Result), "Start \"Start\""));
+    EXPECT_THAT(
+        tail, ElementsAre("LastTrick 0", "Result " + std::to_string(c.Result), "Start \"Start\""));
     for (const int connection : {5, 9}) {
         const auto packets = t.Sink.PacketsTo(connection);
         ASSERT_EQ(packets.size(), 1U);

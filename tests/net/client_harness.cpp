@@ -119,7 +119,8 @@ bool NetworkGame::HostSeatOneActs() {
         PressPassButton(host, {});
         return true;
     }
-    if (state.CurrentSeat != 1 || state.TurnDone || state.RunState != RunState::Running) return false;
+    if (state.CurrentSeat != 1 || state.TurnDone || state.RunState != RunState::Running)
+        return false;
     if (state.Stage == -1 && state.Tally[1].Bid.empty()) {
         const std::string bid = hostComputer.Bid(host);
         return SubmitLocalBid(host, bid == "NIL" ? BidButton::Nil : BidButton::Bid, bid);

@@ -36,7 +36,8 @@ class FullTable : public HostFixture {
     // Runs the driver, answering whoever it waits for; returns the passes.
     int Play() {
         int passes = 0;
-        while (state.RunState != RunState::Over && passes < 100000 && !::testing::Test::HasFailure()) {
+        while (state.RunState != RunState::Over && passes < 100000 &&
+               !::testing::Test::HasFailure()) {
             ++passes;
             if (DriverPass(table) || state.RunState != RunState::Running) continue;
             if (state.ReceivedShown) PressPassButton(table, {});

@@ -55,8 +55,8 @@ TEST(MoveSpectatorIntoSeat, DuringBiddingTheNewPlayerGetsTheSeatsHandThenTheTurn
     SeatSpectator(t.table, 3, "ZOE");
 
     const std::vector<GamePacket> toZoe = t.sink.PacketsTo(6);
-    ASSERT_EQ(t.sink.CommandsTo(6),
-              (Texts{"RESET", "YOUJOIN", "BIDS", "HERE", "PCHAT", "WATCHON", "WHO", "PTYPE", "NAMES"}));
+    ASSERT_EQ(t.sink.CommandsTo(6), (Texts{"RESET", "YOUJOIN", "BIDS", "HERE", "PCHAT", "WATCHON",
+                                           "WHO", "PTYPE", "NAMES"}));
     EXPECT_EQ(toZoe[1].Text, "3");
     EXPECT_EQ(toZoe[2].Params[1], "Bid:4 Caught:0");
     EXPECT_EQ(toZoe[2].Params[2], "Bid:? Caught:0");

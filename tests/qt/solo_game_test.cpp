@@ -49,7 +49,7 @@ class SoloGame : public testing::Test {
         QTest::mouseClick(&ButtonCalled(window, caption), Qt::LeftButton);
     }
 
-    SoloGame() : session(window, prompts, sink, settings, 12345), state(session.GetTable().State) {
+    SoloGame() : session(window, prompts, settings, 12345), state(session.GetTable().State) {
         sounds.SetEnabled(false);
         window.SetAnimation(FormMain::Animation::Off);
         window.SetBlinkMilliseconds(1);
@@ -117,7 +117,6 @@ class SoloGame : public testing::Test {
     SoundPlayer sounds;
     FormMain window{pictures, sounds};
     RulesPrompts prompts;
-    testing_support::RecordingSink sink;
     MemorySettingsStore settings;
     TableSession session;
     const GameState& state;

@@ -133,9 +133,8 @@ int main(int argc, char* argv[]) {
     sounds.SetEnabled(false);
     FormMain window(pictures, sounds);
     ShotPrompts prompts;
-    PacketSink nobody;
     MemorySettingsStore settings;
-    TableSession session(window, prompts, nobody, settings, 20261213);
+    TableSession session(window, prompts, settings, 20261213);
     session.SetNickname("you");
     session.GetTable().State.TablePort = 0;  // any free port: nobody joins
     const GameState& state = session.GetTable().State;

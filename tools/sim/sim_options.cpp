@@ -21,21 +21,6 @@ std::optional<Policy> ReadPolicy(const std::string& text) {
     return std::nullopt;
 }
 
-// Applies "Name=Value"; returns an error message, empty when it is applied.
-std::string ApplyRule(const std::string& assignment, HouseRules& rules) {
-    const auto equals = assignment.find('=');
-    if (equals == std::string::npos) return "--rule wants Name=Value, not '" + assignment + "'";
-    const std::string name = assignment.substr(0, equals);
-    const HouseRuleField* field = FindHouseRuleField(name);
-    if (field == nullptr) return "no house rule is called '" + name + "'";
-    const auto value = ReadNumber<int>(assignment.substr(equals + 1));
-    if (!value || !IsOffered(*field, *value)) {
-        return "house rule " + name + " cannot be '" + assignment.substr(equals + 1) + "'";
-    }
-    rules.*(field->Member) = *value;
-    return {};
-}
-
 class Parser {
   public:
     explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
@@ -64,7 +49,7 @@ class Parser {
             if (!options.Seed && error_.empty()) error_ = "--seed wants an unsigned 64-bit number";
         } else if (option == "--rule") {
             const std::string rule = Value(option);
-            if (error_.empty()) error_ = ApplyRule(rule, options.Rules);
+            if (error_.empty()) error_ = ApplyHouseRule(rule, options.Rules);
         } else if (option == "--bid-policy" || option == "--play-policy") {
             const auto policy = ReadPolicy(Value(option));
             if (!policy && error_.empty()) error_ = option + " is computer or random";

@@ -1,30 +1,20 @@
 #include "net/qt/table_server.h"
 
-#include <QNetworkInterface>
-
 #include <utility>
 
 #include "engine/packets.h"
 #include "engine/table.h"
 #include "engine/table_reset.h"
+#include "net/host_connections.h"
+#include "net/host_packets.h"
 #include "net/host_who.h"
+#include "net/qt/local_address.h"
 #include "wire/text_cuts.h"
 
 namespace trumbello {
 namespace {
 
 constexpr int kSuggestedPort = 7020;
-
-// The address others type to join: the first IPv4 address that is not loopback.
-QString LocalAddressText() {
-    const QList<QHostAddress> addresses = QNetworkInterface::allAddresses();
-    for (const QHostAddress& address : addresses) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
-            return address.toString();
-        }
-    }
-    return QHostAddress(QHostAddress::LocalHost).toString();
-}
 
 std::string NotPermittedLine(int port) {
     return "&&& Port " + std::to_string(port) +
@@ -35,13 +25,19 @@ std::string NotPermittedLine(int port) {
 }  // namespace
 
 TableServer::TableServer(Table& table, QHostAddress listenAddress, QObject* parent)
-    : QObject(parent), table_(table), listenAddress_(std::move(listenAddress)) {}
+    : QObject(parent), table_(table), sockets_(std::move(listenAddress)) {
+    connect(&sockets_, &HostSockets::ConnectionAccepted, this, &TableServer::Accepted);
+    connect(&sockets_, &HostSockets::PacketArrived, this, &TableServer::PacketArrived);
+    connect(&sockets_, &HostSockets::ConnectionLost, this, &TableServer::Departed);
+    tick_.setInterval(kTickMilliseconds);
+    connect(&tick_, &QTimer::timeout, this, &TableServer::Tick);
+}
 
 bool TableServer::StartHosting(std::string& nickname) {
     GameState& state = table_.State;
     if (state.Hosting || state.ClientConnected) return false;
-    const ListenResult listened = Listen();
-    if (listened == ListenResult::Failed) {
+    const auto listened = sockets_.Listen(static_cast<quint16>(state.TablePort));
+    if (listened == HostSockets::ListenResult::Failed) {
         table_.View.ShowNotice("You can only host one Trumbello game at a time.");
         ResetTable();
         return false;
@@ -54,9 +50,10 @@ bool TableServer::StartHosting(std::string& nickname) {
     state.MyConnection = 1;
     state.ClientConnected = false;
     TakeSeatOne(nickname);
+    tick_.start();
     emit HostingChanged(true);
     emit CaptionChanged(QStringLiteral(" Trumbello: Hosting at ") + LocalAddressText());
-    if (listened == ListenResult::NotPermitted) {
+    if (listened == HostSockets::ListenResult::NotPermitted) {
         table_.View.ShowChatLine(NotPermittedLine(state.TablePort));
     }
     return true;
@@ -75,21 +72,59 @@ bool TableServer::ExitHostMode() {
     state.ClientConnected = false;
     emit HostingChanged(false);
     emit CaptionChanged(QStringLiteral(" Trumbello"));
-    StartPacket(table_, "MSGBOX");
-    table_.Packet.Text = "Dealer is closing connection";
-    BroadcastToHumans(table_);
-    listener_.close();
+    SayGoodbye();
     ResetTable();
+    emit IndicatorsChanged(false, false);
     return true;
 }
 
-TableServer::ListenResult TableServer::Listen() {
-    const auto port = static_cast<quint16>(table_.State.TablePort);
-    if (listener_.listen(listenAddress_, port)) return ListenResult::Listening;
-    if (listener_.serverError() == QAbstractSocket::SocketAccessError) {
-        return ListenResult::NotPermitted;
+void TableServer::CloseAll() {
+    if (table_.State.Hosting) SayGoodbye();
+    sockets_.CloseAll();
+}
+
+// Every human learns that the table closes, then every socket closes.
+void TableServer::SayGoodbye() {
+    tick_.stop();
+    StartPacket(table_, "MSGBOX");
+    table_.Packet.Text = "Dealer is closing connection";
+    BroadcastToHumans(table_);
+    sockets_.CloseAll();
+}
+
+void TableServer::SendToConnection(int connection, std::string_view text) {
+    sockets_.Send(connection, text);
+}
+
+void TableServer::CloseConnection(int connection) {
+    sockets_.Close(connection);
+}
+
+void TableServer::Accepted(int connection) {
+    if (!table_.State.Hosting) {
+        sockets_.Close(connection);
+        return;
     }
-    return ListenResult::Failed;
+    AcceptConnection(table_, connection);
+    emit TableChanged();
+}
+
+void TableServer::PacketArrived(int connection, const QByteArray& packet) {
+    if (!table_.State.Hosting) return;
+    HandleHostPacket(table_, connection, std::string_view(packet.constData(), packet.size()));
+    emit TableChanged();
+}
+
+void TableServer::Departed(int connection) {
+    if (!table_.State.Hosting) return;
+    HandleDeparture(table_, connection);
+    emit TableChanged();
+}
+
+void TableServer::Tick() {
+    if (!table_.State.Hosting) return;
+    const HostIndicators shown = HostTick(table_);
+    emit IndicatorsChanged(shown.anyRemoteHuman, shown.spectators);
 }
 
 void TableServer::ResetTable() {

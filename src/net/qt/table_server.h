@@ -3,27 +3,34 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
-#include <QTcpServer>
+#include <QTimer>
 
 #include <string>
 #include <vector>
+
+#include "engine/packet_sink.h"
+#include "net/qt/host_sockets.h"
 
 namespace trumbello {
 
 struct Table;
 
-// The host's side of a table: the listening socket on `TablePort`, opening a
-// table (`StartHosting`) and closing it (`ExitHostMode`). Every game, a solo
-// one too, is played at a hosted table.
+// The host's side of a table: opening it (`StartHosting`), the client
+// connections and what arrives on them, the 2000 ms tick of the connection
+// and spectator indicators, and closing it (`ExitHostMode`, `CloseAll`).
+// Every game, a solo one too, is played at a hosted table. As the table's
+// PacketSink it sends the host's packets on the client sockets.
 //
 // Ports below 1024 need administrator rights on Linux. When the table port is
 // such a port and the program may not listen on it, the table still opens for
 // play on this machine, without a listener, and the chat tells the player how
 // to choose a port others can join on.
-class TableServer : public QObject {
+class TableServer : public QObject, public PacketSink {
     Q_OBJECT
 
   public:
+    static constexpr int kTickMilliseconds = 2000;
+
     // `listenAddress`: every interface for a real table; tests use loopback.
     explicit TableServer(Table& table, QHostAddress listenAddress = QHostAddress::Any,
                          QObject* parent = nullptr);
@@ -35,12 +42,22 @@ class TableServer : public QObject {
     bool StartHosting(std::string& nickname);
 
     // Closes the table after the player confirms it: every human gets "Dealer
-    // is closing connection" and the table is reset. Returns whether it closed.
+    // is closing connection", every connection closes and the table is reset.
+    // Returns whether it closed.
     bool ExitHostMode();
 
-    bool Listening() const { return listener_.isListening(); }
+    // The program ends: every human gets "Dealer is closing connection" and
+    // every socket closes, without a question.
+    void CloseAll();
+
+    bool Listening() const { return sockets_.Listening(); }
+    quint16 Port() const { return sockets_.Port(); }
     // "@" + the host's nickname, then the people who joined.
     const std::vector<std::string>& WhoList() const;
+
+    // PacketSink
+    void SendToConnection(int connection, std::string_view text) override;
+    void CloseConnection(int connection) override;
 
   signals:
     // Emitted once the state says so: menus, the Start button and the seat
@@ -49,17 +66,24 @@ class TableServer : public QObject {
     void CaptionChanged(const QString& caption);
     // The table window's own part of resetting the table.
     void TableReset();
+    // A connection, a packet or a departure changed the table: the game
+    // driver may have work.
+    void TableChanged();
+    // The 2000 ms tick: a remote human sits at the table; spectators watch.
+    void IndicatorsChanged(bool anyRemoteHuman, bool spectators);
 
   private:
-    enum class ListenResult { Listening, NotPermitted, Failed };
-
-    ListenResult Listen();
+    void Accepted(int connection);
+    void PacketArrived(int connection, const QByteArray& packet);
+    void Departed(int connection);
+    void Tick();
+    void SayGoodbye();
     void ResetTable();
     void TakeSeatOne(std::string& nickname);
 
     Table& table_;
-    QHostAddress listenAddress_;
-    QTcpServer listener_;
+    HostSockets sockets_;
+    QTimer tick_;
 };
 
 }  // namespace trumbello

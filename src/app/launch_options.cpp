@@ -1,0 +1,95 @@
+#include "app/launch_options.h"
+
+#include <QCommandLineParser>
+
+#include "engine/house_rule_fields.h"
+#include "net/host_address.h"
+#include "settings/player_preferences.h"
+
+namespace trumbello {
+namespace {
+
+constexpr int kMostJoiners = 19;
+
+struct Options {
+    QCommandLineOption host{"host", "Open host mode at start."};
+    QCommandLineOption connect{"connect", "Join the table at ADDRESS[:PORT] at start.",
+                               "ADDRESS[:PORT]"};
+    QCommandLineOption nickname{"nickname", "Play as NAME in this run.", "NAME"};
+    QCommandLineOption port{"port", "The table port of this run (1..65535).", "N"};
+    QCommandLineOption rule{"rule",
+                            "A house rule of the games this run hosts, as trumbello-sim "
+                            "names it (repeatable).",
+                            "Name=Value"};
+    QCommandLineOption autoPlay{"auto-play",
+                                "The computer plays the local seat, house rules are taken as "
+                                "confirmed, notices close by themselves, and the program ends "
+                                "when the game is over."};
+    QCommandLineOption startWhen{"start-when",
+                                 "With --host: start the game once N people have joined.", "N"};
+};
+
+std::optional<int> Number(const QString& text, int lowest, int highest) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < lowest || value > highest) return std::nullopt;
+    return value;
+}
+
+QString Check(const QCommandLineParser& parser, const Options& o, LaunchOptions& options) {
+    options.Host = parser.isSet(o.host);
+    options.AutoPlay = parser.isSet(o.autoPlay);
+    if (parser.isSet(o.connect)) {
+        options.Connect = parser.value(o.connect).toStdString();
+        if (!ParseHostAddress(options.Connect, 1)) return "--connect wants ADDRESS[:PORT]";
+    }
+    if (options.Host && !options.Connect.empty()) return "--host and --connect exclude each other";
+    if (parser.isSet(o.nickname))
+        options.Nickname = NicknameInUse(parser.value(o.nickname).toStdString());
+    if (parser.isSet(o.port)) {
+        options.Port = Number(parser.value(o.port), 1, 65535);
+        if (!options.Port) return "--port wants a port number from 1 to 65535";
+    }
+    HouseRules rules;
+    for (const QString& assignment : parser.values(o.rule)) {
+        const std::string error = ApplyHouseRule(assignment.toStdString(), rules);
+        if (!error.empty()) return QString::fromStdString(error);
+        options.Rules.push_back(assignment.toStdString());
+    }
+    if (parser.isSet(o.startWhen)) {
+        if (!options.Host) return "--start-when needs --host";
+        const auto people = Number(parser.value(o.startWhen), 1, kMostJoiners);
+        if (!people) return "--start-when wants a number of people from 1 to 19";
+        options.StartWhen = *people;
+    }
+    return {};
+}
+
+}  // namespace
+
+LaunchRequest ParseLaunchOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Four-handed Spades: play, host a table or join one.");
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const Options o;
+    parser.addOptions({o.host, o.connect, o.nickname, o.port, o.rule, o.autoPlay, o.startWhen});
+    if (!parser.parse(arguments)) return {std::nullopt, parser.errorText(), true};
+    if (!parser.positionalArguments().isEmpty()) {
+        return {std::nullopt, "unexpected argument '" + parser.positionalArguments().first() + "'",
+                true};
+    }
+    if (parser.isSet(help)) return {std::nullopt, parser.helpText(), false};
+    if (parser.isSet(version)) {
+        return {std::nullopt,
+                QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() +
+                    "\n",
+                false};
+    }
+    LaunchOptions options;
+    const QString error = Check(parser, o, options);
+    if (!error.isEmpty()) return {std::nullopt, error, true};
+    return {options, {}, false};
+}
+
+}  // namespace trumbello

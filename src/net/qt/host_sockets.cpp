@@ -1,0 +1,136 @@
+#include "net/qt/host_sockets.h"
+
+#include <QTcpSocket>
+
+#include <utility>
+
+namespace trumbello {
+namespace {
+
+// Lets a socket that leaves its slot finish closing on its own, then go.
+void Release(QTcpSocket* socket, QObject* owner) {
+    if (socket == nullptr) return;
+    socket->disconnect(owner);
+    if (socket->state() == QAbstractSocket::UnconnectedState) {
+        socket->deleteLater();
+    } else {
+        QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+}  // namespace
+
+HostSockets::HostSockets(QHostAddress listenAddress, QObject* parent)
+    : QObject(parent), listenAddress_(std::move(listenAddress)) {
+    connect(&listener_, &QTcpServer::newConnection, this, &HostSockets::Accept);
+}
+
+HostSockets::ListenResult HostSockets::Listen(quint16 port) {
+    if (listener_.listen(listenAddress_, port)) return ListenResult::Listening;
+    if (listener_.serverError() == QAbstractSocket::SocketAccessError) {
+        return ListenResult::NotPermitted;
+    }
+    return ListenResult::Failed;
+}
+
+void HostSockets::Accept() {
+    while (QTcpSocket* socket = listener_.nextPendingConnection()) {
+        const int index = FreeIndex();
+        if (index == 0) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        Slot& slot = slots_[static_cast<std::size_t>(index)];
+        Release(slot.Socket, this);
+        slot.Socket = socket;
+        slot.Stream = std::make_unique<PacketStream>();
+        slot.ClosedByHost = false;
+        socket->setParent(this);
+        connect(socket, &QIODevice::readyRead, this, [this, index] { Read(index); });
+        connect(socket, &QAbstractSocket::disconnected, this, [this, index] { Lost(index); });
+        emit ConnectionAccepted(index);
+    }
+}
+
+// The lowest index whose socket is closed, else a new one; 0 when all are busy.
+int HostSockets::FreeIndex() {
+    for (int index = 1; index <= socketCount_; ++index) {
+        const QTcpSocket* socket = slots_[static_cast<std::size_t>(index)].Socket;
+        if (socket == nullptr || socket->state() == QAbstractSocket::UnconnectedState) return index;
+    }
+    return socketCount_ < kHostSockets ? ++socketCount_ : 0;
+}
+
+// Takes everything the socket holds and hands on each whole packet. A packet
+// handler may close the connection; what is left of it is then dropped.
+void HostSockets::Read(int connection) {
+    Slot* slot = At(connection);
+    if (slot == nullptr || slot->Socket == nullptr) return;
+    QTcpSocket* socket = slot->Socket;
+    const auto open = [slot, socket] { return slot->Socket == socket && !slot->ClosedByHost; };
+    while (open() && socket->bytesAvailable() > 0) {
+        const QByteArray bytes = socket->readAll();
+        if (!slot->Stream->Append(std::string_view(bytes.constData(), bytes.size()))) {
+            slot->ClosedByHost = true;
+            socket->abort();
+            emit ConnectionLost(connection);
+            return;
+        }
+        while (open()) {
+            const std::optional<std::string> packet = slot->Stream->Next();
+            if (!packet) break;
+            emit PacketArrived(connection, QByteArray::fromStdString(*packet));
+        }
+    }
+}
+
+void HostSockets::Lost(int connection) {
+    const Slot* slot = At(connection);
+    if (slot != nullptr && !slot->ClosedByHost) emit ConnectionLost(connection);
+}
+
+void HostSockets::Send(int connection, std::string_view text) {
+    Slot* slot = At(connection);
+    if (slot == nullptr || slot->Socket == nullptr || text.empty()) return;
+    QTcpSocket* socket = slot->Socket;
+    if (socket->state() != QAbstractSocket::ConnectedState) return;
+    socket->write(text.data(), static_cast<qint64>(text.size()));
+}
+
+void HostSockets::Close(int connection) {
+    Slot* slot = At(connection);
+    if (slot == nullptr || slot->Socket == nullptr) return;
+    slot->ClosedByHost = true;
+    slot->Socket->flush();
+    slot->Socket->disconnectFromHost();
+}
+
+void HostSockets::CloseAll() {
+    listener_.close();
+    for (int index = 1; index <= socketCount_; ++index) {
+        Close(index);
+        Slot& slot = slots_[static_cast<std::size_t>(index)];
+        Release(slot.Socket, this);
+        slot = Slot{};
+    }
+    socketCount_ = 0;
+}
+
+bool HostSockets::Connected(int connection) const {
+    const Slot* slot = At(connection);
+    return slot != nullptr && slot->Socket != nullptr &&
+           slot->Socket->state() == QAbstractSocket::ConnectedState;
+}
+
+HostSockets::Slot* HostSockets::At(int connection) {
+    if (connection < 1 || connection > kHostSockets) return nullptr;
+    return &slots_[static_cast<std::size_t>(connection)];
+}
+
+const HostSockets::Slot* HostSockets::At(int connection) const {
+    if (connection < 1 || connection > kHostSockets) return nullptr;
+    return &slots_[static_cast<std::size_t>(connection)];
+}
+
+}  // namespace trumbello

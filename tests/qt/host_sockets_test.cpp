@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include "net/qt/host_sockets.h"
+
+namespace trumbello {
+namespace {
+
+constexpr int kWait = 3000;
+
+struct SocketsFixture {
+    SocketsFixture() : sockets(QHostAddress::LocalHost) {
+        EXPECT_EQ(sockets.Listen(0), HostSockets::ListenResult::Listening);
+    }
+
+    // A client that connected and was given an index (0 when none).
+    int Join() {
+        auto client = std::make_unique<QTcpSocket>();
+        QSignalSpy accepted(&sockets, &HostSockets::ConnectionAccepted);
+        client->connectToHost(QHostAddress::LocalHost, sockets.Port());
+        if (!client->waitForConnected(kWait) || !accepted.wait(kWait)) return 0;
+        clients.push_back(std::move(client));
+        return accepted.takeFirst().at(0).toInt();
+    }
+
+    HostSockets sockets;
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+};
+
+TEST(HostSockets, GivesTheLowestClosedIndexAndClosesTheTwentyFirst) {
+    SocketsFixture t;
+    for (int expected = 1; expected <= HostSockets::kHostSockets; ++expected) {
+        ASSERT_EQ(t.Join(), expected);
+    }
+    QTcpSocket extra;
+    QSignalSpy extraClosed(&extra, &QAbstractSocket::disconnected);
+    extra.connectToHost(QHostAddress::LocalHost, t.sockets.Port());
+    EXPECT_TRUE(extraClosed.wait(kWait));  // no index left: closed at once
+
+    QSignalSpy lost(&t.sockets, &HostSockets::ConnectionLost);
+    t.clients[6]->disconnectFromHost();  // index 7 leaves
+    t.clients[2]->disconnectFromHost();  // index 3 leaves
+    while (lost.count() < 2 && lost.wait(kWait)) {
+    }
+    ASSERT_EQ(lost.count(), 2);
+    EXPECT_EQ(t.Join(), 3);
+    EXPECT_EQ(t.Join(), 7);
+    EXPECT_EQ(t.sockets.SocketCount(), HostSockets::kHostSockets);
+}
+
+TEST(HostSockets, HandsOnWholePacketsFromSplitAndMergedReads) {
+    SocketsFixture t;
+    ASSERT_EQ(t.Join(), 1);
+    QSignalSpy packets(&t.sockets, &HostSockets::PacketArrived);
+    QTcpSocket& client = *t.clients[0];
+    client.write("noise29841~1~~PCHAT~hel");
+    client.flush();
+    QTest::qWait(50);
+    client.write("lo~2~1~^9629841~1~~PREP~~2~1~^96");
+    while (packets.count() < 2 && packets.wait(kWait)) {
+    }
+    ASSERT_EQ(packets.count(), 2);
+    EXPECT_EQ(packets.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(packets.at(0).at(1).toByteArray(), "29841~1~~PCHAT~hello~2~1~^96");
+    EXPECT_EQ(packets.at(1).at(1).toByteArray(), "29841~1~~PREP~~2~1~^96");
+}
+
+TEST(HostSockets, SendsToConnectedSocketsOnlyAndClosesAfterWritingOut) {
+    SocketsFixture t;
+    ASSERT_EQ(t.Join(), 1);
+    QSignalSpy lost(&t.sockets, &HostSockets::ConnectionLost);
+    t.sockets.Send(0, "never");
+    t.sockets.Send(21, "never");
+    t.sockets.Send(1, "29841~1~~MSGBOX~bye~1~1~^96");
+    t.sockets.Close(1);
+    QTcpSocket& client = *t.clients[0];
+    QSignalSpy closed(&client, &QAbstractSocket::disconnected);
+    ASSERT_TRUE(closed.wait(kWait));
+    EXPECT_EQ(client.readAll(), "29841~1~~MSGBOX~bye~1~1~^96");
+    QTest::qWait(50);
+    EXPECT_EQ(lost.count(), 0);  // the host's own close is no departure
+    EXPECT_FALSE(t.sockets.Connected(1));
+    t.sockets.Send(1, "after");  // a closed socket is not written to
+}
+
+TEST(HostSockets, AnOverfullBufferEndsTheConnectionAsADeparture) {
+    SocketsFixture t;
+    ASSERT_EQ(t.Join(), 1);
+    QSignalSpy lost(&t.sockets, &HostSockets::ConnectionLost);
+    QTcpSocket& client = *t.clients[0];
+    QSignalSpy closed(&client, &QAbstractSocket::disconnected);
+    client.write(QByteArray("29841~1~~PCHAT~") + QByteArray(70 * 1024, 'x'));
+    ASSERT_TRUE(lost.wait(kWait));
+    EXPECT_EQ(lost.at(0).at(0).toInt(), 1);
+    EXPECT_TRUE(closed.count() > 0 || closed.wait(kWait));
+}
+
+}  // namespace
+}  // namespace trumbello

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "app/launch_options.h"
+
+namespace trumbello {
+namespace {
+
+LaunchRequest Parse(QStringList arguments) {
+    arguments.prepend("trumbello");
+    return ParseLaunchOptions(arguments);
+}
+
+TEST(LaunchOptions, ReadsEveryOption) {
+    const LaunchRequest host =
+        Parse({"--host", "--port", "7020", "--auto-play", "--start-when", "3", "--rule",
+               "PassingOn=1", "--rule", "TargetScore=300", "--nickname", "LongName~X"});
+    ASSERT_TRUE(host.Options) << host.Message.toStdString();
+    EXPECT_TRUE(host.Options->Host);
+    EXPECT_EQ(host.Options->Port, 7020);
+    EXPECT_TRUE(host.Options->AutoPlay);
+    EXPECT_EQ(host.Options->StartWhen, 3);
+    EXPECT_EQ(host.Options->Rules, (std::vector<std::string>{"PassingOn=1", "TargetScore=300"}));
+    EXPECT_EQ(host.Options->Nickname, "longname");
+
+    const LaunchRequest client = Parse({"--connect", "[::1]:7020"});
+    ASSERT_TRUE(client.Options);
+    EXPECT_EQ(client.Options->Connect, "[::1]:7020");
+    EXPECT_FALSE(client.Options->Host);
+
+    const LaunchRequest plain = Parse({});
+    ASSERT_TRUE(plain.Options);
+    EXPECT_FALSE(plain.Options->AutoPlay);
+    EXPECT_EQ(plain.Options->Port, std::nullopt);
+}
+
+TEST(LaunchOptions, RefusesWhatCannotBeDone) {
+    const std::vector<QStringList> refused{{"--port", "0"},
+                                           {"--port", "65536"},
+                                           {"--port", "x"},
+                                           {"--rule", "TargetScore=550"},
+                                           {"--rule", "NoSuchRule=1"},
+                                           {"--start-when", "2"},
+                                           {"--host", "--start-when", "0"},
+                                           {"--host", "--connect", "127.0.0.1"},
+                                           {"--connect", "host:0"},
+                                           {"--frobnicate"},
+                                           {"stray"}};
+    for (const QStringList& arguments : refused) {
+        const LaunchRequest request = Parse(arguments);
+        EXPECT_FALSE(request.Options) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(request.Failed);
+        EXPECT_FALSE(request.Message.isEmpty());
+    }
+}
+
+TEST(LaunchOptions, HelpAndVersionAnswerWithoutOptions) {
+    for (const char* option : {"--help", "--version"}) {
+        const LaunchRequest request = Parse({option});
+        EXPECT_FALSE(request.Options);
+        EXPECT_FALSE(request.Failed);
+        EXPECT_FALSE(request.Message.isEmpty());
+    }
+    EXPECT_TRUE(Parse({"--help"}).Message.contains("--start-when"));
+}
+
+}  // namespace
+}  // namespace trumbello
