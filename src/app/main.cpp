@@ -19,6 +19,41 @@
 namespace {
 
 constexpr int kBadArguments = 2;
+constexpr int kNoDisplay = 1;
+
+void NameTheProgram() {
+    QCoreApplication::setApplicationName("Trumbello");
+    QCoreApplication::setApplicationVersion("1.0c");
+}
+
+// Whether a window system is there to open the table on. Without one, the
+// command line is still read, so that --help and --version answer and wrong
+// options are named, before the program says it has nowhere to show the table.
+bool DisplayAvailable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// Prints what the command line asked for instead of a game; false when the
+// game is to start.
+bool Answered(const trumbello::LaunchRequest& request) {
+    if (request.Options) return false;
+    QTextStream(request.Failed ? stderr : stdout) << request.Message;
+    if (request.Failed) QTextStream(stderr) << "\nTry 'trumbello --help'.\n";
+    return true;
+}
+
+int RunWithoutDisplay(int argc, char* argv[]) {
+    const QCoreApplication app(argc, argv);
+    NameTheProgram();
+    const trumbello::LaunchRequest request =
+        trumbello::ParseLaunchOptions(QCoreApplication::arguments());
+    if (Answered(request)) return request.Failed ? kBadArguments : 0;
+    QTextStream(stderr) << "trumbello: no display to show the table on (DISPLAY and "
+                           "WAYLAND_DISPLAY are not set).\n";
+    return kNoDisplay;
+}
 
 // The news page: the address stored in the settings, or the release notes
 // that come with the program.
@@ -51,15 +86,11 @@ void Begin(trumbello::TableSession& session, const trumbello::LaunchOptions& opt
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (!DisplayAvailable()) return RunWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Trumbello");
-    QApplication::setApplicationVersion("1.0c");
+    NameTheProgram();
     const trumbello::LaunchRequest request = trumbello::ParseLaunchOptions(app.arguments());
-    if (!request.Options) {
-        QTextStream(request.Failed ? stderr : stdout) << request.Message;
-        if (request.Failed) QTextStream(stderr) << "\nTry 'trumbello --help'.\n";
-        return request.Failed ? kBadArguments : 0;
-    }
+    if (Answered(request)) return request.Failed ? kBadArguments : 0;
     const trumbello::LaunchOptions& options = *request.Options;
 
     trumbello::StartUpWindow startUp;

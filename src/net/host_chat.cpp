@@ -30,6 +30,16 @@ bool IsOwnJoinLine(const SeatInfo& info, std::string_view line) {
     return CleanField(nickname, kMaxNameCharacters) == info.JoinName;
 }
 
+constexpr std::string_view kLeaveLineEnd = " has disconnected.";
+
+// "*** " + nickname + " has disconnected.": the goodbye a client sends as it
+// leaves, with the nickname it joined with.
+bool IsOwnLeaveLine(const SeatInfo& info, std::string_view line) {
+    if (!line.starts_with("*** ") || !line.ends_with(kLeaveLineEnd)) return false;
+    const std::string_view nickname = line.substr(4, line.size() - 4 - kLeaveLineEnd.size());
+    return CleanField(nickname, kMaxNameCharacters) == info.JoinName;
+}
+
 // The line the table gets for a client's chat line, empty when it is dropped.
 // A person whose name clashed signs with the name it asked for; its lines go
 // out under the name the table knows it by.
@@ -44,6 +54,7 @@ std::string RelayedLine(SeatInfo& info, std::string_view line) {
         info.JoinLinePending = 0;
         return CleanChatLine(line);
     }
+    if (IsOwnLeaveLine(info, line)) return CleanChatLine(line);
     return {};
 }
 

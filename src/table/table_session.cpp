@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "ai/local_auto_play.h"
+#include "ai/auto_play.h"
 #include "engine/bidding.h"
 #include "engine/driver.h"
 #include "engine/game_start.h"
@@ -13,7 +13,6 @@
 #include "engine/spectators.h"
 #include "engine/trick_play.h"
 #include "net/chat.h"
-#include "net/client_auto_play.h"
 #include "settings/qt/options_dialog.h"
 #include "settings/settings_store.h"
 #include "table/form_main.h"
@@ -182,9 +181,7 @@ void TableSession::ScheduleAutoPlay() {
     QTimer::singleShot(0, this, [this] {
         autoPlayScheduled_ = false;
         if (!Idle()) return;
-        const bool acted =
-            table_.State.ClientConnected ? ClientAutoPlay(table_) : AutoPlayLocalSeat(table_);
-        if (acted) ScheduleDriver();
+        if (AutoPlayLocalSeat(table_)) ScheduleDriver();
     });
 }
 

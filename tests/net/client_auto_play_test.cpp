@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "net/client_auto_play.h"
+#include "ai/auto_play.h"
 #include "net/client_harness.h"
 #include "net/client_packets.h"
 
@@ -56,10 +56,10 @@ TEST(ClientAutoPlay, BidsWhatTheComputerChoosesOrTheNearestOfferedBid) {
         AutoClient client(allowOne);
         client.Feed(HostPacket("BIDINFO", "", {{0, "Bid:1 Caught:0"}, {1, "1"}, {2, "1"}}));
         client.Feed(kOwnBiddingTurn);
-        EXPECT_TRUE(ClientAutoPlay(client.table));
+        EXPECT_TRUE(AutoPlayLocalSeat(client.table));
         EXPECT_EQ(client.SentLines(), Lines{expected}) << "one-trick bids " << allowOne;
         EXPECT_EQ(client.state.Client.Open, ClientDecision::None);
-        EXPECT_FALSE(ClientAutoPlay(client.table));
+        EXPECT_FALSE(AutoPlayLocalSeat(client.table));
         EXPECT_EQ(client.SentLines().size(), 1U);
     }
 }
@@ -67,17 +67,17 @@ TEST(ClientAutoPlay, BidsWhatTheComputerChoosesOrTheNearestOfferedBid) {
 TEST(ClientAutoPlay, PassesTheComputersCardsThroughThePassButton) {
     AutoClient client;
     client.Feed(HostPacket("TURN", "", {{0, "2"}, {7, "-2"}}));
-    EXPECT_TRUE(ClientAutoPlay(client.table));
+    EXPECT_TRUE(AutoPlayLocalSeat(client.table));
     // The computer keeps its first card and passes the next ones.
     EXPECT_EQ(client.SentLines(), Lines{"MYPASS:28,29"});
-    EXPECT_FALSE(ClientAutoPlay(client.table));
+    EXPECT_FALSE(AutoPlayLocalSeat(client.table));
 }
 
 TEST(ClientAutoPlay, PressesOkForTheReceivedCards) {
     AutoClient client;
     client.Feed(HostPacket("LOOKIE", "", {{1, "40"}, {2, "41"}}));
     ASSERT_EQ(client.state.ReceivedShown, 1);
-    EXPECT_TRUE(ClientAutoPlay(client.table));
+    EXPECT_TRUE(AutoPlayLocalSeat(client.table));
     EXPECT_EQ(client.state.ReceivedShown, 0);
     EXPECT_EQ(client.view.passButton.rfind("hidden:", 0), 0U);
     EXPECT_TRUE(client.Sent().empty());
@@ -97,22 +97,22 @@ TEST(ClientAutoPlay, PlaysOneLegalCardPerTrickTurn) {
                             {7, "0"},
                             {8, "1"},
                             {9, "0"}}));
-    EXPECT_TRUE(ClientAutoPlay(client.table));
+    EXPECT_TRUE(AutoPlayLocalSeat(client.table));
     const Lines sent = client.SentLines();
     ASSERT_EQ(sent.size(), 1U);
     // A club was led and the hand holds the clubs 1, 2 and 3.
     EXPECT_TRUE(sent[0] == "MYMOVE:1" || sent[0] == "MYMOVE:2" || sent[0] == "MYMOVE:3") << sent[0];
     EXPECT_EQ(client.state.LocalTurn, 0);
-    EXPECT_FALSE(ClientAutoPlay(client.table));
+    EXPECT_FALSE(AutoPlayLocalSeat(client.table));
 }
 
 TEST(ClientAutoPlay, DoesNothingWithoutAnOpenTurnOrForASpectator) {
     AutoClient seated;
-    EXPECT_FALSE(ClientAutoPlay(seated.table));
+    EXPECT_FALSE(AutoPlayLocalSeat(seated.table));
     ClientFixture watching;
     watching.Join(7, 4);
     HandleClientPacket(watching.table, HostPacket("TURN", "", {{0, "2"}, {7, "-1"}}));
-    EXPECT_FALSE(ClientAutoPlay(watching.table));
+    EXPECT_FALSE(AutoPlayLocalSeat(watching.table));
     EXPECT_TRUE(seated.Sent().empty());
     EXPECT_TRUE(watching.Sent().empty());
 }

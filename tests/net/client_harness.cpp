@@ -1,5 +1,6 @@
 #include "net/client_harness.h"
 
+#include "ai/auto_play.h"
 #include "engine/bid_options.h"
 #include "engine/bidding.h"
 #include "engine/driver.h"
@@ -7,7 +8,6 @@
 #include "engine/packets.h"
 #include "engine/passing.h"
 #include "engine/trick_play.h"
-#include "net/client_auto_play.h"
 #include "net/client_connection.h"
 #include "net/client_packets.h"
 #include "wire/packet_codec.h"
@@ -145,7 +145,7 @@ void NetworkGame::Play(const std::function<void()>& onOwnTurn) {
         progressed = DeliverToClient() || progressed;
         const bool ownTurn = OwnTurnOpen();
         if (ownTurn) onOwnTurn();
-        if (ClientAutoPlay(client.table)) {
+        if (AutoPlayLocalSeat(client.table)) {
             progressed = true;
             if (ownTurn) ++clientDecisions;
         } else if (ownTurn) {

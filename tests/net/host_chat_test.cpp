@@ -43,7 +43,8 @@ TEST(HostChat, ForgedLinesAreDropped) {
          {"<amy>I give up", "<host>bob wins", "*** amy has left the table.",
           "### Spectators can now view hands.", "hello", "<bo>b", "<BOB>shouting",
           "*** amy (10.0.0.3) has joined the game with version 1.0c",
-          "*** bob (10.0.0.2) has joined the game with version 1.0c"}) {  // already joined
+          "*** bob (10.0.0.2) has joined the game with version 1.0c",  // already joined
+          "*** amy has disconnected.", "*** bob has disconnected. really"}) {
         t.Arrive(t.bob, t.bob.Packet("PCHAT", forged));
     }
     EXPECT_TRUE(t.ChatSince(mark, 3).empty());
@@ -72,6 +73,16 @@ TEST(HostChat, TheJoinLineIsRelayedOnceAndOnlyInItsOwnForm) {
     t.Arrive(cy, cy.Packet("PCHAT", "*** cy (10.0.0.4) has joined the game with version 1.0c"));
     EXPECT_EQ(t.ChatSince(joined, 2).size(), 1u);
     EXPECT_EQ(bob.seat + amy.seat, 5);
+}
+
+// A client says goodbye in its own words as it leaves (its nickname may be
+// longer than the table's names).
+TEST(HostChat, TheLeavingClientsGoodbyeIsRelayed) {
+    HostFixture t;
+    const Remote bob = t.Join(2, "bobbington");
+    const std::size_t mark = t.Mark();
+    t.Arrive(bob, bob.Packet("PCHAT", "*** bobbington has disconnected."));
+    EXPECT_EQ(t.ChatSince(mark, 2), Texts{"*** bobbington has disconnected."});
 }
 
 TEST(HostChat, APersonRenamedOnAClashSpeaksUnderItsTableName) {

@@ -1,4 +1,4 @@
-#include "net/client_auto_play.h"
+#include "ai/auto_play.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,6 @@
 #include "engine/passing.h"
 #include "engine/table.h"
 #include "engine/trick_play.h"
-#include "net/client_connection.h"
 
 namespace trumbello {
 namespace {
@@ -24,10 +23,10 @@ class NoQuestions : public Prompts {
 
 // A copy of the table on which the computer player commits its choice (the
 // computer's card play and pass record themselves): the real table is left
-// as it was and nothing is sent.
+// as it was and nothing is shown, sent or asked.
 class Rehearsal {
   public:
-    explicit Rehearsal(Table& real)
+    explicit Rehearsal(const Table& real)
         : rng_(real.Rng.Seed()), table_(view_, sink_, questions_, rng_, real.Computer) {
         table_.State = real.State;
         table_.State.Hosting = false;
@@ -90,15 +89,41 @@ std::vector<std::string> AcceptedBids(const GameState& state) {
     return accepted;
 }
 
-bool AutoBid(Table& table) {
+bool ClientSeated(const GameState& state) {
+    return !state.Hosting && state.ClientConnected && state.Client.Phase == ClientState::Seated;
+}
+
+// The host's own seat is to act in the stage and has not.
+bool HostSeatActs(const GameState& state, int stage) {
+    return state.Hosting && state.RunState == RunState::Running && state.Stage == stage &&
+           state.CurrentSeat == state.MySeat && state.MySeat >= 1 && state.MySeat <= kPlayerSeats &&
+           !state.TurnDone;
+}
+
+bool BidOpen(const GameState& state) {
+    if (ClientSeated(state)) return state.Client.Open == ClientDecision::Bid;
+    return HostSeatActs(state, -1) && state.Tally[state.MySeat].Bid.empty();
+}
+
+bool PassOpen(const GameState& state) {
+    if (ClientSeated(state)) return state.Client.Open == ClientDecision::Pass;
+    return HostSeatActs(state, -2);
+}
+
+bool CardOpen(const GameState& state) {
+    return state.LocalTurn && state.Stage >= 0 && state.CurrentSeat == state.MySeat;
+}
+
+bool Bid(Table& table) {
     const std::vector<std::string> accepted = AcceptedBids(table.State);
     if (accepted.empty()) return false;
-    const std::string bid = OfferedBid(accepted, table.Computer.Bid(table));
+    Rehearsal rehearsal(table);
+    const std::string bid = OfferedBid(accepted, table.Computer.Bid(rehearsal.Stage()));
     return SubmitLocalBid(table, ButtonFor(bid), bid);
 }
 
-bool AutoPass(Table& table) {
-    GameState& state = table.State;
+bool Pass(Table& table) {
+    const GameState& state = table.State;
     Rehearsal rehearsal(table);
     table.Computer.Pass(rehearsal.Stage());
     const auto& given = rehearsal.Stage().State.ReceivedCards[state.Partner(state.MySeat)];
@@ -110,14 +135,14 @@ bool AutoPass(Table& table) {
     }
     std::sort(slots.begin(), slots.end());
     PressPassButton(table, slots);
-    return state.Client.Open == ClientDecision::None;
+    return !PassOpen(state);
 }
 
-bool AutoCard(Table& table) {
-    GameState& state = table.State;
+bool Play(Table& table) {
+    const GameState& state = table.State;
     Rehearsal rehearsal(table);
     table.Computer.PlayCard(rehearsal.Stage());
-    const Card card = rehearsal.Stage().State.TrickCards[state.MySeat];
+    const Card card = rehearsal.Stage().State.TrickCards[static_cast<std::size_t>(state.MySeat)];
     const HandArray& hand = state.Hands[state.MySeat];
     const auto found = std::find(hand.begin(), hand.end(), card);
     if (card > 0 && found != hand.end() &&
@@ -130,19 +155,16 @@ bool AutoCard(Table& table) {
 
 }  // namespace
 
-bool ClientAutoPlay(Table& table) {
-    GameState& state = table.State;
-    if (!IsClientAtTable(state) || state.Client.Phase != ClientState::Seated) return false;
+bool AutoPlayLocalSeat(Table& table) {
+    const GameState& state = table.State;
     bool acted = false;
     if (state.ReceivedShown) {
         PressPassButton(table, {});
         acted = true;
     }
-    if (state.Client.Open == ClientDecision::Bid) acted = AutoBid(table) || acted;
-    if (state.Client.Open == ClientDecision::Pass) acted = AutoPass(table) || acted;
-    if (state.LocalTurn && state.Stage >= 0 && state.CurrentSeat == state.MySeat) {
-        acted = AutoCard(table) || acted;
-    }
+    if (BidOpen(state)) return Bid(table) || acted;
+    if (PassOpen(state)) return Pass(table) || acted;
+    if (CardOpen(state)) return Play(table) || acted;
     return acted;
 }
 
