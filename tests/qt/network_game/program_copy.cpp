@@ -1,0 +1,75 @@
+#include "qt/network_game/program_copy.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTest>
+
+#include "settings/qt/ini_settings_store.h"
+
+namespace trumbello {
+
+int FreePort() {
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    return probe.serverPort();
+}
+
+bool Listening(int port) {
+    const QString local = QString(":%1 ").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile file(table);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 3 && QString(fields[1]).endsWith(local.trimmed()) &&
+                fields[3] == "0A") {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Copy::Copy(const QStringList& arguments) {
+    IniSettingsStore(home_.path() + "/trumbello/trumbello.ini")
+        .Write("Grovane", "Options", "Animation", "3");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home_.path());
+    environment.insert("XDG_CONFIG_HOME", home_.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process_.setProcessEnvironment(environment);
+    process_.setWorkingDirectory(home_.path());
+    process_.start(TRUMBELLO_PROGRAM, arguments);
+}
+
+Copy::~Copy() {
+    if (process_.state() != QProcess::NotRunning) Kill();
+}
+
+int Copy::ExitCode() {
+    if (!process_.waitForFinished(kGameMilliseconds)) return -1;
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+void Copy::Kill() {
+    process_.kill();
+    process_.waitForFinished(kGameMilliseconds);
+}
+
+std::unique_ptr<Copy> NetworkGame::Host(int joiners, const QStringList& rules) {
+    QStringList arguments{"--host",      "--port",       QString::number(port),
+                          "--auto-play", "--start-when", QString::number(joiners),
+                          "--nickname",  "host"};
+    for (const QString& rule : rules) arguments << "--rule" << rule;
+    auto host = std::make_unique<Copy>(arguments);
+    for (int waited = 0; waited < 10000 && !Listening(port); waited += 50) QTest::qWait(50);
+    EXPECT_TRUE(Listening(port));
+    return host;
+}
+
+std::unique_ptr<Copy> NetworkGame::Client(const QString& nickname) {
+    return std::make_unique<Copy>(QStringList{"--connect", QString("127.0.0.1:%1").arg(port),
+                                              "--auto-play", "--nickname", nickname});
+}
+
+}  // namespace trumbello
