@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (Release, warnings as errors).
+# Configures and builds (RelWithDebInfo). By default into build/ with warnings
+# as errors, as development and CI want; scripts/run.sh builds its own folder
+# without them, so a newer compiler cannot keep a player from the game.
+#   TRUMBELLO_BUILD_DIR=folder TRUMBELLO_WERROR=ON|OFF TRUMBELLO_TARGET=name scripts/build.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+folder="${TRUMBELLO_BUILD_DIR:-build}"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRUMBELLO_WERROR=ON "${launcher[@]}" >/dev/null
-cmake --build build
+cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTRUMBELLO_WERROR="${TRUMBELLO_WERROR:-ON}" "${launcher[@]}" >/dev/null
+target=()
+[ -n "${TRUMBELLO_TARGET:-}" ] && target=(--target "$TRUMBELLO_TARGET")
+cmake --build "$folder" "${target[@]}"

@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     kdegames-card-data-kf5
     xvfb xauth imagemagick espeak-ng sox ngircd
+    desktop-file-utils appstream file man-db
 )
 
 missing=()

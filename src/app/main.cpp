@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
@@ -89,6 +90,8 @@ int main(int argc, char* argv[]) {
     if (!DisplayAvailable()) return RunWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     NameTheProgram();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.trumbello.Trumbello"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.trumbello.Trumbello.svg")));
     const trumbello::LaunchRequest request = trumbello::ParseLaunchOptions(app.arguments());
     if (Answered(request)) return request.Failed ? kBadArguments : 0;
     const trumbello::LaunchOptions& options = *request.Options;

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "ui/data_folders.h"
+
 namespace trumbello {
 namespace {
 
@@ -22,7 +24,7 @@ QString FindIgnoringCase(const QString& folder, const QString& fileName) {
 }  // namespace
 
 QStringList SoundPlayer::DefaultDataFolders() {
-    return {QStringLiteral(TRUMBELLO_INSTALLED_SOUNDS), QStringLiteral(TRUMBELLO_SOURCE_SOUNDS)};
+    return DataFolders(QStringLiteral("sounds"));
 }
 
 SoundPlayer::SoundPlayer(QStringList dataFolders) : dataFolders_(std::move(dataFolders)) {}

@@ -1,7 +1,9 @@
 #include "table/sound_player.h"
+#include "ui/data_folders.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -68,6 +70,17 @@ INSTANTIATE_TEST_SUITE_P(EverySoundEvent, ProgramSound,
                          testing::Values("Doorbell", "Ringout", "Pop", "NICEHAND", "NICENIL",
                                          "NICESET", "OHNO", "THANKU", "WAKEUP"),
                          [](const auto& tested) { return std::string(tested.param); });
+
+// An installed program (<prefix>/bin) looks in <prefix>/share/trumbello first,
+// wherever it was started from; a build also finds the source tree's files.
+TEST(DataFolders, BesideTheProgramFirstThenTheSourceTree) {
+    const QStringList folders = DataFolders("sounds");
+    ASSERT_EQ(folders.size(), 2);
+    QDir program(QCoreApplication::applicationDirPath());
+    program.cdUp();
+    EXPECT_EQ(folders[0], program.filePath("share/trumbello/sounds"));
+    EXPECT_TRUE(QFile::exists(folders[1] + "/WAKEUP.WAV")) << folders[1].toStdString();
+}
 
 // Without an audio device a started sound never ends, so nothing here waits
 // for one.

@@ -1,0 +1,13 @@
+# `cpack -G DEB` in the build folder makes a Debian package of the program.
+set(CPACK_PACKAGE_NAME trumbello)
+set(CPACK_PACKAGE_VENDOR "Trumbello")
+set(CPACK_PACKAGE_CONTACT "Trumbello developers <trumbello@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Four-handed Spades, alone or with friends over the network")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY trumbello)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "kdegames-card-data-kf5")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
