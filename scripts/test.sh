@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the full build with
 # warnings as errors, everything again (window tests included, offscreen)
-# under the address and undefined-behaviour sanitizers, and a self-play smoke
-# run whose log must repeat byte for byte. Every CTest test has a time limit
-# of its own; the smoke run gets one here.
+# under the address and undefined-behaviour sanitizers, a self-play smoke run
+# whose log must repeat byte for byte, and a short run of each fuzz target.
+# Every CTest test has a time limit of its own; the smoke run gets one here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -19,3 +19,6 @@ cmake --build build-sanitize
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
 
 timeout 600 scripts/sim-smoke.sh build/tools/sim/trumbello-sim
+
+# Every fuzz target builds and runs a short while; long runs: scripts/fuzz.sh SECONDS.
+scripts/fuzz.sh 15

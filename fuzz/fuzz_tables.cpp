@@ -1,0 +1,77 @@
+#include "fuzz_tables.h"
+
+#include "ai/auto_play.h"
+#include "engine/driver.h"
+#include "engine/game_start.h"
+#include "engine/packets.h"
+#include "net/client_connection.h"
+#include "net/client_packets.h"
+#include "net/host_connections.h"
+#include "net/host_packets.h"
+#include "net/host_who.h"
+#include "wire/packet_codec.h"
+
+namespace trumbello::fuzzing {
+
+constexpr int kSettlePasses = 400;
+
+SelectPlayersChoice YesPrompts::SelectPlayers(const std::vector<std::string>&, std::string_view) {
+    return JoinOrderChoice(state_);
+}
+
+FuzzTable::FuzzTable(unsigned seed)
+    : prompts(table.State), rng(seed), table(view, sink, prompts, rng, computer) {}
+
+std::string ClientPacket(int seat, int connection, std::string_view command, std::string_view text,
+                         std::string_view slot0, std::string_view slot1) {
+    GamePacket packet;
+    ResetPacket(packet, seat, connection);
+    packet.Command = std::string(command);
+    packet.Text = std::string(text);
+    packet.Params[0] = std::string(slot0);
+    packet.Params[1] = std::string(slot1);
+    return SerializePacket(packet);
+}
+
+HostInGame::HostInGame() : FuzzTable(7) {
+    GameState& state = table.State;
+    state.Hosting = true;
+    state.MySeat = 1;
+    state.MyConnection = 1;
+    state.Seats[1].Name = "host";
+    state.Seats[1].Kind = std::string(kHuman);
+    state.Rules.PassingOn = 1;
+    state.Rules.PassCount = 2;
+    StartWhoList(state, "host");
+    for (int connection = 2; connection <= 4; ++connection) {
+        AcceptConnection(table, connection);
+        const std::string name = "p" + std::to_string(connection);
+        HandleHostPacket(table, connection,
+                         ClientPacket(connection, connection, "MYSTATUS", {}, "10.0.0.2", name));
+    }
+    StartGame(table, "host");
+    AcceptConnection(table, 5);
+    HandleHostPacket(table, 5, ClientPacket(5, 5, "MYSTATUS", {}, "10.0.0.5", "watcher"));
+    Settle();
+}
+
+void HostInGame::Settle() {
+    for (int pass = 0; pass < kSettlePasses; ++pass) {
+        const bool driven = DriverPass(table);
+        if (!AutoPlayLocalSeat(table) && !driven) return;
+    }
+}
+
+SeatedClient::SeatedClient() : FuzzTable(11) {
+    BeginConnect(table, "10.0.0.1", "guest");
+    ConnectSucceeded(table, "10.0.0.9");
+    GamePacket tellMe;
+    ResetPacket(tellMe, 1, 1);
+    tellMe.Command = "TELLME";
+    tellMe.Params[0] = "2";
+    tellMe.Params[1] = "2";
+    tellMe.Params[2] = "host";
+    HandleClientPacket(table, SerializePacket(tellMe));
+}
+
+}  // namespace trumbello::fuzzing

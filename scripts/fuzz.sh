@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang into build-fuzz/ and runs each for
+# SECONDS (60 by default), starting from its seed corpus in fuzz/corpus/. New
+# inputs the fuzzer finds go to build-fuzz/corpus/; a crash input is written
+# to build-fuzz/crashes/ and stops the run with a failure.
+#   scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+scripts/setup.sh
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DTRUMBELLO_FUZZ=ON -DTRUMBELLO_WITH_UI=OFF "${launcher[@]}" >/dev/null
+cmake --build build-fuzz
+mkdir -p build-fuzz/crashes build-fuzz/logs
+for target in packet_parser stream host client settings; do
+    corpus="build-fuzz/corpus/$target"
+    log="build-fuzz/logs/$target.log"
+    mkdir -p "$corpus"
+    echo "== ${target}_fuzz for ${seconds} s"
+    status=0
+    QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz/${target}_fuzz" "$corpus" "fuzz/corpus/$target" \
+        -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/crashes/${target}-" >"$log" 2>&1 || status=$?
+    grep -E "^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)" "$log" || true
+    if [ "$status" -ne 0 ]; then
+        grep -E "ERROR|SUMMARY|^    #[0-9]" "$log" | head -30 >&2
+        echo "${target}_fuzz failed (exit status $status); inputs in build-fuzz/crashes/" >&2
+        exit 1
+    fi
+done
