@@ -19,13 +19,16 @@ class ButtonRow;
 class CardImage;
 class CardPictures;
 class ChatArea;
+class ConnectionIndicator;
 class HelpViewer;
 class NoticeWindow;
 class PassPanel;
+class PlayerKinds;
 class ScoreBoxes;
 class ScoreWindows;
 class SeatBoxes;
 class SoundPlayer;
+class SpectatorEye;
 class TableMenus;
 class TableShape;
 class TrickArea;
@@ -71,6 +74,9 @@ class FormMain : public QMainWindow, public TableView {
     QLabel* BidLine(int position) const;
     QLabel* SeatName(int position) const;
     TableShape* ScoreBox(int box) const;
+    SpectatorEye* Eye() const { return eye_; }
+    ConnectionIndicator* Indicator() const { return indicator_; }
+    PlayerKinds* Kinds() const { return kinds_; }
 
     // TableView
     void SetBusyPointer(int pointer) override;
@@ -119,6 +125,10 @@ class FormMain : public QMainWindow, public TableView {
     void ShowNetworkMenus(bool connected) override;
     void ClearChat() override;
     void ShowWhoList(const std::vector<std::string>& entries) override;
+    void ShowConnectionIndicator(bool connected) override;
+    void ShowSpectatorIcon(bool shown) override;
+    void ShowPlayerKind(int seat, std::string_view kind) override;
+    void ShowWatchedHand(const std::array<Card, kHandSize>& cards) override;
     void ShowTableFromSeat(int mySeat) override;
     void ShowGameSettings(const HouseRules& rules) override;
     bool BidPanelShown() const override;
@@ -167,6 +177,9 @@ class FormMain : public QMainWindow, public TableView {
     HandRow* hand_ = nullptr;
     ButtonRow* buttons_ = nullptr;
     ChatArea* chat_ = nullptr;
+    SpectatorEye* eye_ = nullptr;
+    ConnectionIndicator* indicator_ = nullptr;
+    PlayerKinds* kinds_ = nullptr;
     TableMenus* menus_ = nullptr;
     NoticeWindow* notice_ = nullptr;
     HelpViewer* help_ = nullptr;
