@@ -9,6 +9,7 @@ namespace {
 
 const QColor kOutline{40, 40, 40};
 const QColor kLightGrey{210, 210, 210};
+const QColor kMidGrey{150, 150, 150};
 const QColor kIris{30, 90, 170};
 const QColor kLinkOn{0, 190, 0};
 const QColor kLinkOff{210, 0, 0};
@@ -43,39 +44,49 @@ void PaintEye(QPainter& painter) {
     painter.drawEllipse(QPointF(57, 43), 5, 5);
 }
 
+// The connection pictures stand on a white card, so that the lamp reads on
+// every table colour.
+void PaintCard(QPainter& painter) {
+    painter.setPen(QPen(kMidGrey, 3));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(2, 2, 96, 96), 14, 14);
+}
+
 // A plug with two pins, pointing right, its face at `face`.
 void PaintPlug(QPainter& painter, qreal face) {
-    painter.setPen(Outline(4));
+    painter.setPen(Outline(5));
     painter.setBrush(kLightGrey);
-    painter.drawLine(QPointF(2, 50), QPointF(face - 22, 50));  // the cable
-    painter.drawRoundedRect(QRectF(face - 24, 34, 24, 32), 5, 5);
-    painter.drawLine(QPointF(face, 42), QPointF(face + 12, 42));
-    painter.drawLine(QPointF(face, 58), QPointF(face + 12, 58));
+    painter.drawLine(QPointF(8, 64), QPointF(face - 22, 64));  // the cable
+    painter.drawRoundedRect(QRectF(face - 24, 48, 24, 32), 5, 5);
+    painter.drawLine(QPointF(face, 56), QPointF(face + 12, 56));
+    painter.drawLine(QPointF(face, 72), QPointF(face + 12, 72));
 }
 
 // A socket facing left, its face at `face`, with its cable leaving right.
 void PaintSocket(QPainter& painter, qreal face) {
-    painter.setPen(Outline(4));
-    painter.setBrush(Qt::white);
-    painter.drawLine(QPointF(face + 22, 50), QPointF(98, 50));
-    painter.drawRoundedRect(QRectF(face, 30, 24, 40), 5, 5);
+    painter.setPen(Outline(5));
+    painter.setBrush(kLightGrey);
+    painter.drawLine(QPointF(face + 22, 64), QPointF(92, 64));
+    painter.drawRoundedRect(QRectF(face, 44, 24, 40), 5, 5);
 }
 
 // The lamp above the link: green while connected, red while not.
 void PaintLamp(QPainter& painter, const QColor& colour) {
-    painter.setPen(Outline(3));
+    painter.setPen(Outline(4));
     painter.setBrush(colour);
-    painter.drawEllipse(QPointF(50, 16), 11, 11);
+    painter.drawEllipse(QPointF(50, 24), 14, 14);
 }
 
 void PaintConnected(QPainter& painter) {
+    PaintCard(painter);
     PaintSocket(painter, 50);
     PaintPlug(painter, 50);
     PaintLamp(painter, kLinkOn);
 }
 
 void PaintNotConnected(QPainter& painter) {
-    PaintSocket(painter, 64);
+    PaintCard(painter);
+    PaintSocket(painter, 66);
     PaintPlug(painter, 34);
     PaintLamp(painter, kLinkOff);
 }

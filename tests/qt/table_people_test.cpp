@@ -88,6 +88,20 @@ TEST_F(TablePeople, EachOtherSeatShowsItsKindWhereverItIsDrawn) {
         EXPECT_EQ(ShownKind(position), TableIcon::None);
 }
 
+// A long name or bid line never runs under the seat's kind icon.
+TEST_F(TablePeople, NamesAndBidLinesKeepClearOfTheKindIcons) {
+    for (int seat = 1; seat <= 4; ++seat) {
+        window.ShowSeatName(seat, "wwwwwwww");
+        window.SetBidLabel(seat, "Bid:TEN for 200 Caught:13");
+        window.ShowPlayerKind(seat, "Computer");
+    }
+    for (int position = 2; position <= 4; ++position) {
+        const QRect icon = KindIcon(position).geometry();
+        EXPECT_FALSE(icon.intersects(window.SeatName(position)->geometry())) << position;
+        EXPECT_FALSE(icon.intersects(window.BidLine(position)->geometry())) << position;
+    }
+}
+
 TEST_F(TablePeople, ExactlyOneConnectionPictureShows) {
     IconImage& connected = Control<IconImage>(window, "ConnectedPicture");
     IconImage& notConnected = Control<IconImage>(window, "NotConnectedPicture");
