@@ -71,6 +71,12 @@ std::optional<std::size_t> RawClient::WaitForChat(const std::string& line, std::
         from, milliseconds);
 }
 
+std::string RawClient::Commands() const {
+    std::string commands;
+    for (const GamePacket& packet : received_) commands += packet.Command + " ";
+    return commands;
+}
+
 bool RawClient::WaitForClose(int milliseconds) {
     for (int waited = 0; waited < milliseconds && Connected(); waited += kStepMilliseconds) {
         QTest::qWait(kStepMilliseconds);

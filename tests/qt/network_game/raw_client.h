@@ -42,6 +42,8 @@ class RawClient {
     bool WaitForClose(int milliseconds);
 
     const std::vector<GamePacket>& Received() const { return received_; }
+    // Every command received, in order, for a failure's message.
+    std::string Commands() const;
     int Seat() const { return seat_; }
 
   private:

@@ -64,12 +64,16 @@ struct WatchedGame : testing::Test {
                                                     "--auto-play", "--nickname", "player"});
     }
 
-    // A newcomer, once the game runs (before, it would be offered a player's
-    // seat: it leaves before naming itself and tries again).
+    // A newcomer once the game runs, which the table as it stands
+    // ("STARTINFO" after "TELLME") shows. Before the start the host would make
+    // it a player: it leaves before naming itself and tries again.
     std::unique_ptr<RawClient> Newcomer() {
         for (int tries = 0; tries < 50; ++tries) {
             auto client = std::make_unique<RawClient>();
-            if (client->Connect(port) && client->Seat() >= 5) return client;
+            if (client->Connect(port) && client->WaitForCommand("STARTINFO", 0, 2000)) {
+                EXPECT_GE(client->Seat(), 5);
+                return client;
+            }
             client->Close();
             QTest::qWait(300);
         }
@@ -82,7 +86,8 @@ struct WatchedGame : testing::Test {
         spectator = Newcomer();
         ASSERT_TRUE(spectator);
         spectator->Greet("watcher");
-        ASSERT_TRUE(spectator->WaitForCommand("MYHAND", 0, kWaitMilliseconds));
+        ASSERT_TRUE(spectator->WaitForCommand("MYHAND", 0, kWaitMilliseconds))
+            << "seat " << spectator->Seat() << ", received " << spectator->Commands();
     }
 
     const int port = testing_support::FreePort();
