@@ -29,7 +29,6 @@ ConnectionIndicator::ConnectionIndicator(QWidget* table)
 }
 
 void ConnectionIndicator::Show(bool connected) {
-    connected_ = connected;
     connectedPicture_->setVisible(connected);
     notConnected_->setVisible(!connected);
 }

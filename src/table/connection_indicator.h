@@ -18,12 +18,10 @@ class ConnectionIndicator : public QObject {
     explicit ConnectionIndicator(QWidget* table);
 
     void Show(bool connected);
-    bool Connected() const { return connected_; }
 
   private:
     IconImage* notConnected_;
     IconImage* connectedPicture_;
-    bool connected_ = false;
 };
 
 }  // namespace trumbello

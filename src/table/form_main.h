@@ -74,9 +74,6 @@ class FormMain : public QMainWindow, public TableView {
     QLabel* BidLine(int position) const;
     QLabel* SeatName(int position) const;
     TableShape* ScoreBox(int box) const;
-    SpectatorEye* Eye() const { return eye_; }
-    ConnectionIndicator* Indicator() const { return indicator_; }
-    PlayerKinds* Kinds() const { return kinds_; }
 
     // TableView
     void SetBusyPointer(int pointer) override;

@@ -27,9 +27,9 @@ class PlayerKinds : public QObject {
     // No kind is known: every icon is emptied.
     void Clear();
 
+  private:
     IconImage* Icon(int position) const { return icons_[static_cast<std::size_t>(position)]; }
 
-  private:
     std::array<IconImage*, 5> icons_{};   // positions 2..4
     std::array<std::string, 5> kinds_{};  // seats 1..4
     int mySeat_ = 1;

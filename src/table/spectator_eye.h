@@ -22,9 +22,6 @@ class SpectatorEye : public QObject {
     void Attach(const GameState& state) { state_ = &state; }
     void Show(bool shown);
 
-    IconImage* Eye() const { return eye_; }
-    QLabel* List() const { return list_; }
-
     // The list's text: the names of the human spectators (seats 5..20), each
     // followed by a line break, once a game has started or at a client's
     // table; "No spectators." when there are none.
