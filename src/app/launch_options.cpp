@@ -27,6 +27,9 @@ struct Options {
                                 "when the game is over."};
     QCommandLineOption startWhen{"start-when",
                                  "With --host: start the game once N people have joined.", "N"};
+    QCommandLineOption chatInput{"chat-input",
+                                 "Type each line of the standard input into the table's chat "
+                                 "entry, as if entered there (commands such as /HIDE included)."};
 };
 
 std::optional<int> Number(const QString& text, int lowest, int highest) {
@@ -39,6 +42,7 @@ std::optional<int> Number(const QString& text, int lowest, int highest) {
 QString Check(const QCommandLineParser& parser, const Options& o, LaunchOptions& options) {
     options.Host = parser.isSet(o.host);
     options.AutoPlay = parser.isSet(o.autoPlay);
+    options.ChatFromInput = parser.isSet(o.chatInput);
     if (parser.isSet(o.connect)) {
         options.Connect = parser.value(o.connect).toStdString();
         if (!ParseHostAddress(options.Connect, 1)) return "--connect wants ADDRESS[:PORT]";
@@ -73,7 +77,8 @@ LaunchRequest ParseLaunchOptions(const QStringList& arguments) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options o;
-    parser.addOptions({o.host, o.connect, o.nickname, o.port, o.rule, o.autoPlay, o.startWhen});
+    parser.addOptions(
+        {o.host, o.connect, o.nickname, o.port, o.rule, o.autoPlay, o.startWhen, o.chatInput});
     if (!parser.parse(arguments)) return {std::nullopt, parser.errorText(), true};
     if (!parser.positionalArguments().isEmpty()) {
         return {std::nullopt, "unexpected argument '" + parser.positionalArguments().first() + "'",

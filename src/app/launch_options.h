@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::vector<std::string> Rules;  // "Name=Value" house rules of the games hosted
     bool AutoPlay = false;           // the computer plays the local seat; ends at game over
     int StartWhen = 0;               // with Host: start once this many people joined
+    bool ChatFromInput = false;      // lines of the standard input are typed into the chat entry
 };
 
 // The options, or the message that says what is wrong with them; help and

@@ -3,15 +3,18 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 #include "app/launch_options.h"
 #include "app/run_prompts.h"
+#include "app/standard_input_lines.h"
 #include "engine/random.h"
 #include "extras/news_window.h"
 #include "extras/start_up_window.h"
 #include "settings/player_preferences.h"
 #include "settings/qt/ini_settings_store.h"
 #include "table/card_pictures.h"
+#include "table/chat_entry.h"
 #include "table/dialog_prompts.h"
 #include "table/form_main.h"
 #include "table/sound_player.h"
@@ -119,6 +122,12 @@ int main(int argc, char* argv[]) {
                          PrintResult(session.GetTable().State);
                          QApplication::exit(exitCode);
                      });
+    std::unique_ptr<trumbello::StandardInputLines> typed;
+    if (options.ChatFromInput) {
+        typed = std::make_unique<trumbello::StandardInputLines>(trumbello::ChatEntry::kMaxLength);
+        QObject::connect(typed.get(), &trumbello::StandardInputLines::lineRead, &session,
+                         &trumbello::TableSession::EnterChatLine);
+    }
     window.show();
     startUp.close();
     if (!pictures.Available()) window.ShowNotice(pictures.MissingMessage().toStdString());

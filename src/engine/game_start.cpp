@@ -163,8 +163,10 @@ void SendNames(Table& table) {
     const GameState& state = table.State;
     if (!state.GameStarted) return;
     SendPlayerKinds(table, 0);
-    for (int seat = 1; seat <= kPlayerSeats; ++seat)
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
+        table.View.ShowPlayerKind(seat, state.Seats[seat].Kind);
         table.View.ShowSeatName(seat, state.Seats[seat].Name);
+    }
     SendSeatNames(table, 0);
 }
 

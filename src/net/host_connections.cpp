@@ -151,20 +151,22 @@ void HandleDeparture(Table& table, int connection) {
     }
 }
 
-HostIndicators HostTick(Table& table) {
+void HostTick(Table& table) {
     GameState& state = table.State;
-    if (!state.Hosting) return {};
-    HostIndicators shown;
+    if (!state.Hosting) return;
+    bool anyRemoteHuman = false;
+    bool spectators = false;
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
         if (!IsHuman(state, seat)) continue;
-        shown.anyRemoteHuman = true;
-        if (seat > kPlayerSeats) shown.spectators = true;
+        anyRemoteHuman = true;
+        if (seat > kPlayerSeats) spectators = true;
     }
-    if (shown.spectators != state.Host.SpectatorIconShown) {
-        SendWatchers(table, shown.spectators);
-        state.Host.SpectatorIconShown = shown.spectators;
+    table.View.ShowConnectionIndicator(anyRemoteHuman);
+    if (spectators != state.Host.SpectatorIconShown) {
+        SendWatchers(table, spectators);
+        table.View.ShowSpectatorIcon(spectators);
+        state.Host.SpectatorIconShown = spectators;
     }
-    return shown;
 }
 
 }  // namespace trumbello

@@ -23,13 +23,10 @@ void AcceptConnection(Table& table, int connection);
 // for its "MYSTATUS" is simply freed.
 void HandleDeparture(Table& table, int connection);
 
-struct HostIndicators {
-    bool anyRemoteHuman = false;  // some seat 2..20 is human: the connected picture
-    bool spectators = false;      // the spectator icon is shown
-};
-
-// The host's part of the 2000 ms tick: sends "WATCHON" when the first
-// spectator has come and "WATCHOFF" when the last has gone, once each.
-HostIndicators HostTick(Table& table);
+// The host's part of the 2000 ms tick: the connection indicator shows whether
+// a remote human sits at the table; the spectator eye appears with "WATCHON"
+// to everybody when the first spectator has come and goes with "WATCHOFF"
+// when the last has gone, once each.
+void HostTick(Table& table);
 
 }  // namespace trumbello

@@ -13,12 +13,15 @@
 #include "table/bid_panel.h"
 #include "table/button_row.h"
 #include "table/chat_area.h"
+#include "table/connection_indicator.h"
 #include "table/notice_window.h"
 #include "table/pass_panel.h"
+#include "table/player_kinds.h"
 #include "table/score_boxes.h"
 #include "table/score_windows.h"
 #include "table/seat_boxes.h"
 #include "table/sound_player.h"
+#include "table/spectator_eye.h"
 #include "table/table_colours.h"
 #include "table/table_layout.h"
 #include "table/table_menus.h"
@@ -52,12 +55,15 @@ void FormMain::BuildTable() {
     setCentralWidget(table_);
     scoreBoxes_ = new ScoreBoxes(table_);
     seats_ = new SeatBoxes(table_);
+    kinds_ = new PlayerKinds(table_);
+    indicator_ = new ConnectionIndicator(table_);
     trick_ = new TrickArea(pictures_, table_);
     bidPanel_ = new BidPanel(table_);
     passPanel_ = new PassPanel(table_);
     hand_ = new HandRow(pictures_, table_);
     buttons_ = new ButtonRow(table_);
     chat_ = new ChatArea(table_);
+    eye_ = new SpectatorEye(table_);
     notice_ = new NoticeWindow(this);
     chat_->LayOut(table_->height());
 }
@@ -98,6 +104,7 @@ void FormMain::Attach(const GameState& state) {
     hand_->Attach(state);
     trick_->Attach(state);
     bidPanel_->Attach(state);
+    eye_->Attach(state);
     scores_ = std::make_unique<ScoreWindows>(state, *this);
 }
 

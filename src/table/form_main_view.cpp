@@ -12,16 +12,19 @@
 #include "table/card_image.h"
 #include "table/chat_area.h"
 #include "table/chat_log.h"
+#include "table/connection_indicator.h"
 #include "table/fitting_label.h"
 #include "table/form_main.h"
 #include "table/hand_report.h"
 #include "table/notice_window.h"
 #include "table/pass_panel.h"
+#include "table/player_kinds.h"
 #include "table/score_boxes.h"
 #include "table/score_windows.h"
 #include "table/seat_boxes.h"
 #include "table/seat_view.h"
 #include "table/sound_player.h"
+#include "table/spectator_eye.h"
 #include "table/table_colours.h"
 #include "table/trick_area.h"
 #include "ui/qt_text.h"
@@ -248,11 +251,28 @@ void FormMain::ShowWhoList(const std::vector<std::string>& entries) {
     for (const std::string& entry : entries) list->addItem(QText(entry));
 }
 
-// Every seat's name moves to its place around the new bottom seat.
-void FormMain::ShowTableFromSeat(int /*mySeat*/) {
+void FormMain::ShowConnectionIndicator(bool connected) {
+    indicator_->Show(connected);
+}
+
+void FormMain::ShowSpectatorIcon(bool shown) {
+    eye_->Show(shown);
+}
+
+void FormMain::ShowPlayerKind(int seat, std::string_view kind) {
+    kinds_->SetKind(seat, kind);
+}
+
+void FormMain::ShowWatchedHand(const std::array<Card, kHandSize>& cards) {
+    hand_->ShowWatched(cards);
+}
+
+// Every seat's name and kind move to their places around the new bottom seat.
+void FormMain::ShowTableFromSeat(int mySeat) {
     for (int seat = 1; seat <= 4; ++seat) {
         ShowSeatName(seat, State().Seats[static_cast<std::size_t>(seat)].Name);
     }
+    kinds_->ShowFromSeat(mySeat);
 }
 
 // The window shows the rules the state holds, which the host's packet has just set.
@@ -293,6 +313,8 @@ void FormMain::ResetTableView() {
     std::array<QColor, 5> teamColours{};
     for (int p = 1; p <= 4; ++p) teamColours[static_cast<std::size_t>(p)] = SeatColour(p, true);
     seats_->Reset(teamColours);
+    kinds_->Clear();
+    eye_->Show(false);
     HideBidMarkers();
     HidePassButton("Pass Across");
     scoreBoxes_->Reset();

@@ -44,9 +44,16 @@ void HandRow::Show() {
     for (int slot = 0; slot < 13; ++slot) {
         CardImage* image = Image(slot);
         image->raise();
-        const Card card = spectator ? 0 : State().Hands[State().MySeat][slot];
+        if (spectator) {
+            const Card watched = watched_[static_cast<std::size_t>(slot)];
+            ShowPicture(slot, watched > 0 ? watched : State().CardBackImage);
+            image->setEnabled(false);
+            image->show();
+            continue;
+        }
+        const Card card = State().Hands[State().MySeat][slot];
         const Tag tag = TagOf(slot);
-        if (spectator || tag == Tag::FaceDown) {
+        if (tag == Tag::FaceDown) {
             ShowPicture(slot, State().CardBackImage);
             image->setEnabled(false);
             image->show();
@@ -59,6 +66,11 @@ void HandRow::Show() {
             image->show();
         }
     }
+}
+
+void HandRow::ShowWatched(const std::array<Card, kHandSize>& cards) {
+    watched_ = cards;
+    Show();
 }
 
 void HandRow::ResetTags() {
@@ -93,6 +105,7 @@ void HandRow::ResetRow() {
 
 void HandRow::Clear() {
     tags_.fill(Tag::None);
+    watched_.fill(0);
     ResetRow();
     for (CardImage* card : images_) card->hide();
 }

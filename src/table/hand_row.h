@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <array>
 
+#include "engine/cards.h"
 #include "table/card_motion.h"
 
 class QWidget;
@@ -37,8 +38,11 @@ class HandRow : public QObject {
     CardImage* Image(int slot) const { return images_[static_cast<std::size_t>(slot)]; }
     QList<int> SelectedSlots() const;
 
-    // Redraws every card from the hand and the tags.
+    // Redraws every card from the hand and the tags; a spectator's row shows
+    // the hand it watches.
     void Show();
+    // A spectator's view of the hand it watches: card numbers, a back for 0 or -1.
+    void ShowWatched(const std::array<Card, kHandSize>& cards);
     void ResetTags();
     void SetFaceDown();
     void SetFaceUp();
@@ -71,6 +75,7 @@ class HandRow : public QObject {
     const GameState* state_ = nullptr;
     std::array<CardImage*, 13> images_{};
     std::array<Tag, 13> tags_{};
+    std::array<Card, kHandSize> watched_{};
     bool inProgress_ = false;
     bool passing_ = false;
     bool shiftingDisabled_ = false;

@@ -14,12 +14,25 @@ namespace {
 // Texts keep this far from the plate's edges.
 constexpr int kPlateMargin = 60;
 
-// The part of a label's designed place, from `left` and `width` wide, that
-// lies inside the plate: the designed places of some lines reach past their
-// plates.
-std::pair<int, int> InsidePlate(int left, int width, const layout::Place& plate) {
+// Whether the kind icon of `position` stands in the way of a line from
+// `left`, `top` to `height` down: right of the line's start, level with it.
+bool IconInTheWay(int position, int left, int top, int height) {
+    const layout::Place& icon = layout::kPlayerKindIcons[static_cast<std::size_t>(position)];
+    return position > 1 && icon.left > left && icon.top < top + height &&
+           icon.top + layout::kSmallIconSize > top;
+}
+
+// The part of a label's designed place at `position`, from `left` and `width`
+// wide, that lies inside the plate and left of the seat's kind icon: the
+// designed places of some lines reach past their plates or under the icon.
+std::pair<int, int> InsidePlate(int position, int left, int width, int top, int height) {
+    const layout::Place& plate = layout::kNamePlates[static_cast<std::size_t>(position)];
     const int inLeft = std::max(left, plate.left + kPlateMargin);
-    const int inRight = std::min(left + width, plate.left + layout::kNamePlateWidth - kPlateMargin);
+    int inRight = std::min(left + width, plate.left + layout::kNamePlateWidth - kPlateMargin);
+    if (IconInTheWay(position, left, top, height)) {
+        inRight =
+            std::min(inRight, layout::kPlayerKindIcons[static_cast<std::size_t>(position)].left);
+    }
     return {inLeft, inRight - inLeft};
 }
 
@@ -40,11 +53,12 @@ void SeatBoxes::Build(int p, QWidget* table) {
     names_[i] =
         new FittingLabel(QString("Player %1").arg(p), TableFont("Serif", 9.75, false), table);
     names_[i]->adjustSize();
-    const auto [nameLeft, nameWidth] = InsidePlate(kNames[i].left, kNamePlateWidth, kNamePlates[i]);
+    const auto [nameLeft, nameWidth] =
+        InsidePlate(p, kNames[i].left, kNamePlateWidth, kNames[i].top, Twips(names_[i]->height()));
     names_[i]->setGeometry(Px(nameLeft), Px(kNames[i].top), Px(nameWidth), names_[i]->height());
 
     const auto [lineLeft, lineWidth] =
-        InsidePlate(kBidLines[i].left, kBidLineWidth, kNamePlates[i]);
+        InsidePlate(p, kBidLines[i].left, kBidLineWidth, kBidLines[i].top, kBidLineHeight);
     bidLines_[i] = new FittingLabel("Bid:0 Caught:0", TableFont("Sans", 9.75, true), table);
     bidLines_[i]->setGeometry(TwipsRect(lineLeft, kBidLines[i].top, lineWidth, kBidLineHeight));
     bidLines_[i]->setAlignment(Qt::AlignCenter);

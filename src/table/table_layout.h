@@ -84,6 +84,19 @@ inline constexpr std::array<Place, 4> kScoreBoxes{{{45, 60}, {45, 420}, {1965, 6
 inline constexpr std::array<Place, 4> kBagBoxes{{{1005, 60}, {1005, 420}, {2925, 60}, {2925, 420}}};
 inline constexpr int kPurpleGreenBlockLeft = 1005;
 
+// The spectator eye and the list it opens while pressed.
+inline constexpr Place kEye{180, 3060};
+inline constexpr int kEyeSize = 435;
+inline constexpr Place kEyeList{780, 2820};
+
+// The connection indicator: the not-connected and the connected picture.
+inline constexpr Place kNotConnectedPicture{1380, 3180};
+inline constexpr Place kConnectedPicture{1740, 3180};
+// The human or computer icon of the seats at positions 2..4 (1 has none).
+inline constexpr std::array<Place, 5> kPlayerKindIcons{
+    {{0, 0}, {0, 0}, {5640, 420}, {1860, 1500}, {6960, 2640}}};
+inline constexpr int kSmallIconSize = 375;
+
 inline constexpr Place kChatLog{0, 5040};
 inline constexpr int kChatLogWidth = 7995;
 inline constexpr Place kChatEntry{0, 5880};

@@ -18,10 +18,6 @@ class ClientView : public RecordingView {
     void ShowNetworkMenus(bool connected) override { menusConnected = connected; }
     void ClearChat() override { chatLines.clear(); }
     void ShowWhoList(const std::vector<std::string>& entries) override { whoList = entries; }
-    void ShowSpectatorIcon(bool shown) override { spectatorIcon = shown; }
-    void ShowPlayerKind(int seat, std::string_view kind) override {
-        kinds[seat] = std::string(kind);
-    }
     void ShowTableFromSeat(int mySeat) override { seenFrom = mySeat; }
     void ShowGameSettings(const HouseRules& rules) override { settingsShown.push_back(rules); }
     void ShowWatchedHand(const std::array<Card, kHandSize>& cards) override { watchedHand = cards; }
@@ -30,9 +26,7 @@ class ClientView : public RecordingView {
 
     std::string caption;
     bool menusConnected = false;
-    bool spectatorIcon = false;
     std::vector<std::string> whoList;
-    std::map<int, std::string> kinds;
     int seenFrom = 0;
     std::vector<HouseRules> settingsShown;
     std::array<Card, kHandSize> watchedHand{};

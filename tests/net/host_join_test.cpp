@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -240,14 +241,17 @@ TEST(HostDeparture, APlayerLeavingOutOfTurnIsTakenOverWhenItsTurnComes) {
 
 TEST(HostDeparture, SpectatorsComeAndGoWithOneWatchOnAndOneWatchOff) {
     HostFixture t;
+    HostTick(t.table);
+    EXPECT_FALSE(t.view.connectionShown);  // the host alone
     const Remote bob = t.Join(1, "bob");
     t.Start();
-    EXPECT_FALSE(HostTick(t.table).spectators);
+    HostTick(t.table);
+    EXPECT_TRUE(t.view.connectionShown);
+    EXPECT_FALSE(t.view.spectatorIcon);
     const Remote eve = t.Join(2, "eve");
     std::size_t mark = t.Mark();
-    const HostIndicators shown = HostTick(t.table);
-    EXPECT_TRUE(shown.spectators);
-    EXPECT_TRUE(shown.anyRemoteHuman);
+    HostTick(t.table);
+    EXPECT_TRUE(t.view.spectatorIcon);
     HostTick(t.table);
     EXPECT_EQ(t.CommandsSince(mark, bob.connection), Texts{"WATCHON"});  // once
     EXPECT_EQ(t.PacketsSince(mark, bob.connection)[0].Params[0], "eve");
@@ -257,6 +261,7 @@ TEST(HostDeparture, SpectatorsComeAndGoWithOneWatchOnAndOneWatchOff) {
     EXPECT_EQ(t.view.chatLines.back(), "### eve has left the table.");
     EXPECT_EQ(t.state.Seats[5].Kind, "Computer");
     HostTick(t.table);
+    EXPECT_FALSE(t.view.spectatorIcon);
     HostTick(t.table);
     EXPECT_EQ(t.CommandsSince(mark, bob.connection),
               (Texts{"PCHAT", "WHO", "PTYPE", "NAMES", "WATCHOFF"}));
@@ -264,7 +269,20 @@ TEST(HostDeparture, SpectatorsComeAndGoWithOneWatchOnAndOneWatchOff) {
 
     HandleDeparture(t.table, bob.connection);
     HandleDeparture(t.table, 2);
-    EXPECT_FALSE(HostTick(t.table).anyRemoteHuman);
+    HostTick(t.table);
+    EXPECT_FALSE(t.view.connectionShown);
+}
+
+// The host's own table shows each seat's kind beside its name, as every
+// client does from "PTYPE".
+TEST(HostDeparture, TheHostsTableShowsWhoPlaysEachSeat) {
+    HostFixture t;
+    const Remote bob = t.Join(1, "bob");
+    t.Start();
+    using Kinds = std::map<int, std::string>;
+    EXPECT_EQ(t.view.kinds, (Kinds{{1, "Human"}, {2, "Human"}, {3, "Computer"}, {4, "Computer"}}));
+    HandleDeparture(t.table, bob.connection);
+    EXPECT_EQ(t.view.kinds[2], "Computer");
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ LaunchRequest Parse(QStringList arguments) {
 }
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    const LaunchRequest host =
-        Parse({"--host", "--port", "7020", "--auto-play", "--start-when", "3", "--rule",
-               "PassingOn=1", "--rule", "TargetScore=300", "--nickname", "LongName~X"});
+    const LaunchRequest host = Parse({"--host", "--port", "7020", "--auto-play", "--start-when",
+                                      "3", "--rule", "PassingOn=1", "--rule", "TargetScore=300",
+                                      "--nickname", "LongName~X", "--chat-input"});
     ASSERT_TRUE(host.Options) << host.Message.toStdString();
     EXPECT_TRUE(host.Options->Host);
     EXPECT_EQ(host.Options->Port, 7020);
@@ -21,6 +21,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(host.Options->StartWhen, 3);
     EXPECT_EQ(host.Options->Rules, (std::vector<std::string>{"PassingOn=1", "TargetScore=300"}));
     EXPECT_EQ(host.Options->Nickname, "longname");
+    EXPECT_TRUE(host.Options->ChatFromInput);
 
     const LaunchRequest client = Parse({"--connect", "[::1]:7020"});
     ASSERT_TRUE(client.Options);
@@ -30,6 +31,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     const LaunchRequest plain = Parse({});
     ASSERT_TRUE(plain.Options);
     EXPECT_FALSE(plain.Options->AutoPlay);
+    EXPECT_FALSE(plain.Options->ChatFromInput);
     EXPECT_EQ(plain.Options->Port, std::nullopt);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,11 @@ class RecordingView : public TableView {
     void ShowChatLine(std::string_view text) override { chatLines.emplace_back(text); }
     void ShowNotice(std::string_view text) override { notices.emplace_back(text); }
     void ShowWhoList(const std::vector<std::string>& entries) override { whoList = entries; }
+    void ShowConnectionIndicator(bool connected) override { connectionShown = connected; }
+    void ShowSpectatorIcon(bool shown) override { spectatorIcon = shown; }
+    void ShowPlayerKind(int seat, std::string_view kind) override {
+        kinds[seat] = std::string(kind);
+    }
 
     int bidPanelOpened = 0;
     int faceUp = 0;
@@ -70,6 +76,9 @@ class RecordingView : public TableView {
     std::vector<std::string> chatLines;
     std::vector<std::string> notices;
     std::vector<std::string> whoList;
+    bool connectionShown = false;
+    bool spectatorIcon = false;
+    std::map<int, std::string> kinds;
 };
 
 class AnswerPrompts : public Prompts {

@@ -17,6 +17,7 @@
 #include "extras/help_viewer.h"
 #include "extras/news_window.h"
 #include "extras/start_up_window.h"
+#include "people_shots.h"
 #include "settings/memory_settings_store.h"
 #include "settings/qt/house_rules_dialog.h"
 #include "settings/qt/options_dialog.h"
@@ -175,5 +176,6 @@ int main(int argc, char* argv[]) {
     }
     saved = Save(window, folder, "trick-play.png") && saved;
     saved = SaveOtherWindows(window, session, settings, folder) && saved;
+    saved = SavePeopleAtTheTable(pictures, sounds, folder) && saved;
     return saved ? 0 : 1;
 }

@@ -74,7 +74,7 @@ bool TableServer::ExitHostMode() {
     emit CaptionChanged(QStringLiteral(" Trumbello"));
     SayGoodbye();
     ResetTable();
-    emit IndicatorsChanged(false, false);
+    table_.View.ShowConnectionIndicator(false);
     return true;
 }
 
@@ -123,8 +123,7 @@ void TableServer::Departed(int connection) {
 
 void TableServer::Tick() {
     if (!table_.State.Hosting) return;
-    const HostIndicators shown = HostTick(table_);
-    emit IndicatorsChanged(shown.anyRemoteHuman, shown.spectators);
+    HostTick(table_);
 }
 
 void TableServer::ResetTable() {

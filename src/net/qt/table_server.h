@@ -69,8 +69,6 @@ class TableServer : public QObject, public PacketSink {
     // A connection, a packet or a departure changed the table: the game
     // driver may have work.
     void TableChanged();
-    // The 2000 ms tick: a remote human sits at the table; spectators watch.
-    void IndicatorsChanged(bool anyRemoteHuman, bool spectators);
 
   private:
     void Accepted(int connection);

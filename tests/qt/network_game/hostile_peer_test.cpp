@@ -10,19 +10,23 @@
 #include <string>
 #include <vector>
 
-#include "qt/network_game/program_copy.h"
-#include "qt/network_game/raw_peer.h"
+#include "program_copy.h"
+#include "raw_client.h"
 
 namespace trumbello {
 namespace {
 
+using testing_support::NetworkGame;
+using testing_support::RawClient;
+
 constexpr std::string_view kForged = "forged";
+constexpr int kWaitMilliseconds = 30000;
 
 // Decisions and chat the host must drop, in eve's own name unless it is the
 // forgery.
-std::vector<GamePacket> HostilePackets(const RawPeer& eve) {
+std::vector<GamePacket> HostilePackets(const RawClient& eve) {
     std::vector<GamePacket> packets;
-    const auto add = [&](std::string_view command, std::string text) -> GamePacket& {
+    const auto add = [&](const std::string& command, std::string text) -> GamePacket& {
         GamePacket& packet = packets.emplace_back(eve.Packet(command));
         packet.Text = std::move(text);
         return packet;
@@ -54,9 +58,11 @@ TEST_F(NetworkGame, HostilePacketsFromASpectatorChangeNothing) {
     auto host = Host(1, {"TargetScore=100"});
     auto player = Client("player");
     QTest::qWait(3000);  // the game is under way
-    RawPeer eve(port);
-    ASSERT_TRUE(eve.Join("eve"));
+    RawClient eve;
+    ASSERT_TRUE(eve.Connect(port));
+    eve.Greet("eve");
     ASSERT_GT(eve.Seat(), 4);
+    const std::size_t before = eve.Received().size();
 
     for (const GamePacket& packet : HostilePackets(eve)) eve.Send(packet);
     for (const std::string& bytes : kJunk) eve.SendBytes(bytes);
@@ -64,18 +70,17 @@ TEST_F(NetworkGame, HostilePacketsFromASpectatorChangeNothing) {
     control.Text = "<eve>fair play";
     eve.Send(control);
 
-    std::vector<std::string> relayed;
-    while (const std::optional<GamePacket> chat = eve.Next("PCHAT")) {
-        relayed.push_back(chat->Text);
-        if (chat->Text == control.Text) break;
+    const auto relayed = eve.WaitForChat(control.Text, before, kWaitMilliseconds);
+    ASSERT_TRUE(relayed) << "the host stopped serving the spectator: " << eve.Commands();
+    for (std::size_t i = before; i < *relayed; ++i) {
+        const GamePacket& packet = eve.Received()[i];
+        if (packet.Command == "PCHAT") {
+            EXPECT_EQ(packet.Text.find(kForged), std::string::npos) << packet.Text;
+        }
     }
-    ASSERT_FALSE(relayed.empty());
-    EXPECT_EQ(relayed.back(), control.Text) << "the host stopped serving the spectator";
-    for (const std::string& line : relayed)
-        EXPECT_EQ(line.find(kForged), std::string::npos) << line;
 
     eve.SendBytes("29841~1~~PCHAT~" + std::string(70 * 1024, 'x'));  // a packet that never ends
-    EXPECT_TRUE(eve.Closed());
+    EXPECT_TRUE(eve.WaitForClose(kWaitMilliseconds));
 
     ASSERT_EQ(host->ExitCode(), 0);
     EXPECT_TRUE(host->Output().startsWith("Game over"));

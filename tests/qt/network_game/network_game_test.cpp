@@ -8,10 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "qt/network_game/program_copy.h"
+#include "program_copy.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::Copy;
+using testing_support::NetworkGame;
 
 TEST_F(NetworkGame, ThreeClientsAndTheHostPlayAGameWithPassingToItsEnd) {
     auto host = Host(3, {"PassingOn=1", "TargetScore=100"});

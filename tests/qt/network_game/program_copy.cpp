@@ -1,12 +1,15 @@
-#include "qt/network_game/program_copy.h"
+#include "program_copy.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTest>
 
 #include "settings/qt/ini_settings_store.h"
 
-namespace trumbello {
+namespace trumbello::testing_support {
 
 int FreePort() {
     QTcpServer probe;
@@ -56,6 +59,11 @@ void Copy::Kill() {
     process_.waitForFinished(kGameMilliseconds);
 }
 
+void Copy::Type(const QString& line) {
+    process_.write((line + "\n").toUtf8());
+    process_.waitForBytesWritten();
+}
+
 std::unique_ptr<Copy> NetworkGame::Host(int joiners, const QStringList& rules) {
     QStringList arguments{"--host",      "--port",       QString::number(port),
                           "--auto-play", "--start-when", QString::number(joiners),
@@ -72,4 +80,4 @@ std::unique_ptr<Copy> NetworkGame::Client(const QString& nickname) {
                                               "--auto-play", "--nickname", nickname});
 }
 
-}  // namespace trumbello
+}  // namespace trumbello::testing_support

@@ -1,44 +1,46 @@
 #pragma once
 
-#include <gtest/gtest.h>
+// Copies of the program itself, each a separate process with a settings folder
+// of its own, joined over 127.0.0.1.
 
+#include <QByteArray>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
-namespace trumbello {
+namespace trumbello::testing_support {
 
-// How long a whole game between copies of the program may take.
 inline constexpr int kGameMilliseconds = 240000;
 
-// A loopback port that was free a moment ago.
+// A port nobody listens on now.
 int FreePort();
-
 // The port is open for connections: read from the kernel's table of sockets,
 // so that no probing connection joins the table.
 bool Listening(int port);
 
-// One copy of the program with a settings folder of its own, in which the
-// cards move without animation.
+// One copy of the program, in which the cards move without animation.
 class Copy {
   public:
     explicit Copy(const QStringList& arguments);
     ~Copy();
-    Copy(const Copy&) = delete;
-    Copy& operator=(const Copy&) = delete;
 
     // Waits for the program to end by itself; -1 if it did not.
     int ExitCode();
     QByteArray Output() { return process_.readAllStandardOutput(); }
     void Kill();
+    // A line on the program's standard input (read by --chat-input).
+    void Type(const QString& line);
 
   private:
     QTemporaryDir home_;
     QProcess process_;
 };
 
+// Games between a host copy and joining copies, all playing by themselves.
 struct NetworkGame : testing::Test {
     // A host that starts its game once `joiners` people have joined.
     std::unique_ptr<Copy> Host(int joiners, const QStringList& rules);
@@ -47,4 +49,4 @@ struct NetworkGame : testing::Test {
     const int port = FreePort();
 };
 
-}  // namespace trumbello
+}  // namespace trumbello::testing_support

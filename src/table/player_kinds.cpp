@@ -1,0 +1,55 @@
+#include "table/player_kinds.h"
+
+#include "engine/game_state.h"
+#include "table/icon_image.h"
+#include "table/seat_view.h"
+#include "table/table_layout.h"
+#include "ui/twips.h"
+
+namespace trumbello {
+namespace {
+
+TableIcon IconOf(std::string_view kind) {
+    if (kind == kHuman) return TableIcon::Human;
+    if (kind == kComputer) return TableIcon::Computer;
+    return TableIcon::None;
+}
+
+}  // namespace
+
+PlayerKinds::PlayerKinds(QWidget* table) : QObject(table) {
+    for (int p = 2; p <= 4; ++p) {
+        const layout::Place& place = layout::kPlayerKindIcons[static_cast<std::size_t>(p)];
+        auto* icon = new IconImage(table);
+        icon->setObjectName(QString("PlayerType%1").arg(p));
+        icon->setGeometry(
+            TwipsRect(place.left, place.top, layout::kSmallIconSize, layout::kSmallIconSize));
+        icons_[static_cast<std::size_t>(p)] = icon;
+    }
+}
+
+void PlayerKinds::SetKind(int seat, std::string_view kind) {
+    if (seat < 1 || seat > kPlayerSeats) return;
+    kinds_[static_cast<std::size_t>(seat)] = std::string(kind);
+    ShowFromSeat(mySeat_);
+}
+
+void PlayerKinds::ShowFromSeat(int mySeat) {
+    mySeat_ = mySeat;
+    const std::array<int, 5> positions = SeatPositions(mySeat);
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
+        const int position = positions[static_cast<std::size_t>(seat)];
+        if (position == 1) continue;
+        IconImage* icon = Icon(position);
+        icon->SetIcon(IconOf(kinds_[static_cast<std::size_t>(seat)]));
+        icon->setVisible(icon->Icon() != TableIcon::None);
+        icon->raise();
+    }
+}
+
+void PlayerKinds::Clear() {
+    kinds_.fill({});
+    ShowFromSeat(mySeat_);
+}
+
+}  // namespace trumbello

@@ -1,0 +1,100 @@
+#include "raw_client.h"
+
+#include <QTest>
+
+#include "wire/packet_codec.h"
+
+namespace trumbello::testing_support {
+namespace {
+
+constexpr int kStepMilliseconds = 20;
+
+}  // namespace
+
+RawClient::RawClient() {
+    QObject::connect(&socket_, &QIODevice::readyRead, [this] { Read(); });
+}
+
+void RawClient::Read() {
+    const QByteArray bytes = socket_.readAll();
+    stream_.Append(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    while (const std::optional<std::string> text = stream_.Next()) {
+        GamePacket packet;
+        if (ParsePacket(*text, packet).Ok) received_.push_back(packet);
+    }
+}
+
+bool RawClient::Connect(int port) {
+    socket_.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    const std::optional<std::size_t> tellMe = WaitForCommand("TELLME", 0, 10000);
+    if (!tellMe) return false;
+    connection_ = std::stoi(received_[*tellMe].Params[0]);
+    seat_ = std::stoi(received_[*tellMe].Params[1]);
+    return true;
+}
+
+void RawClient::Greet(const std::string& nickname) {
+    Send("MYSTATUS", {"127.0.0.1", nickname, std::to_string(connection_)});
+}
+
+void RawClient::Send(const std::string& command, const std::vector<std::string>& fields) {
+    GamePacket packet = Packet(command);
+    for (std::size_t slot = 0; slot < fields.size(); ++slot) packet.Params[slot] = fields[slot];
+    Send(packet);
+}
+
+GamePacket RawClient::Packet(const std::string& command) const {
+    GamePacket packet;
+    ResetPacket(packet, seat_, connection_);
+    packet.Command = command;
+    return packet;
+}
+
+void RawClient::Send(const GamePacket& packet) {
+    SendBytes(SerializePacket(packet));
+}
+
+void RawClient::SendBytes(const std::string& bytes) {
+    socket_.write(QByteArray::fromStdString(bytes));
+    socket_.flush();
+}
+
+std::optional<std::size_t> RawClient::WaitFor(const std::function<bool(const GamePacket&)>& matches,
+                                              std::size_t from, int milliseconds) {
+    std::size_t next = from;
+    for (int waited = 0;; waited += kStepMilliseconds) {
+        for (; next < received_.size(); ++next) {
+            if (matches(received_[next])) return next;
+        }
+        if (waited >= milliseconds) return std::nullopt;
+        QTest::qWait(kStepMilliseconds);
+    }
+}
+
+std::optional<std::size_t> RawClient::WaitForCommand(const std::string& command, std::size_t from,
+                                                     int milliseconds) {
+    return WaitFor([&](const GamePacket& packet) { return packet.Command == command; }, from,
+                   milliseconds);
+}
+
+std::optional<std::size_t> RawClient::WaitForChat(const std::string& line, std::size_t from,
+                                                  int milliseconds) {
+    return WaitFor(
+        [&](const GamePacket& packet) { return packet.Command == "PCHAT" && packet.Text == line; },
+        from, milliseconds);
+}
+
+std::string RawClient::Commands() const {
+    std::string commands;
+    for (const GamePacket& packet : received_) commands += packet.Command + " ";
+    return commands;
+}
+
+bool RawClient::WaitForClose(int milliseconds) {
+    for (int waited = 0; waited < milliseconds && Connected(); waited += kStepMilliseconds) {
+        QTest::qWait(kStepMilliseconds);
+    }
+    return !Connected();
+}
+
+}  // namespace trumbello::testing_support

@@ -1,0 +1,90 @@
+#include "people_shots.h"
+
+#include <QDir>
+#include <QTcpServer>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "settings/memory_settings_store.h"
+#include "table/form_main.h"
+#include "table/icon_image.h"
+#include "table/table_session.h"
+
+namespace trumbello {
+namespace {
+
+constexpr int kWaitMilliseconds = 10000;
+constexpr int kTicksMilliseconds = 2500;  // the host's indicators follow every 2 seconds
+
+class Answers : public Prompts {
+  public:
+    bool AskYesNo(std::string_view, int) override { return true; }
+    SelectPlayersChoice SelectPlayers(const std::vector<std::string>&, std::string_view) override {
+        return {.BluePartner = "bob", .Red = {}};
+    }
+};
+
+// One program at the table: its window, its settings and its session.
+struct Seat {
+    Seat(CardPictures& pictures, SoundPlayer& sounds, const std::string& nickname)
+        : window(pictures, sounds), session(window, answers, settings, 20261214) {
+        session.SetNickname(nickname);
+        window.show();
+    }
+
+    const GameState& State() { return session.GetTable().State; }
+
+    Answers answers;
+    MemorySettingsStore settings;
+    FormMain window;
+    TableSession session;
+};
+
+bool WaitUntil(const std::function<bool()>& done) {
+    for (int waited = 0; waited < kWaitMilliseconds && !done(); waited += 50) QTest::qWait(50);
+    return done();
+}
+
+int FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+}  // namespace
+
+bool SavePeopleAtTheTable(CardPictures& pictures, SoundPlayer& sounds, const QDir& folder) {
+    const int port = FreePort();
+    Seat host(pictures, sounds, "you");
+    host.session.GetTable().State.TablePort = port;
+    host.session.HostTable();
+    const std::string address = "127.0.0.1:" + std::to_string(port);
+
+    Seat bob(pictures, sounds, "bob");
+    bob.session.Join(address);
+    if (!WaitUntil([&] { return host.State().Seats[2].Kind == "Human"; })) return false;
+    host.session.StartGame();
+    if (!WaitUntil([&] { return bob.State().MySeat == 2 && host.session.Idle(); })) return false;
+
+    Seat eve(pictures, sounds, "eve");
+    eve.session.Join(address);
+    if (!WaitUntil([&] { return host.State().Seats[5].Kind == "Human"; })) return false;
+    QTest::qWait(kTicksMilliseconds);
+
+    auto* eye = host.window.findChild<IconImage*>("Kibitz");
+    if (eye == nullptr || !eye->isVisible()) return false;
+    QTest::mousePress(eye, Qt::LeftButton);
+    QTest::qWait(200);
+    bool saved = host.window.grab().save(folder.filePath("people-at-the-table.png"));
+    QTest::mouseRelease(eye, Qt::LeftButton);
+    saved = eve.window.grab().save(folder.filePath("spectator.png")) && saved;
+    eve.session.Disconnect();
+    bob.session.Disconnect();
+    host.session.CloseAll();
+    return saved;
+}
+
+}  // namespace trumbello

@@ -1,0 +1,17 @@
+#pragma once
+
+class QDir;
+
+namespace trumbello {
+
+class CardPictures;
+class SoundPlayer;
+
+// Pictures of a table with people at it: the host's window with a person in
+// seat 2, computer players in seats 3 and 4, a spectator, the who list and the
+// spectator eye held open ("people-at-the-table.png"), and that spectator's
+// own window watching the host's hand ("spectator.png"). The three programs
+// are three table windows of this process, joined over 127.0.0.1.
+bool SavePeopleAtTheTable(CardPictures& pictures, SoundPlayer& sounds, const QDir& folder);
+
+}  // namespace trumbello
