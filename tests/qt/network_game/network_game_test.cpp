@@ -3,83 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QProcess>
-#include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <vector>
 
-#include "settings/qt/ini_settings_store.h"
+#include "program_copy.h"
 
 namespace trumbello {
 namespace {
 
-constexpr int kGameMilliseconds = 240000;
-
-int FreePort() {
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    return probe.serverPort();
-}
-
-// The port is open for connections: read from the kernel's table of sockets,
-// so that no probing connection joins the table.
-bool Listening(int port) {
-    const QString local = QString(":%1 ").arg(port, 4, 16, QLatin1Char('0')).toUpper();
-    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        QFile file(table);
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() > 3 && QString(fields[1]).endsWith(local.trimmed()) &&
-                fields[3] == "0A") {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// One copy of the program with a settings folder of its own, in which the
-// cards move without animation.
-class Copy {
-  public:
-    explicit Copy(const QStringList& arguments) {
-        IniSettingsStore(home_.path() + "/trumbello/trumbello.ini")
-            .Write("Grovane", "Options", "Animation", "3");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home_.path());
-        environment.insert("XDG_CONFIG_HOME", home_.path());
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        process_.setProcessEnvironment(environment);
-        process_.setWorkingDirectory(home_.path());
-        process_.start(TRUMBELLO_PROGRAM, arguments);
-    }
-    ~Copy() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(kGameMilliseconds);
-        }
-    }
-
-    // Waits for the program to end by itself; -1 if it did not.
-    int ExitCode() {
-        if (!process_.waitForFinished(kGameMilliseconds)) return -1;
-        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
-    }
-    QByteArray Output() { return process_.readAllStandardOutput(); }
-    void Kill() {
-        process_.kill();
-        process_.waitForFinished(kGameMilliseconds);
-    }
-
-  private:
-    QTemporaryDir home_;
-    QProcess process_;
-};
+using testing_support::FreePort;
+using testing_support::Listening;
+using Copy = testing_support::ProgramCopy;
 
 struct NetworkGame : testing::Test {
     // A host that starts its game once `joiners` people have joined.
