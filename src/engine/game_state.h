@@ -34,6 +34,12 @@ struct SeatInfo {
     std::string JoinName;
     int JoinLinePending = 0;
     std::optional<double> LastSoundTime;
+
+    // A player seat a computer player took over when its person left during a
+    // game remembers that person, who is offered the seat back on returning
+    // (`OfferedSeat` of the returning person's spectator seat).
+    std::string DepartedName;
+    int OfferedSeat = 0;
 };
 
 // A seat from acceptance to the newcomer's "MYSTATUS": it has the connection

@@ -89,20 +89,6 @@ std::string LeavingLine(const GameState& state, int seat, const std::string& com
     return "### " + name + " has left the table.";
 }
 
-void ComputerTakesOver(Table& table, int seat) {
-    GameState& state = table.State;
-    SeatInfo& info = state.Seats[seat];
-    const std::string computer = table.Names.Draw(table.Rng);
-    info.Connection = 0;  // the socket has closed: nothing more goes to it
-    SendChatLine(table, LeavingLine(state, seat, computer));
-    if (seat == state.CurrentSeat) info.Takeover = true;
-    RemoveFromWhoList(state, info.Name);
-    info.Kind = std::string(kComputer);
-    info.Name = computer;
-    SendWho(table);
-    SendNames(table);
-}
-
 }  // namespace
 
 void AcceptConnection(Table& table, int connection) {
@@ -147,8 +133,30 @@ void HandleDeparture(Table& table, int connection) {
             info.PlacementMark = 0;
             continue;
         }
-        ComputerTakesOver(table, seat);
+        ComputerTakesOver(table, seat, SeatLoss::Left);
     }
+}
+
+void ComputerTakesOver(Table& table, int seat, SeatLoss loss) {
+    GameState& state = table.State;
+    SeatInfo& info = state.Seats[seat];
+    const std::string computer = table.Names.Draw(table.Rng);
+    if (loss == SeatLoss::Kicked) {
+        SendChatLine(table, "*** " + info.Name + " has been kicked from the game.");
+        table.Sink.CloseConnection(info.Connection);
+        info.Connection = 0;
+        info.DepartedName.clear();  // a kicked person is not offered the seat back
+    } else {
+        info.Connection = 0;  // the socket has closed: nothing more goes to it
+        SendChatLine(table, LeavingLine(state, seat, computer));
+        if (state.GameStarted && seat <= kPlayerSeats) info.DepartedName = info.Name;
+    }
+    if (seat == state.CurrentSeat) info.Takeover = true;
+    RemoveFromWhoList(state, info.Name);
+    info.Kind = std::string(kComputer);
+    info.Name = computer;
+    SendWho(table);
+    SendNames(table);
 }
 
 void HostTick(Table& table) {

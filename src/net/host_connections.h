@@ -23,6 +23,16 @@ void AcceptConnection(Table& table, int connection);
 // for its "MYSTATUS" is simply freed.
 void HandleDeparture(Table& table, int connection);
 
+// Why a computer player takes over a human seat.
+enum class SeatLoss { Left, Kicked };
+
+// A computer player takes over human seat `seat` (2..20): the table gets the
+// line saying why, the game goes on at once if that seat was to act, and the
+// who list, "WHO" and the seat names follow. A kicked person gets that line
+// before its connection closes; a player who left during a game is remembered
+// by the seat, to be offered it back on returning.
+void ComputerTakesOver(Table& table, int seat, SeatLoss loss);
+
 // The host's part of the 2000 ms tick: the connection indicator shows whether
 // a remote human sits at the table; the spectator eye appears with "WATCHON"
 // to everybody when the first spectator has come and goes with "WATCHOFF"

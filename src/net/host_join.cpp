@@ -5,6 +5,7 @@
 #include "net/host_handlers.h"
 #include "net/host_names.h"
 #include "net/host_who.h"
+#include "net/rejoin_offer.h"
 #include "wire/game_packet.h"
 
 namespace trumbello {
@@ -38,6 +39,7 @@ void HandleJoinStatus(Table& table, int seat, int connection, const GamePacket& 
     table.View.ShowChatLine("### " + name + " has joined the game.");
     SendWho(table);
     if (state.GameStarted) SendWatchers(table, true);
+    NoteReturningPlayer(state, seat);
 }
 
 }  // namespace trumbello

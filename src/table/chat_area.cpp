@@ -1,6 +1,7 @@
 #include "table/chat_area.h"
 
 #include <QListWidget>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "table/chat_entry.h"
@@ -17,6 +18,31 @@ ChatArea::ChatArea(QWidget* table)
       whoList_(new QListWidget(table)) {
     connect(entry_, &ChatEntry::LineEntered, this, &ChatArea::lineEntered);
     whoList_->setSortingEnabled(true);
+    whoList_->viewport()->installEventFilter(this);
+}
+
+void ChatArea::ClearEntry() {
+    entry_->clear();
+}
+
+QString ChatArea::SelectedWho(bool selectFirst) const {
+    if (whoList_->currentItem() == nullptr || !whoList_->currentItem()->isSelected()) {
+        if (!selectFirst || whoList_->count() == 0) return {};
+        whoList_->setCurrentRow(0);
+    }
+    return whoList_->currentItem()->text();
+}
+
+bool ChatArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == whoList_->viewport()) {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        const bool rightRelease =
+            event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton;
+        const bool leftDouble =
+            event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton;
+        if (rightRelease || leftDouble) emit whoListGesture();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 // The entry keeps to the bottom; the log and the who list take the height above it.

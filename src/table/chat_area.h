@@ -23,9 +23,18 @@ class ChatArea : public QObject {
 
     // Places the area for a table `clientHeight` pixels high.
     void LayOut(int clientHeight);
+    void ClearEntry();
+    // The who-list entry selected; with `selectFirst` the first entry is
+    // selected when none is. Empty when there is none.
+    QString SelectedWho(bool selectFirst) const;
 
   signals:
     void lineEntered(const QString& text);
+    // The right mouse button was released over the who list, or it was double-clicked.
+    void whoListGesture();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     ChatLog* log_;

@@ -82,6 +82,7 @@ void FormMain::ConnectParts() {
     connect(buttons_, &ButtonRow::soundPressed, this, &FormMain::soundsRequested);
     connect(buttons_, &ButtonRow::helpPressed, this, [this] { ShowHelp(10); });
     connect(chat_, &ChatArea::lineEntered, this, &FormMain::chatLineEntered);
+    connect(chat_, &ChatArea::whoListGesture, this, &FormMain::whoListGesture);
     // "Last Trick" takes its turn in the tab order after the other buttons.
     QWidget::setTabOrder(buttons_->AutoPlayButton(), trick_->LastTrickButton());
 }
@@ -157,6 +158,14 @@ void FormMain::closeEvent(QCloseEvent* event) {
         if (window != this && window->isVisible()) window->close();
     }
     QMainWindow::closeEvent(event);
+}
+
+QString FormMain::SelectedWho(bool selectFirst) const {
+    return chat_->SelectedWho(selectFirst);
+}
+
+void FormMain::ClearChatEntry() {
+    chat_->ClearEntry();
 }
 
 void FormMain::SetNetworkMenus(bool hosting, bool client) {

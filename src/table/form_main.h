@@ -66,6 +66,9 @@ class FormMain : public QMainWindow, public TableView {
     // Notices and hand reports close by themselves after `milliseconds` (0: they wait for OK).
     void SetAutoDismiss(int milliseconds) { autoDismiss_ = milliseconds; }
     CardTag Tag(int slot) const { return hand_->TagOf(slot); }
+    // The who-list entry selected (see ChatArea::SelectedWho).
+    QString SelectedWho(bool selectFirst) const;
+    void ClearChatEntry();
 
     // What the table shows, by hand slot or screen position.
     CardImage* HandImage(int slot) const { return hand_->Image(slot); }
@@ -144,6 +147,7 @@ class FormMain : public QMainWindow, public TableView {
     void optionsRequested();
     void newsRequested();
     void chatLineEntered(const QString& text);
+    void whoListGesture();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

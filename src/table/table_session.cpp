@@ -13,6 +13,7 @@
 #include "engine/spectators.h"
 #include "engine/trick_play.h"
 #include "net/chat.h"
+#include "net/rejoin_offer.h"
 #include "settings/qt/options_dialog.h"
 #include "settings/settings_store.h"
 #include "table/form_main.h"
@@ -40,7 +41,8 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
       table_(window, sink_, prompts, rng_, computer_),
       server_(table_),
       client_(table_),
-      sounds_(table_, &window) {
+      sounds_(table_, &window),
+      hostOptions_(table_, &window) {
     sink_.Route(server_, client_);
     window.Attach(table_.State);
     window.installEventFilter(this);
@@ -55,6 +57,8 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
     connect(&window, &FormMain::disconnectRequested, this, &TableSession::Disconnect);
     connect(&window, &FormMain::chatLineEntered, this, &TableSession::EnterChatLine);
     connect(&window, &FormMain::soundsRequested, &sounds_, &SoundsWindow::Open);
+    connect(&window, &FormMain::whoListGesture, this, &TableSession::WhoListGesture);
+    connect(&hostOptions_, &HostOptionsWindow::acted, this, &TableSession::HostControlActed);
     connect(&window, &FormMain::optionsRequested, this, &TableSession::EditOptions);
     connect(&server_, &TableServer::CaptionChanged, &window, &QWidget::setWindowTitle);
     connect(&server_, &TableServer::TableReset, &window, &FormMain::ResetTableView);
@@ -126,6 +130,19 @@ void TableSession::EnterChatLine(const QString& text) {
     ScheduleDriver();
 }
 
+void TableSession::WhoListGesture() {
+    if (table_.State.Hosting) {
+        hostOptions_.Open(window_.SelectedWho(true));
+        return;
+    }
+    RequestToWatch(table_, window_.SelectedWho(false).toStdString());
+}
+
+void TableSession::HostControlActed(HostControl control) {
+    if (control == HostControl::Kick || control == HostControl::Mute) window_.ClearChatEntry();
+    TableChangedByPeer();
+}
+
 void TableSession::StartGame() {
     if (client_.Active()) return;
     if (!table_.State.Hosting) HostTable();
@@ -155,6 +172,7 @@ void TableSession::ToggleAutoPlay() {
 // A client's connection, packet or departure at the host, or the host's
 // packet at a client.
 void TableSession::TableChangedByPeer() {
+    ScheduleSeatOffers();
     ScheduleDriver();
     ScheduleAutoPlay();
     CheckStartWhen();
@@ -196,12 +214,25 @@ void TableSession::RunDriver() {
     running_ = true;
     const bool more = DriverPass(table_);
     running_ = false;
+    ScheduleSeatOffers();
     if (more) {
         ScheduleDriver();
         return;
     }
     ScheduleAutoPlay();
     CheckGameOver();
+}
+
+// A person who comes back to the seat it left is offered it, the question
+// asked from the event loop and never in the middle of a driver pass.
+// A pass that is running asks them once it has ended.
+void TableSession::ScheduleSeatOffers() {
+    if (offersScheduled_ || !SeatOffersPending(table_.State)) return;
+    offersScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        offersScheduled_ = false;
+        if (!running_ && OfferSeatsBack(table_)) ScheduleDriver();
+    });
 }
 
 void TableSession::CheckStartWhen() {

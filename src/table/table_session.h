@@ -11,6 +11,7 @@
 #include "net/qt/table_client.h"
 #include "net/qt/table_server.h"
 #include "settings/player_preferences.h"
+#include "table/host_options_window.h"
 #include "table/sounds_window.h"
 
 namespace trumbello {
@@ -54,6 +55,10 @@ class TableSession : public QObject {
     void Join(const std::string& address);
     void Disconnect();
     void EnterChatLine(const QString& text);
+    // The who list's gesture: the host's Host Options window, or a
+    // spectator's request to watch the hand of the person selected.
+    void WhoListGesture();
+    HostOptionsWindow& HostOptions() { return hostOptions_; }
 
     // The program ends: the host and every client hear of it, every socket closes.
     void CloseAll();
@@ -83,6 +88,8 @@ class TableSession : public QObject {
     void CheckGameOver();
     void Quit(int exitCode = 0);
     void ClientLeft();
+    void HostControlActed(HostControl control);
+    void ScheduleSeatOffers();
 
     FormMain& window_;
     SettingsStore& settings_;
@@ -94,11 +101,13 @@ class TableSession : public QObject {
     TableServer server_;
     TableClient client_;
     SoundsWindow sounds_;
+    HostOptionsWindow hostOptions_;
     std::string nickname_ = "player";
     bool scheduled_ = false;
     bool running_ = false;
     bool autoPlay_ = false;
     bool autoPlayScheduled_ = false;
+    bool offersScheduled_ = false;
     int startWhen_ = 0;
     bool quitAtEnd_ = false;
     bool closing_ = false;

@@ -124,6 +124,12 @@ bool SaveOtherWindows(FormMain& window, TableSession& session, SettingsStore& se
     return Save(startUp, folder, "start-up.png") && saved;
 }
 
+// The host's Host Options window, opened by a right click on the who list.
+bool SaveHostOptions(TableSession& session, const QDir& folder) {
+    session.WhoListGesture();
+    return Save(session.HostOptions(), folder, "host-options.png");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -175,6 +181,7 @@ int main(int argc, char* argv[]) {
         }
     }
     saved = Save(window, folder, "trick-play.png") && saved;
+    saved = SaveHostOptions(session, folder) && saved;
     saved = SaveOtherWindows(window, session, settings, folder) && saved;
     saved = SavePeopleAtTheTable(pictures, sounds, folder) && saved;
     return saved ? 0 : 1;

@@ -49,8 +49,19 @@ Copy::~Copy() {
     if (process_.state() != QProcess::NotRunning) Kill();
 }
 
-int Copy::ExitCode() {
-    if (!process_.waitForFinished(kGameMilliseconds)) return -1;
+int Copy::ExitCode(int milliseconds) {
+    if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(milliseconds)) {
+        return -1;
+    }
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+int Copy::ExitCodeServing(int milliseconds) {
+    for (int waited = 0; waited < milliseconds && process_.state() != QProcess::NotRunning;
+         waited += 20) {
+        QTest::qWait(20);
+    }
+    if (process_.state() != QProcess::NotRunning) return -1;
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
 }
 

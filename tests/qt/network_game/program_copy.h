@@ -28,8 +28,12 @@ class Copy {
     explicit Copy(const QStringList& arguments);
     ~Copy();
 
-    // Waits for the program to end by itself; -1 if it did not.
-    int ExitCode();
+    // Waits for the program to end by itself; -1 if it did not. The wait
+    // blocks this process's event loop.
+    int ExitCode(int milliseconds = kGameMilliseconds);
+    // Waits for the program to end while this process's event loop runs (a
+    // table hosted here goes on serving it); -1 if it did not end.
+    int ExitCodeServing(int milliseconds = kGameMilliseconds);
     QByteArray Output() { return process_.readAllStandardOutput(); }
     void Kill();
     // A line on the program's standard input (read by --chat-input).

@@ -1,0 +1,172 @@
+#include "net/host_controls.h"
+
+#include <string>
+
+#include "engine/packets.h"
+#include "engine/table.h"
+#include "net/chat.h"
+#include "net/host_connections.h"
+#include "net/spectator_seating.h"
+#include "net/table_sounds.h"
+#include "wire/text_cuts.h"
+
+namespace trumbello {
+namespace {
+
+bool IsHuman(const SeatInfo& info) {
+    return info.Kind == kHuman;
+}
+
+// The first seat from..to named `entry` (without regard to case) for which
+// `fits` holds; 0 when there is none.
+template <typename Fits>
+int FirstNamedSeat(const GameState& state, std::string_view entry, int from, int to, Fits fits) {
+    if (entry.empty()) return 0;
+    const std::string wanted = AsciiUpper(entry);
+    for (int seat = from; seat <= to; ++seat) {
+        const SeatInfo& info = state.Seats[seat];
+        if (AsciiUpper(info.Name) == wanted && fits(info)) return seat;
+    }
+    return 0;
+}
+
+int PersonOfEntry(const GameState& state, std::string_view entry) {
+    return FirstNamedSeat(state, entry, 2, kMaxSeats, IsHuman);
+}
+
+void Kick(Table& table, std::string_view entry) {
+    if (entry.starts_with('@')) return;
+    const int seat = SeatOfEntry(table.State, entry);
+    if (seat == 0) return;
+    if (!IsHuman(table.State.Seats[seat])) {
+        table.View.ShowChatLine("*** Cannot kick computer player");
+        return;
+    }
+    ComputerTakesOver(table, seat, SeatLoss::Kicked);
+}
+
+std::string WhereLine(const GameState& state, int seat, const std::string& who) {
+    if (seat <= kPlayerSeats) return who + " is playing";
+    return who + " is watching " + state.Seats[state.Seats[seat].WatchedSeat].Name;
+}
+
+void ShowInfo(Table& table, std::string_view entry) {
+    const GameState& state = table.State;
+    const int seat = SeatOfEntry(state, entry);
+    if (seat == 0) return;
+    const SeatInfo& info = state.Seats[seat];
+    if (!IsHuman(info)) {
+        table.View.ShowChatLine("*** Computer Player");
+        return;
+    }
+    const std::string who(entry);
+    table.View.ShowChatLine("*** " + who + " Ip: " + info.Address);
+    table.View.ShowChatLine("*** User is on Instance " + std::to_string(info.Connection));
+    const std::string muted = info.Muted ? " is muted | " : " is not muted | ";
+    table.View.ShowChatLine("*** " + who + muted + WhereLine(state, seat, who));
+}
+
+void ToggleMute(Table& table, std::string_view entry) {
+    const int seat = SeatOfEntry(table.State, entry);
+    if (seat == 0) return;
+    SeatInfo& info = table.State.Seats[seat];
+    if (!IsHuman(info)) {
+        table.View.ShowChatLine("*** Cannot mute computer player");
+        return;
+    }
+    info.Muted = !info.Muted;
+    const std::string who(entry);
+    SendChatLine(table, info.Muted ? "*** " + who + " has been muted."
+                                   : "*** " + who + " has mute status removed.");
+}
+
+bool Resynch(Table& table, std::string_view entry) {
+    if (FirstNamedSeat(table.State, entry, 2, kPlayerSeats, IsHuman) == 0) return false;
+    table.View.ShowChatLine("Attemping to ReSynch player with server...");
+    table.State.TurnDone = true;
+    return true;
+}
+
+void WakeUp(Table& table, std::string_view entry) {
+    const int seat = PersonOfEntry(table.State, entry);
+    if (seat == 0) return;
+    table.View.PlaySoundEvent(kWakeUpSound);
+    StartPacket(table, "SOUND");
+    table.Packet.Text = std::string(kWakeUpSound);
+    SendToConnection(table, table.State.Seats[seat].Connection);
+}
+
+void Ping(Table& table, std::string_view entry) {
+    const int seat = PersonOfEntry(table.State, entry);
+    if (seat == 0) return;
+    StartPacket(table, "PING");
+    SendToConnection(table, table.State.Seats[seat].Connection);
+}
+
+// The player seat a seat button fills: North 2, East 4, West 3.
+int SeatOfButton(HostControl control) {
+    switch (control) {
+        case HostControl::SeatNorth:
+            return 2;
+        case HostControl::SeatEast:
+            return 4;
+        case HostControl::SeatWest:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+int SeatOfEntry(const GameState& state, std::string_view entry) {
+    return FirstNamedSeat(state, entry, 2, kMaxSeats, [](const SeatInfo&) { return true; });
+}
+
+bool HostControlEnabled(const GameState& state, HostControl control) {
+    const int seat = SeatOfButton(control);
+    return seat == 0 || !state.GameStarted || !IsHuman(state.Seats[seat]);
+}
+
+bool ApplyHostControl(Table& table, HostControl control, std::string_view entry) {
+    switch (control) {
+        case HostControl::Cancel:
+            break;
+        case HostControl::Kick:
+            Kick(table, entry);
+            break;
+        case HostControl::Info:
+            ShowInfo(table, entry);
+            break;
+        case HostControl::Mute:
+            ToggleMute(table, entry);
+            break;
+        case HostControl::Resynch:
+            return Resynch(table, entry);
+        case HostControl::SeatNorth:
+        case HostControl::SeatEast:
+        case HostControl::SeatWest:
+            SeatSpectator(table, SeatOfButton(control), entry);
+            break;
+        case HostControl::WakeUp:
+            WakeUp(table, entry);
+            break;
+        case HostControl::Ping:
+            Ping(table, entry);
+            break;
+    }
+    return true;
+}
+
+bool RequestToWatch(Table& table, std::string_view entry) {
+    const GameState& state = table.State;
+    if (!state.ClientConnected || state.MySeat <= kPlayerSeats) return false;
+    if (entry.starts_with('@')) entry.remove_prefix(1);
+    if (entry.empty()) return false;
+    StartPacket(table, "REQUEST");
+    SetSlot(table, 0, std::string(entry));
+    SendToHost(table);
+    return true;
+}
+
+}  // namespace trumbello

@@ -1,0 +1,79 @@
+#include "table/host_options_window.h"
+
+#include <QEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/table.h"
+#include "ui/twips.h"
+
+namespace trumbello {
+namespace {
+
+// 6050 twips right of and 2200 below the table window's top left corner.
+constexpr int kOffsetLeft = 6050;
+constexpr int kOffsetTop = 2200;
+
+struct ButtonText {
+    HostControl control;
+    const char* caption;
+};
+
+// Top to bottom as the window shows them.
+constexpr std::array<ButtonText, 10> kColumn = {{
+    {HostControl::Cancel, "Cancel"},
+    {HostControl::Info, "Info"},
+    {HostControl::Kick, "Kick"},
+    {HostControl::Mute, "Mute"},
+    {HostControl::Ping, "Ping"},
+    {HostControl::Resynch, "Resynch"},
+    {HostControl::SeatNorth, "Seat North"},
+    {HostControl::SeatEast, "Seat East"},
+    {HostControl::SeatWest, "Seat West"},
+    {HostControl::WakeUp, "\"Wake Up!\""},
+}};
+
+}  // namespace
+
+HostOptionsWindow::HostOptionsWindow(Table& table, QWidget* parent)
+    : QDialog(parent), table_(table) {
+    setWindowTitle(QStringLiteral(" Host Options"));
+    auto* column = new QVBoxLayout(this);
+    for (const ButtonText& text : kColumn) {
+        auto* button = new QPushButton(QString::fromLatin1(text.caption), this);
+        button->setObjectName(QStringLiteral("Command1_%1").arg(static_cast<int>(text.control)));
+        buttons_[static_cast<std::size_t>(text.control)] = button;
+        column->addWidget(button);
+        const HostControl control = text.control;
+        connect(button, &QPushButton::clicked, this, [this, control] { Press(control); });
+    }
+    Button(HostControl::Cancel)->setDefault(true);
+}
+
+void HostOptionsWindow::Open(const QString& entry) {
+    entry_ = entry;
+    for (std::size_t index = 0; index < buttons_.size(); ++index) {
+        buttons_[index]->setEnabled(
+            HostControlEnabled(table_.State, static_cast<HostControl>(index)));
+    }
+    if (const QWidget* owner = parentWidget(); owner != nullptr) {
+        move(owner->pos() + TwipsPoint(kOffsetLeft, kOffsetTop));
+    }
+    show();
+    raise();
+    activateWindow();
+    Button(HostControl::Cancel)->setFocus();
+}
+
+bool HostOptionsWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate) close();
+    return QDialog::event(event);
+}
+
+void HostOptionsWindow::Press(HostControl control) {
+    const bool closes = ApplyHostControl(table_, control, entry_.toStdString());
+    if (closes) close();
+    emit acted(control);
+}
+
+}  // namespace trumbello

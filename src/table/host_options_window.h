@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+#include "net/host_controls.h"
+
+class QPushButton;
+
+namespace trumbello {
+
+struct Table;
+
+// The host's " Host Options" window: a column of buttons acting on the person
+// selected in the who list. It is not modal, opens beside the table window's
+// top left corner, closes after a button acted (a Resynch that finds no
+// player leaves it open) and as soon as it loses the focus.
+class HostOptionsWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    HostOptionsWindow(Table& table, QWidget* parent);
+
+    // Opens the window for the who-list entry `entry`; during a game the seat
+    // buttons of seats a person holds are disabled.
+    void Open(const QString& entry);
+    QPushButton* Button(HostControl control) const {
+        return buttons_[static_cast<std::size_t>(control)];
+    }
+
+  signals:
+    // A button acted on the table: the game may have work, and the chat entry
+    // is emptied after a kick or a mute.
+    void acted(HostControl control);
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    void Press(HostControl control);
+
+    Table& table_;
+    QString entry_;
+    std::array<QPushButton*, 10> buttons_{};
+};
+
+}  // namespace trumbello
