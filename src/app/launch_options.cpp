@@ -10,6 +10,7 @@ namespace trumbello {
 namespace {
 
 constexpr int kMostJoiners = 19;
+constexpr std::uint16_t kLobbyPort = 6667;
 
 struct Options {
     QCommandLineOption host{"host", "Open host mode at start."};
@@ -27,6 +28,10 @@ struct Options {
                                 "when the game is over."};
     QCommandLineOption startWhen{"start-when",
                                  "With --host: start the game once N people have joined.", "N"};
+    QCommandLineOption lobby{"lobby",
+                             "Open the lobby at start, on the IRC server at SERVER[:PORT] "
+                             "(port 6667 when none is given).",
+                             "SERVER[:PORT]"};
 };
 
 std::optional<int> Number(const QString& text, int lowest, int highest) {
@@ -62,6 +67,10 @@ QString Check(const QCommandLineParser& parser, const Options& o, LaunchOptions&
         if (!people) return "--start-when wants a number of people from 1 to 19";
         options.StartWhen = *people;
     }
+    if (parser.isSet(o.lobby)) {
+        options.Lobby = ParseHostAddress(parser.value(o.lobby).toStdString(), kLobbyPort);
+        if (!options.Lobby) return "--lobby wants SERVER[:PORT]";
+    }
     return {};
 }
 
@@ -73,7 +82,8 @@ LaunchRequest ParseLaunchOptions(const QStringList& arguments) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options o;
-    parser.addOptions({o.host, o.connect, o.nickname, o.port, o.rule, o.autoPlay, o.startWhen});
+    parser.addOptions(
+        {o.host, o.connect, o.nickname, o.port, o.rule, o.autoPlay, o.startWhen, o.lobby});
     if (!parser.parse(arguments)) return {std::nullopt, parser.errorText(), true};
     if (!parser.positionalArguments().isEmpty()) {
         return {std::nullopt, "unexpected argument '" + parser.positionalArguments().first() + "'",

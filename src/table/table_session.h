@@ -30,6 +30,7 @@ class TableSession : public QObject {
     TableServer& Server() { return server_; }
     TableClient& Client() { return client_; }
     void SetNickname(std::string nickname) { nickname_ = std::move(nickname); }
+    const std::string& Nickname() const { return nickname_; }
     // The player's stored preferences, read at start-up and after the Options dialog.
     void ApplyPreferences(const PlayerPreferences& preferences);
     void EditOptions();
