@@ -48,6 +48,12 @@ LobbyClient::LobbyClient(LobbySettings settings, LobbyTable table, const Clock& 
     });
 }
 
+// The socket closes without telling anyone: the window may be half gone.
+LobbyClient::~LobbyClient() {
+    socket_.disconnect(this);
+    socket_.abort();
+}
+
 void LobbyClient::Connect() {
     ClearLog();
     std::string nickname = table_.Nickname ? table_.Nickname() : std::string();

@@ -35,6 +35,7 @@ class LobbyClient : public QObject, private LobbyOutput {
 
     LobbyClient(LobbySettings settings, LobbyTable table, const Clock& clock,
                 QObject* parent = nullptr);
+    ~LobbyClient() override;
 
     // "&Connect to The Raravi Vera".
     void Connect();
