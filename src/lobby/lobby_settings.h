@@ -10,7 +10,7 @@ class SettingsStore;
 
 // Where the lobby is and how it is entered, stored under "Grovane"/"Internet":
 // "LobbyPrimaryServer" (this machine when nothing is stored),
-// "LobbyAlternateServers" (up to three, separated by commas or blanks),
+// "LobbyAlternateServers" (up to three, separated by blanks or commas),
 // "LobbyPort", "LobbyServerPassword", "LobbyChannelKey", "BroadcasterNick" and
 // "BroadcasterDomain". The password and key are sent to the server only.
 struct LobbySettings {
