@@ -78,6 +78,7 @@ void ConnectLobby(trumbello::LobbyWindow& lobby, trumbello::TableSession& sessio
                   trumbello::FormMain& window) {
     using trumbello::LobbyWindow;
     window.SetLobbyWindow(&lobby);
+    session.SetLobbyJoined([&lobby] { return lobby.Client().Protocol().Joined(); });
     QObject::connect(&window, &trumbello::FormMain::lobbyRequested, &lobby, &LobbyWindow::Enter);
     QObject::connect(&session.Server(), &trumbello::TableServer::HostingChanged, &lobby.Client(),
                      &trumbello::LobbyClient::HostingChanged);
