@@ -80,7 +80,8 @@ void TableSession::ApplyPreferences(const PlayerPreferences& preferences) {
 }
 
 void TableSession::EditOptions() {
-    const bool connected = table_.State.Hosting || table_.State.ClientConnected;
+    const bool connected =
+        table_.State.Hosting || table_.State.ClientConnected || (lobbyJoined_ && lobbyJoined_());
     const PlayerPreferences chosen =
         SpadesOptions::Edit(settings_,
                             {preferences_, connected, &window_, nullptr,

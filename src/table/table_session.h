@@ -32,7 +32,8 @@ class TableSession : public QObject {
     TableClient& Client() { return client_; }
     void SetNickname(std::string nickname) { nickname_ = std::move(nickname); }
     const std::string& Nickname() const { return nickname_; }
-    // Whether the lobby is joined, for the questions of closing the program.
+    // Whether the lobby is joined: closing the program names it in its question,
+    // and the nickname cannot change in the Options dialog meanwhile.
     void SetLobbyJoined(std::function<bool()> joined) { lobbyJoined_ = std::move(joined); }
     // The player's stored preferences, read at start-up and after the Options dialog.
     void ApplyPreferences(const PlayerPreferences& preferences);
