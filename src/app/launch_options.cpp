@@ -10,6 +10,7 @@ namespace trumbello {
 namespace {
 
 constexpr int kMostJoiners = 19;
+constexpr std::uint16_t kLobbyPort = 6667;
 
 struct Options {
     QCommandLineOption host{"host", "Open host mode at start."};
@@ -30,6 +31,10 @@ struct Options {
     QCommandLineOption chatInput{"chat-input",
                                  "Type each line of the standard input into the table's chat "
                                  "entry, as if entered there (commands such as /HIDE included)."};
+    QCommandLineOption lobby{"lobby",
+                             "Open the lobby at start, on the IRC server at SERVER[:PORT] "
+                             "(port 6667 when none is given).",
+                             "SERVER[:PORT]"};
 };
 
 std::optional<int> Number(const QString& text, int lowest, int highest) {
@@ -66,6 +71,10 @@ QString Check(const QCommandLineParser& parser, const Options& o, LaunchOptions&
         if (!people) return "--start-when wants a number of people from 1 to 19";
         options.StartWhen = *people;
     }
+    if (parser.isSet(o.lobby)) {
+        options.Lobby = ParseHostAddress(parser.value(o.lobby).toStdString(), kLobbyPort);
+        if (!options.Lobby) return "--lobby wants SERVER[:PORT]";
+    }
     return {};
 }
 
@@ -78,7 +87,8 @@ LaunchRequest ParseLaunchOptions(const QStringList& arguments) {
     const QCommandLineOption version = parser.addVersionOption();
     const Options o;
     parser.addOptions(
-        {o.host, o.connect, o.nickname, o.port, o.rule, o.autoPlay, o.startWhen, o.chatInput});
+        {o.host, o.connect, o.nickname, o.port, o.rule, o.autoPlay, o.startWhen, o.chatInput,
+         o.lobby});
     if (!parser.parse(arguments)) return {std::nullopt, parser.errorText(), true};
     if (!parser.positionalArguments().isEmpty()) {
         return {std::nullopt, "unexpected argument '" + parser.positionalArguments().first() + "'",

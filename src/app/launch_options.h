@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "net/host_address.h"
+
 namespace trumbello {
 
 // What the command line asks of this run. The options only do what the menus
@@ -15,11 +17,12 @@ struct LaunchOptions {
     bool Host = false;    // open host mode at start
     std::string Connect;  // join this table at start ("" none)
     std::optional<std::string> Nickname;
-    std::optional<int> Port;         // the table port
-    std::vector<std::string> Rules;  // "Name=Value" house rules of the games hosted
-    bool AutoPlay = false;           // the computer plays the local seat; ends at game over
-    int StartWhen = 0;               // with Host: start once this many people joined
-    bool ChatFromInput = false;      // lines of the standard input are typed into the chat entry
+    std::optional<int> Port;           // the table port
+    std::vector<std::string> Rules;    // "Name=Value" house rules of the games hosted
+    bool AutoPlay = false;             // the computer plays the local seat; ends at game over
+    int StartWhen = 0;                 // with Host: start once this many people joined
+    std::optional<HostAddress> Lobby;  // open the lobby on this server at start
+    bool ChatFromInput = false;        // lines of the standard input are typed into the chat entry
 };
 
 // The options, or the message that says what is wrong with them; help and

@@ -8,9 +8,14 @@
 #include "app/launch_options.h"
 #include "app/run_prompts.h"
 #include "app/standard_input_lines.h"
+#include "engine/clock.h"
 #include "engine/random.h"
 #include "extras/news_window.h"
 #include "extras/start_up_window.h"
+#include "lobby/game_listing_messages.h"
+#include "lobby/lobby_settings.h"
+#include "lobby/qt/lobby_window.h"
+#include "net/qt/local_address.h"
 #include "settings/player_preferences.h"
 #include "settings/qt/ini_settings_store.h"
 #include "table/card_pictures.h"
@@ -76,6 +81,69 @@ void PrintResult(const trumbello::GameState& state) {
     QTextStream(stdout) << "Game over\n" << history << Qt::endl;
 }
 
+// The lobby as the settings describe it; --lobby names the server of this run only.
+trumbello::LobbySettings LobbySettingsOfRun(const trumbello::SettingsStore& store,
+                                            const trumbello::LaunchOptions& options) {
+    trumbello::LobbySettings settings = trumbello::ReadLobbySettings(store);
+    if (options.Lobby) {
+        settings.PrimaryServer = options.Lobby->Host;
+        settings.Port = options.Lobby->Port;
+    }
+    return settings;
+}
+
+// The lobby reaches the table through the same commands as the main window's menus.
+trumbello::LobbyTable TableForLobby(trumbello::TableSession& session, trumbello::FormMain& window) {
+    trumbello::LobbyTable table;
+    table.State = &session.GetTable().State;
+    table.Nickname = [&session] { return session.Nickname(); };
+    table.ListedAddress = [&session] {
+        return trumbello::ListedAddress(
+            trumbello::LocalAddressText().toStdString(),
+            static_cast<std::uint16_t>(session.GetTable().State.TablePort));
+    };
+    table.Host = [&session] { session.HostTable(); };
+    table.ExitHost = [&session] { session.ExitHostMode(); };
+    table.Join = [&session, &window](const std::string& address) {
+        session.Join(address);
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    };
+    return table;
+}
+
+void ConnectLobby(trumbello::LobbyWindow& lobby, trumbello::TableSession& session,
+                  trumbello::FormMain& window) {
+    using trumbello::LobbyWindow;
+    window.SetLobbyWindow(&lobby);
+    session.SetLobbyJoined([&lobby] { return lobby.Client().Protocol().Joined(); });
+    QObject::connect(&window, &trumbello::FormMain::lobbyRequested, &lobby, &LobbyWindow::Enter);
+    QObject::connect(&session.Server(), &trumbello::TableServer::HostingChanged, &lobby.Client(),
+                     &trumbello::LobbyClient::HostingChanged);
+    QObject::connect(&lobby, &LobbyWindow::noticeRequested, &window,
+                     [&window](const QString& text) { window.ShowNotice(text.toStdString()); });
+    QObject::connect(&lobby.Client(), &trumbello::LobbyClient::tableNoticeRequested, &window,
+                     [&window](const QString& text) { window.ShowChatLine(text.toStdString()); });
+    QObject::connect(&lobby, &LobbyWindow::helpRequested, &window, &trumbello::FormMain::ShowHelp);
+    QObject::connect(&lobby, &LobbyWindow::aboutRequested, &window,
+                     &trumbello::FormMain::ShowAbout);
+    QObject::connect(&lobby, &LobbyWindow::optionsRequested, &session,
+                     &trumbello::TableSession::EditOptions);
+}
+
+// A plain start asks whether to go to the lobby; a start that the command
+// line already gave something to do does not.
+bool AskForLobby(const trumbello::LaunchOptions& options, trumbello::Prompts& prompts) {
+    if (options.Host || !options.Connect.empty() || options.AutoPlay || options.Lobby) {
+        return options.Lobby.has_value();
+    }
+    return prompts.AskYesNo(
+        "Do you want to connect to The Raravi Vera where\nyou can look for other players to play "
+        "on the Internet?",
+        80);
+}
+
 // Opens the table or joins one as the command line asks.
 void Begin(trumbello::TableSession& session, const trumbello::LaunchOptions& options) {
     if (options.Nickname) session.SetNickname(*options.Nickname);
@@ -128,10 +196,17 @@ int main(int argc, char* argv[]) {
         QObject::connect(typed.get(), &trumbello::StandardInputLines::lineRead, &session,
                          &trumbello::TableSession::EnterChatLine);
     }
+    trumbello::LobbyWindow lobby(LobbySettingsOfRun(settings, options),
+                                 TableForLobby(session, window), trumbello::SteadyClock());
+    ConnectLobby(lobby, session, window);
     window.show();
     startUp.close();
     if (!pictures.Available()) window.ShowNotice(pictures.MissingMessage().toStdString());
+    const bool enterLobby = AskForLobby(options, dialogs);
     if (!options.AutoPlay) news.show();
-    QTimer::singleShot(0, &session, [&session, &options] { Begin(session, options); });
+    QTimer::singleShot(0, &session, [&session, &options, &lobby, enterLobby] {
+        Begin(session, options);
+        if (enterLobby) lobby.Enter();
+    });
     return QApplication::exec();
 }

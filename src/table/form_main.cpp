@@ -90,6 +90,7 @@ void FormMain::ConnectParts() {
 void FormMain::ConnectMenus() {
     connect(menus_, &TableMenus::optionsChosen, this, &FormMain::optionsRequested);
     connect(menus_, &TableMenus::newsChosen, this, &FormMain::newsRequested);
+    connect(menus_, &TableMenus::lobbyChosen, this, &FormMain::lobbyRequested);
     connect(menus_, &TableMenus::gameSettingsChosen, this, [this] { scores_->ShowGameSettings(); });
     connect(menus_, &TableMenus::exitChosen, this, &QWidget::close);
     connect(menus_, &TableMenus::hostChosen, this, &FormMain::hostRequested);
@@ -115,7 +116,7 @@ void FormMain::ShowHelp(int topic) {
 
 void FormMain::ShowAbout() {
     if (about_ == nullptr) about_ = new AboutBox(this);
-    about_->ShowBeside(this, nullptr);
+    about_->ShowBeside(this, lobby_);
 }
 
 void FormMain::SetTableColour(const QColor& colour) {

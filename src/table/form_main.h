@@ -53,6 +53,9 @@ class FormMain : public QMainWindow, public TableView {
     void Attach(const GameState& state);
     // Opens the help window at a numbered topic.
     void ShowHelp(int topic);
+    // The about box, centred over the lobby window while only that one is in view.
+    void ShowAbout();
+    void SetLobbyWindow(const QWidget* lobby) { lobby_ = lobby; }
 
     void SetAnimation(Animation mode);
     void SetShiftingDisabled(bool disabled);
@@ -146,6 +149,7 @@ class FormMain : public QMainWindow, public TableView {
     void soundsRequested();
     void optionsRequested();
     void newsRequested();
+    void lobbyRequested();
     void chatLineEntered(const QString& text);
     void whoListGesture();
 
@@ -158,7 +162,6 @@ class FormMain : public QMainWindow, public TableView {
     void ConnectParts();
     void ConnectMenus();
     void SetTableColour(const QColor& colour);
-    void ShowAbout();
     int Position(int seat) const;
     int ScoreBoxOf(int seat) const;
 
@@ -185,6 +188,7 @@ class FormMain : public QMainWindow, public TableView {
     NoticeWindow* notice_ = nullptr;
     HelpViewer* help_ = nullptr;
     AboutBox* about_ = nullptr;
+    const QWidget* lobby_ = nullptr;
     std::unique_ptr<ScoreWindows> scores_;
 };
 

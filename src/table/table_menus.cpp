@@ -30,8 +30,8 @@ void TableMenus::AddMultiplayer(QMenuBar* bar) {
     host_ = multiplayer->addAction("&Host Spades Game", QKeySequence("Ctrl+H"), this,
                                    &TableMenus::hostChosen);
     ShowNetworkState(false, false);
-    multiplayer->addAction("&Join The Raravi Vera", QKeySequence("Ctrl+J"), this, [] {})
-        ->setEnabled(false);
+    multiplayer->addAction("&Join The Raravi Vera", QKeySequence("Ctrl+J"), this,
+                           &TableMenus::lobbyChosen);
 }
 
 void TableMenus::AddHelp(QMenuBar* bar) {

@@ -21,6 +21,7 @@ class TableMenus : public QObject {
   signals:
     void optionsChosen();
     void newsChosen();
+    void lobbyChosen();
     void gameSettingsChosen();
     void exitChosen();
     void hostChosen();

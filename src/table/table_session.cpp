@@ -83,7 +83,8 @@ void TableSession::ApplyPreferences(const PlayerPreferences& preferences) {
 }
 
 void TableSession::EditOptions() {
-    const bool connected = table_.State.Hosting || table_.State.ClientConnected;
+    const bool connected =
+        table_.State.Hosting || table_.State.ClientConnected || (lobbyJoined_ && lobbyJoined_());
     const PlayerPreferences chosen =
         SpadesOptions::Edit(settings_,
                             {preferences_, connected, &window_, nullptr,
@@ -251,6 +252,21 @@ void TableSession::CheckGameOver() {
 
 bool TableSession::ConfirmClose() {
     const GameState& state = table_.State;
+    const bool inLobby = lobbyJoined_ && lobbyJoined_();
+    if (state.ClientConnected && inLobby) {
+        return table_.Ask.AskYesNo(
+            "You are currently connected to a game and to The Raravi Vera.  Closing this "
+            "application will disconnect you from both the game and The Raravi Vera.  Are you "
+            "sure you want to exit?",
+            0);
+    }
+    if (state.Hosting && inLobby) {
+        return table_.Ask.AskYesNo(
+            "You are currently hosting a game and are connected to The Raravi Vera.  Closing "
+            "will terminate this game and disconnect you from The Raravi Vera.  Are you sure you "
+            "want to exit?",
+            0);
+    }
     if (state.ClientConnected) {
         return table_.Ask.AskYesNo(
             "You are currently connected to a game, closing this application will disconnect "

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ class TableSession : public QObject {
     TableServer& Server() { return server_; }
     TableClient& Client() { return client_; }
     void SetNickname(std::string nickname) { nickname_ = std::move(nickname); }
+    const std::string& Nickname() const { return nickname_; }
+    // Whether the lobby is joined: closing the program names it in its question,
+    // and the nickname cannot change in the Options dialog meanwhile.
+    void SetLobbyJoined(std::function<bool()> joined) { lobbyJoined_ = std::move(joined); }
     // The player's stored preferences, read at start-up and after the Options dialog.
     void ApplyPreferences(const PlayerPreferences& preferences);
     void EditOptions();
@@ -111,6 +116,7 @@ class TableSession : public QObject {
     int startWhen_ = 0;
     bool quitAtEnd_ = false;
     bool closing_ = false;
+    std::function<bool()> lobbyJoined_;
 };
 
 }  // namespace trumbello

@@ -15,6 +15,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAILED: cmake 
 
 id=org.trumbello.Trumbello
 for file in bin/trumbello share/trumbello/sounds/WAKEUP.WAV share/trumbello/help/contents.html \
+    share/trumbello/lobby/ngircd.conf \
     share/trumbello/news.html share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/man/man6/trumbello.6; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"

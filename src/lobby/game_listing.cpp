@@ -1,0 +1,109 @@
+#include "lobby/game_listing.h"
+
+#include <algorithm>
+
+namespace trumbello {
+namespace {
+
+constexpr std::string_view kWaiting = "[Waiting]";
+
+bool Fits(const ListingMessageParts& message) {
+    return message.Address.size() <= GameListing::kMostAddressBytes &&
+           message.Text.size() <= GameListing::kMostTextBytes;
+}
+
+}  // namespace
+
+std::optional<std::string> GameListing::Apply(const ListingMessageParts& message, double now) {
+    if (!Fits(message)) return std::nullopt;
+    if (message.Marker == kNewGameMarker) return NewGame(message, now);
+    if (message.Marker == kRemoveGameMarker) RemoveGame(message);
+    if (message.Marker == kGameInfoMarker) {
+        const bool known = infoByAddress_.contains(message.Address);
+        if (known || infoByAddress_.size() < kMostEntries) {
+            infoByAddress_[message.Address] = message.Text;
+        }
+    }
+    return std::nullopt;
+}
+
+// An entry that contains the text is refreshed; otherwise the text is a new entry.
+std::optional<std::string> GameListing::NewGame(const ListingMessageParts& message, double now) {
+    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+        return entry.Text.find(message.Text) != std::string::npos;
+    });
+    if (found != entries_.end()) {
+        found->Refreshed = now;
+        return std::nullopt;
+    }
+    if (entries_.size() >= kMostEntries) return std::nullopt;
+    const auto place = std::lower_bound(
+        entries_.begin(), entries_.end(), message.Text,
+        [](const Entry& entry, const std::string& text) { return entry.Text < text; });
+    entries_.insert(place, Entry{message.Text, now});
+    if (addressByEntry_.size() < kMostEntries) {
+        addressByEntry_.try_emplace(message.Text, message.Address);
+    }
+    if (message.Text.find(kWaiting) == std::string::npos) return std::nullopt;
+    return message.Text;
+}
+
+void GameListing::RemoveGame(const ListingMessageParts& message) {
+    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+        return entry.Text.find(message.Text) != std::string::npos;
+    });
+    if (found == entries_.end()) return;
+    entries_.erase(found);
+    infoByAddress_.erase(message.Address);
+    addressByEntry_.erase(message.Text);
+}
+
+bool GameListing::Expire(double now) {
+    const auto old = std::remove_if(entries_.begin(), entries_.end(), [now](const Entry& entry) {
+        return now - entry.Refreshed > kExpirySeconds;
+    });
+    const bool any = old != entries_.end();
+    entries_.erase(old, entries_.end());
+    return any;
+}
+
+void GameListing::Clear() {
+    entries_.clear();
+    addressByEntry_.clear();
+    infoByAddress_.clear();
+}
+
+std::vector<std::string> GameListing::Entries() const {
+    std::vector<std::string> texts;
+    for (const Entry& entry : entries_) texts.push_back(entry.Text);
+    return texts;
+}
+
+std::optional<std::string> GameListing::AddressOf(std::string_view entry) const {
+    const auto found = addressByEntry_.find(entry);
+    if (found == addressByEntry_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::string> GameListing::GameInfoOf(std::string_view entry) const {
+    const auto address = AddressOf(entry);
+    if (!address) return std::nullopt;
+    const auto found = infoByAddress_.find(*address);
+    if (found == infoByAddress_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string GameInfoPopupText(std::string_view information) {
+    const auto onOff = [&](std::size_t digit) {
+        return digit < information.size() && information[digit] == '1' ? "ON" : "OFF";
+    };
+    std::string text(information.size() > 5 ? information.substr(5) : std::string_view());
+    text += "\r\n___________________________";
+    text += std::string("\r\nPartners: ") + onOff(3);
+    text += std::string("\r\nSandbags : ") + onOff(0);
+    text += std::string("\r\nPassing: ") + onOff(1);
+    text += std::string("\r\nJokers: ") + onOff(2);
+    return text + "\r\n";
+}
+
+}  // namespace trumbello

@@ -1,0 +1,151 @@
+#include "lobby/game_listing.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/game_state.h"
+#include "lobby/table_listing.h"
+#include "net/host_address.h"
+
+namespace trumbello {
+namespace {
+
+ListingMessageParts Read(const std::string& message) {
+    const auto parts = ReadListingMessage(" " + message + "\r\n");
+    EXPECT_TRUE(parts.has_value()) << message;
+    return parts.value_or(ListingMessageParts{});
+}
+
+TEST(ListingMessages, CarryTheirCheckValue) {
+    const std::string message =
+        ListingMessage(kNewGameMarker, "10.0.0.5", "ann's Table () [Waiting]");
+    const auto third = message.rfind('~');
+    EXPECT_EQ(message.substr(third + 1), ListingTagOf(message.substr(0, third)));
+    const ListingMessageParts parts = Read(message);
+    EXPECT_EQ(parts.Marker, kNewGameMarker);
+    EXPECT_EQ(parts.Address, "10.0.0.5");
+    EXPECT_EQ(parts.Text, "ann's Table () [Waiting]");
+}
+
+TEST(ListingMessages, TagIsTheCosineOfTheByteSum) {
+    // "a" is 97 and cos(97) = -0.925147536596414...; "ab" sums to 195.
+    EXPECT_EQ(ListingTagOf("a"), "-0.925147536596414");
+    EXPECT_EQ(ListingTagOf("ab"), ListingTagOf("ba"));
+    EXPECT_EQ(ListingTagOf(""), "1");
+}
+
+TEST(ListingMessages, ChangedOrIncompleteMessagesAreDropped) {
+    std::string changed = ListingMessage(kNewGameMarker, "10.0.0.5", "ann's Table () [Waiting]");
+    changed[changed.find("ann")] = 'b';
+    EXPECT_FALSE(ReadListingMessage(changed));
+    EXPECT_FALSE(ReadListingMessage("&!NEWGAME!&~10.0.0.5~text"));
+    EXPECT_FALSE(ReadListingMessage(ListingMessage("&!OTHER!&", "10.0.0.5", "t")));
+    EXPECT_FALSE(ReadListingMessage(ListingMessage(kNewGameMarker, "", "t")));
+    std::string badTag = ListingMessage(kNewGameMarker, "1.2.3.4", "t");
+    badTag += "x";
+    EXPECT_FALSE(ReadListingMessage(badTag));
+}
+
+TEST(ListedAddress, NamesThePortOnlyWhenItIsNotTheUsualOne) {
+    EXPECT_EQ(ListedAddress("10.0.0.5", 702), "10.0.0.5");
+    EXPECT_EQ(ListedAddress("10.0.0.5", 7020), "10.0.0.5:7020");
+    // A joiner reads both forms and knocks on the right port.
+    EXPECT_EQ(ParseHostAddress("10.0.0.5", kListedTablePort), (HostAddress{"10.0.0.5", 702}));
+    EXPECT_EQ(ParseHostAddress("10.0.0.5:7020", kListedTablePort), (HostAddress{"10.0.0.5", 7020}));
+}
+
+TEST(GameListing, NewGamesAreListedSortedAndRefreshedByContainment) {
+    GameListing listing;
+    EXPECT_EQ(listing.Apply(
+                  Read(ListingMessage(kNewGameMarker, "2.2.2.2", "zed's Table () [Waiting]")), 0),
+              "zed's Table () [Waiting]");
+    EXPECT_FALSE(listing.Apply(
+        Read(ListingMessage(kNewGameMarker, "1.1.1.1", "ann's Table (bob) [Playing]")), 0));
+    EXPECT_EQ(listing.Entries(), (std::vector<std::string>{"ann's Table (bob) [Playing]",
+                                                           "zed's Table () [Waiting]"}));
+    // Contained in an existing entry: a refresh, not a new entry.
+    listing.Apply(Read(ListingMessage(kNewGameMarker, "9.9.9.9", "Table (bob)")), 100);
+    EXPECT_EQ(listing.Entries().size(), 2u);
+    listing.Expire(219);
+    EXPECT_EQ(listing.Entries(), std::vector<std::string>{"ann's Table (bob) [Playing]"});
+    EXPECT_EQ(listing.AddressOf("ann's Table (bob) [Playing]"), "1.1.1.1");
+}
+
+TEST(GameListing, ExpiresEntriesAfter120Seconds) {
+    GameListing listing;
+    listing.Apply(Read(ListingMessage(kNewGameMarker, "1.1.1.1", "a's Table () [Waiting]")), 1000);
+    listing.Apply(Read(ListingMessage(kNewGameMarker, "2.2.2.2", "b's Table () [Waiting]")), 1002);
+    EXPECT_FALSE(listing.Expire(1120));
+    EXPECT_TRUE(listing.Expire(1121));
+    EXPECT_EQ(listing.Entries(), std::vector<std::string>{"b's Table () [Waiting]"});
+    EXPECT_FALSE(listing.Expire(1121));
+}
+
+TEST(GameListing, GameInformationAndRemoval) {
+    GameListing listing;
+    const std::string entry = "ann's Table () [Waiting]";
+    listing.Apply(Read(ListingMessage(kNewGameMarker, "1.1.1.1:7020", entry)), 0);
+    EXPECT_FALSE(listing.GameInfoOf(entry));
+    listing.Apply(Read(ListingMessage(kGameInfoMarker, "1.1.1.1:7020",
+                                      "1001      This game has not started.")),
+                  0);
+    EXPECT_EQ(listing.GameInfoOf(entry), "1001      This game has not started.");
+    listing.Apply(Read(ListingMessage(kRemoveGameMarker, "1.1.1.1:7020", "not listed")), 0);
+    EXPECT_EQ(listing.Entries().size(), 1u);
+    listing.Apply(Read(ListingMessage(kRemoveGameMarker, "1.1.1.1:7020", entry)), 0);
+    EXPECT_TRUE(listing.Entries().empty());
+    EXPECT_FALSE(listing.AddressOf(entry));
+}
+
+TEST(GameListing, AFloodIsCappedInNumberAndLength) {
+    GameListing listing;
+    for (std::size_t n = 0; n < GameListing::kMostEntries + 50; ++n) {
+        const std::string text = "p" + std::to_string(n) + "'s Table () [Playing]";
+        listing.Apply(Read(ListingMessage(kNewGameMarker, "1.1.1.1", text)), 0);
+    }
+    EXPECT_EQ(listing.Entries().size(), GameListing::kMostEntries);
+    GameListing fresh;
+    const std::string longText(GameListing::kMostTextBytes + 1, 'x');
+    fresh.Apply(Read(ListingMessage(kNewGameMarker, "1.1.1.1", longText)), 0);
+    EXPECT_TRUE(fresh.Entries().empty());
+}
+
+TEST(GameInfoPopup, ShowsTheTextAndTheFourRules) {
+    EXPECT_EQ(GameInfoPopupText("1001      This game has not started."),
+              "     This game has not started.\r\n___________________________\r\nPartners: "
+              "ON\r\nSandbags : ON\r\nPassing: OFF\r\nJokers: OFF\r\n");
+}
+
+TEST(TableListing, EntryTextNamesTheOtherHumans) {
+    GameState state;
+    EXPECT_EQ(ListingEntryText(state, "ann"), "ann's Table () [Waiting]");
+    const auto sit = [&state](int seat, std::string name, std::string_view kind) {
+        state.Seats[seat].Name = std::move(name);
+        state.Seats[seat].Kind = kind;
+    };
+    sit(2, "bob", kHuman);
+    sit(3, "Nancy", kComputer);
+    sit(7, "cy", kHuman);
+    state.GameStarted = true;
+    EXPECT_EQ(ListingEntryText(state, "ann"), "ann's Table (bob,cy) [Playing]");
+}
+
+TEST(TableListing, GameInfoTextWithAndWithoutPartners) {
+    GameState state;
+    state.Rules.SandbaggingOn = 1;
+    EXPECT_EQ(GameInfoText(state), "1001      This game has not started.");
+    state.GameStarted = true;
+    const std::string names = "abcd";
+    for (int seat = 1; seat <= 4; ++seat) state.Seats[seat].Name = names.substr(seat - 1, 1);
+    state.Tally[1].Score = 120;
+    state.Tally[3].Score = -40;
+    EXPECT_EQ(GameInfoText(state), "1001     BLUE(a,b) : 120   vs. RED(c,d) : -40");
+    state.Rules.PlayWithPartners = 0;
+    state.Tally[2].Score = 5;
+    state.Tally[4].Score = 7;
+    EXPECT_EQ(GameInfoText(state),
+              "1000    BLUE(a) Score: 120       RED(b) Score: 5        PURPLE(c) Score: -40   "
+              "    GREEN(d) Score: 7   ");
+}
+
+}  // namespace
+}  // namespace trumbello
