@@ -5,7 +5,15 @@
 
 namespace trumbello {
 
+struct GameState;
 struct Table;
+
+// Whether `seat` is a human reached by a connection: the seats every send to
+// humans goes to. A packet meant only for such seats is not built when none is
+// there (a table of computers, self-play), so the game runs without text work.
+bool IsConnectedHuman(const GameState& state, int seat);
+// Whether some seat 2..20 is a connected human, so that a broadcast reaches somebody.
+bool AnyConnectedHuman(const GameState& state);
 
 // Starts a packet: fresh header with the table's own trailer, the command,
 // every slot empty.

@@ -10,16 +10,14 @@
 namespace trumbello {
 namespace {
 
-bool HoldsOnlySpades(const HandArray& hand) {
-    return std::all_of(hand.begin(), hand.end(), [](Card c) {
-        const Suit suit = SuitOf(c);
-        return suit == Suit::Spade || suit == Suit::None;
-    });
-}
+// IsLegalCard for a card above 0, with the suits the acting seat holds.
+bool IsLegalWith(const GameState& state, SuitSet held, Card card) {
+    if ((held & ~SuitBit(Suit::Spade)) == 0) return true;  // only spades, or nothing
+    const bool spade = SuitOf(card) == Suit::Spade;
+    if (state.LocalLeads) return state.SpadesBroken == 1 || !spade;
 
-bool HoldsSuit(const HandArray& hand, Suit suit) {
-    return suit != Suit::None &&
-           std::any_of(hand.begin(), hand.end(), [suit](Card c) { return SuitOf(c) == suit; });
+    const Suit led = SuitOf(state.TrickCards[state.TrickLeader]);
+    return SuitOf(card) == led || (held & SuitBit(led)) == 0;
 }
 
 bool Beats(Card challenger, Card best) {
@@ -36,11 +34,21 @@ std::string BidLabel(const SeatTally& tally) {
 
 void SendTrickResult(Table& table, int winner, Card winningCard) {
     const GameState& state = table.State;
+    if (!AnyConnectedHuman(state)) return;
     StartPacket(table, "ANI");
     SetSlot(table, 0, winner);
     for (int seat = 1; seat <= kPlayerSeats; ++seat) SetSlot(table, seat, state.LastTrick[seat]);
     SetSlot(table, 5, BidLabel(state.Tally[winner]));
     SetSlot(table, 6, winningCard);
+    BroadcastToHumans(table);
+}
+
+void SendMove(Table& table, int seat, Card card) {
+    if (!AnyConnectedHuman(table.State)) return;
+    StartPacket(table, "MOVE");
+    SetSlot(table, 0, seat);
+    SetSlot(table, 1, card);
+    SetSlot(table, 2, "0");
     BroadcastToHumans(table);
 }
 
@@ -52,14 +60,18 @@ bool IsClient(const GameState& state) {
 
 int IsLegalCard(const GameState& state, Card card) {
     if (card <= 0) return 0;
-    const HandArray& hand = state.Hands[state.CurrentSeat];
-    if (HoldsOnlySpades(hand)) return 1;
-    const bool spade = SuitOf(card) == Suit::Spade;
-    if (state.LocalLeads) return (state.SpadesBroken == 1 || !spade) ? 1 : 0;
+    return IsLegalWith(state, SuitsHeld(state.Hands[state.CurrentSeat]), card) ? 1 : 0;
+}
 
-    const Suit led = SuitOf(state.TrickCards[state.TrickLeader]);
-    if (SuitOf(card) == led) return 1;
-    return HoldsSuit(hand, led) ? 0 : 1;
+unsigned LegalSlots(const GameState& state) {
+    const HandArray& hand = state.Hands[state.CurrentSeat];
+    const SuitSet held = SuitsHeld(hand);
+    unsigned slots = 0;
+    for (int slot = 0; slot < kHandSize; ++slot) {
+        const Card card = hand[static_cast<std::size_t>(slot)];
+        if (card > 0 && IsLegalWith(state, held, card)) slots |= 1U << slot;
+    }
+    return slots;
 }
 
 int TrickWinnerSoFar(const GameState& state) {
@@ -86,11 +98,7 @@ void RecordPlayedCard(Table& table, int seat, Card card) {
     table.View.ShowTrickPicture(seat, card);
     if (seat == state.TrickLeader && SuitOf(card) != Suit::None) ++state.LeadCount(SuitOf(card));
 
-    StartPacket(table, "MOVE");
-    SetSlot(table, 0, seat);
-    SetSlot(table, 1, card);
-    SetSlot(table, 2, "0");
-    BroadcastToHumans(table);
+    SendMove(table, seat, card);
     if (table.Log) table.Log->CardPlayed(seat, card);
 
     state.CurrentSeat = NextSeat(state.CurrentSeat);

@@ -1,6 +1,6 @@
 #include "policy_computer.h"
 
-#include <vector>
+#include <bit>
 
 #include "engine/bid_options.h"
 #include "engine/table.h"
@@ -23,12 +23,12 @@ void PolicyComputer::PlayCard(Table& table) {
     GameState& state = table.State;
     const int seat = state.CurrentSeat;
     state.LocalLeads = state.TrickLeader == seat;
-    std::vector<Card> legal;
-    for (const Card card : state.Hands[seat]) {
-        if (IsLegalCard(state, card) == 1) legal.push_back(card);
-    }
-    const int pick = table.Rng.Between(0, static_cast<int>(legal.size()) - 1);
-    RecordPlayedCard(table, seat, legal[static_cast<std::size_t>(pick)]);
+    // The legal cards in slot order; the pick counts through them.
+    unsigned legal = LegalSlots(state);
+    int pick = table.Rng.Between(0, std::popcount(legal) - 1);
+    for (; pick > 0; --pick) legal &= legal - 1;
+    RecordPlayedCard(table, seat,
+                     state.Hands[seat][static_cast<std::size_t>(std::countr_zero(legal))]);
 }
 
 }  // namespace trumbello::sim
