@@ -33,7 +33,7 @@ struct DealtTable {
     }
 
     TableView view;
-    PacketSink sink;
+    DiscardingSink sink;
     NoPrompts prompts;
     Random rng;
     SpadesComputer computer;

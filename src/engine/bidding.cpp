@@ -66,7 +66,7 @@ void RecordBid(Table& table, int seat) {
     const std::string& bid = table.State.Tally[seat].Bid;
     const std::string label = BidLabel(bid);
     table.View.SetBidLabel(seat, label);
-    if (AnyConnectedHuman(table.State)) {
+    if (AnyoneHears(table)) {
         StartPacket(table, "BIDINFO");
         SetSlot(table, 0, label);
         SetSlot(table, 1, seat);

@@ -1,6 +1,5 @@
 #include "engine/cards.h"
 
-
 namespace trumbello {
 
 std::string_view SuitName(Suit suit) {

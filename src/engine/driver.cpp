@@ -95,7 +95,7 @@ void NextHand(Table& table) {
 }
 
 void BroadcastTurn(Table& table) {
-    if (!AnyConnectedHuman(table.State)) return;
+    if (!AnyoneHears(table)) return;
     BuildTurnPacket(table);
     BroadcastToHumans(table);
 }
@@ -143,7 +143,7 @@ void HumanBiddingTurn(Table& table) {
     table.View.ClearTurnMarkers();
     ComputeBidPermissions(state);
     UpdateNeededBid(state);
-    const bool heard = AnyConnectedHuman(state);
+    const bool heard = AnyoneHears(table);
     if (heard) BuildTurnPacket(table);
     if (CopyTeamBid(state) == 1) {
         CompleteBid(table);
@@ -237,7 +237,7 @@ void StartHand(Table& table) {
     state.RunState = RunState::Running;
     state.TurnDone = true;
     table.View.EnableCardInput();
-    if (AnyConnectedHuman(state)) {
+    if (AnyoneHears(table)) {
         StartPacket(table, "RESET");
         BroadcastToHumans(table);
     }

@@ -12,7 +12,7 @@ namespace {
 
 // Whether a packet for `target` (a connection, or 0 for every human) reaches anybody.
 bool Reaches(const Table& table, int target) {
-    return target != 0 || AnyConnectedHuman(table.State);
+    return target != 0 || AnyoneHears(table);
 }
 
 void SendTo(Table& table, int target) {
@@ -44,7 +44,7 @@ void AnnounceStart(Table& table, std::string_view nickname) {
                              " has selected to start the game.  The players and options are now "
                              "being selected.";
     table.View.ShowChatLine(line);
-    if (!AnyConnectedHuman(table.State)) return;
+    if (!AnyoneHears(table)) return;
     StartPacket(table, "PCHAT");
     table.Packet.Text = line;
     BroadcastToHumans(table);
@@ -81,7 +81,7 @@ void BeginFirstHand(Table& table) {
 
 void TellSeats(Table& table) {
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
-        if (!IsConnectedHuman(table.State, seat)) continue;
+        if (!SeatHears(table, seat)) continue;
         StartPacket(table, "YOUARE");
         table.Packet.Text = std::to_string(seat);
         SendToHumanSeat(table, seat);

@@ -27,8 +27,14 @@ bool IsConnectedHuman(const GameState& state, int seat) {
     return info.Connection > 0 && info.Kind == kHuman;
 }
 
-bool AnyConnectedHuman(const GameState& state) {
+bool SeatHears(const Table& table, int seat) {
+    return !table.Sink.Discards() && IsConnectedHuman(table.State, seat);
+}
+
+bool AnyoneHears(const Table& table) {
+    if (table.Sink.Discards()) return false;
     // Most tables have no connection at all: one pass without branches says so.
+    const GameState& state = table.State;
     bool connected = false;
     for (int seat = 2; seat <= kMaxSeats; ++seat) connected |= state.Seats[seat].Connection > 0;
     if (!connected) return false;

@@ -49,7 +49,7 @@ void SendScoreUpdate(Table& table, int target) {
     const GameState& state = table.State;
     const auto& tally = state.Tally;
     const int red = state.Partners() ? 3 : 2;
-    if (target == 0 && !AnyConnectedHuman(state)) return;
+    if (target == 0 && !AnyoneHears(table)) return;
     StartPacket(table, "SCOREUPDATE");
     SetSlot(table, 0, tally[red].Score);
     SetSlot(table, 1, tally[1].Score);
@@ -66,12 +66,12 @@ void SendScoreUpdate(Table& table, int target) {
 }
 
 void SendHandSummary(Table& table) {
-    if (AnyConnectedHuman(table.State)) BroadcastHandSummary(table);
+    if (AnyoneHears(table)) BroadcastHandSummary(table);
     table.View.ShowHandReport(table.State.Partners());
 }
 
 void SendWinner(Table& table, GameResult result) {
-    if (!AnyConnectedHuman(table.State)) return;
+    if (!AnyoneHears(table)) return;
     StartPacket(table, "THEWINNER");
     SetSlot(table, 0, static_cast<int>(result));
     BroadcastToHumans(table);

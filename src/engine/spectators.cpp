@@ -9,7 +9,7 @@ namespace {
 void SendViewedHand(Table& table, int seat) {
     const GameState& state = table.State;
     const int watched = state.Seats[seat].WatchedSeat;
-    if (watched < 1 || watched > kPlayerSeats || !IsConnectedHuman(state, seat)) return;
+    if (watched < 1 || watched > kPlayerSeats || !SeatHears(table, seat)) return;
     StartPacket(table, "MYHAND");
     for (int slot = 0; slot < kHandSize; ++slot) SetSlot(table, slot, state.Hands[watched][slot]);
     SendToHumanSeat(table, seat);
@@ -19,7 +19,7 @@ void SendViewedHand(Table& table, int seat) {
 
 void BlankSpectatorHands(Table& table) {
     for (int spectator = kPlayerSeats + 1; spectator <= kMaxSeats; ++spectator) {
-        if (!IsConnectedHuman(table.State, spectator)) continue;
+        if (!SeatHears(table, spectator)) continue;
         StartPacket(table, "MYHAND");
         for (int slot = 0; slot < kHandSize; ++slot) SetSlot(table, slot, kGoneCard);
         SendToHumanSeat(table, spectator);
@@ -32,7 +32,7 @@ void SendViewedHands(Table& table, int seat) {
         SendViewedHand(table, seat);
         return;
     }
-    if (!AnyConnectedHuman(table.State)) return;
+    if (!AnyoneHears(table)) return;
     for (int spectator = kPlayerSeats + 1; spectator <= kMaxSeats; ++spectator) {
         SendViewedHand(table, spectator);
     }

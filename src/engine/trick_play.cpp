@@ -1,6 +1,7 @@
 #include "engine/trick_play.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/packets.h"
@@ -10,14 +11,19 @@
 namespace trumbello {
 namespace {
 
-// IsLegalCard for a card above 0, with the suits the acting seat holds.
-bool IsLegalWith(const GameState& state, SuitSet held, Card card) {
+// Suits numbered 0..4, Suit::None last.
+constexpr std::size_t SuitSlot(Suit suit) {
+    return suit == Suit::None ? 4 : static_cast<std::size_t>(suit);
+}
+
+// IsLegalCard for a card above 0 of the suit, with the suits the acting seat
+// holds: legality asks nothing else of the card.
+bool IsLegalSuit(const GameState& state, SuitSet held, Suit suit) {
     if ((held & ~SuitBit(Suit::Spade)) == 0) return true;  // only spades, or nothing
-    const bool spade = SuitOf(card) == Suit::Spade;
-    if (state.LocalLeads) return state.SpadesBroken == 1 || !spade;
+    if (state.LocalLeads) return state.SpadesBroken == 1 || suit != Suit::Spade;
 
     const Suit led = SuitOf(state.TrickCards[state.TrickLeader]);
-    return SuitOf(card) == led || (held & SuitBit(led)) == 0;
+    return suit == led || (held & SuitBit(led)) == 0;
 }
 
 bool Beats(Card challenger, Card best) {
@@ -34,7 +40,7 @@ std::string BidLabel(const SeatTally& tally) {
 
 void SendTrickResult(Table& table, int winner, Card winningCard) {
     const GameState& state = table.State;
-    if (!AnyConnectedHuman(state)) return;
+    if (!AnyoneHears(table)) return;
     StartPacket(table, "ANI");
     SetSlot(table, 0, winner);
     for (int seat = 1; seat <= kPlayerSeats; ++seat) SetSlot(table, seat, state.LastTrick[seat]);
@@ -44,7 +50,7 @@ void SendTrickResult(Table& table, int winner, Card winningCard) {
 }
 
 void SendMove(Table& table, int seat, Card card) {
-    if (!AnyConnectedHuman(table.State)) return;
+    if (!AnyoneHears(table)) return;
     StartPacket(table, "MOVE");
     SetSlot(table, 0, seat);
     SetSlot(table, 1, card);
@@ -60,16 +66,20 @@ bool IsClient(const GameState& state) {
 
 int IsLegalCard(const GameState& state, Card card) {
     if (card <= 0) return 0;
-    return IsLegalWith(state, SuitsHeld(state.Hands[state.CurrentSeat]), card) ? 1 : 0;
+    return IsLegalSuit(state, SuitsHeld(state.Hands[state.CurrentSeat]), SuitOf(card)) ? 1 : 0;
 }
 
 unsigned LegalSlots(const GameState& state) {
     const HandArray& hand = state.Hands[state.CurrentSeat];
     const SuitSet held = SuitsHeld(hand);
+    // Legality by suit, indexed as SuitSlot numbers them, then each slot by its card's suit.
+    std::array<unsigned, 5> legal{};
+    for (const Suit suit : {Suit::Spade, Suit::Diamond, Suit::Heart, Suit::Club, Suit::None})
+        legal[SuitSlot(suit)] = IsLegalSuit(state, held, suit) ? 1U : 0U;
     unsigned slots = 0;
-    for (int slot = 0; slot < kHandSize; ++slot) {
-        const Card card = hand[static_cast<std::size_t>(slot)];
-        if (card > 0 && IsLegalWith(state, held, card)) slots |= 1U << slot;
+    for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+        const Card card = hand[slot];
+        slots |= (card > 0 ? legal[SuitSlot(SuitOf(card))] : 0U) << slot;
     }
     return slots;
 }

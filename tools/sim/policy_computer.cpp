@@ -10,9 +10,15 @@ namespace trumbello::sim {
 
 std::string PolicyComputer::Bid(Table& table) {
     if (bids_ == Policy::Computer) return computer_.Bid(table);
-    const auto offered = BidOptionsFor(table.State, table.State.CurrentSeat).Offered();
-    return offered[static_cast<std::size_t>(
-        table.Rng.Between(0, static_cast<int>(offered.size()) - 1))];
+    const BidOptions options = BidOptionsFor(table.State, table.State.CurrentSeat);
+    int count = 0;
+    options.ForEachOffered([&count](std::string_view) { ++count; });
+    int pick = table.Rng.Between(0, count - 1);
+    std::string bid;
+    options.ForEachOffered([&](std::string_view offered) {
+        if (pick-- == 0) bid = offered;
+    });
+    return bid;
 }
 
 void PolicyComputer::PlayCard(Table& table) {
