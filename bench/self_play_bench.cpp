@@ -1,5 +1,7 @@
-// Costs that matter for play: one computer decision, and whole hands and
-// games through the game driver with four computer players and no log.
+// Costs that matter for play: one computer decision, one dealt hand, and
+// whole games through the game driver with no log, played by four computer
+// players or by random legal bids and cards. Games count their hands as items,
+// so items_per_second is hands per second.
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +33,7 @@ struct DealtTable {
     }
 
     TableView view;
-    PacketSink sink;
+    DiscardingSink sink;
     NoPrompts prompts;
     Random rng;
     SpadesComputer computer;
@@ -63,10 +65,19 @@ void ComputerBidding(benchmark::State& run) {
 }
 BENCHMARK(ComputerBidding);
 
-// Whole games; the hands they hold are counted as items.
-void HandsThroughTheDriver(benchmark::State& run) {
+void OneDealtHand(benchmark::State& run) {
+    DealtTable dealt(5);
+    for (auto _ : run) {
+        DealHand(dealt.table);
+        benchmark::DoNotOptimize(dealt.table.State.Hands);
+    }
+}
+BENCHMARK(OneDealtHand);
+
+void PlayGames(benchmark::State& run, sim::Policy policy) {
     sim::SimOptions options;
     options.Seed = 1;
+    options.BidPolicy = options.PlayPolicy = policy;
     options.Rules.PlayWithPartners = static_cast<int>(run.range(0));
     options.Rules = ForcePartnerRules(options.Rules);
     sim::SelfPlay play(options, nullptr);
@@ -77,11 +88,18 @@ void HandsThroughTheDriver(benchmark::State& run) {
     run.counters["hands_per_game"] =
         benchmark::Counter(static_cast<double>(hands) / static_cast<double>(game));
 }
-BENCHMARK(HandsThroughTheDriver)
-    ->ArgName("partners")
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond);
+
+void ComputerSelfPlay(benchmark::State& run) {
+    PlayGames(run, sim::Policy::Computer);
+}
+BENCHMARK(ComputerSelfPlay)->ArgName("partners")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// Random bids and cards among those the rules accept, as `--play-policy random
+// --bid-policy random` plays them.
+void RandomLegalPlay(benchmark::State& run) {
+    PlayGames(run, sim::Policy::Random);
+}
+BENCHMARK(RandomLegalPlay)->ArgName("partners")->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace trumbello

@@ -1,6 +1,7 @@
 #include "ai/hand_queries.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
@@ -52,18 +53,13 @@ Card HighestOfSuitOrTrump(const GameState& state, Suit suit) {
 }
 
 Card FirstLegalCard(const GameState& state) {
-    for (const Card card : ActingHand(state)) {
-        if (IsLegalCard(state, card) == 1) return card;
-    }
-    return 0;
+    const unsigned legal = LegalSlots(state);
+    return legal == 0 ? 0 : ActingHand(state)[static_cast<std::size_t>(std::countr_zero(legal))];
 }
 
 Card LastLegalCard(const GameState& state) {
-    const HandArray& hand = ActingHand(state);
-    for (auto slot = hand.rbegin(); slot != hand.rend(); ++slot) {
-        if (IsLegalCard(state, *slot) == 1) return *slot;
-    }
-    return 0;
+    const unsigned legal = LegalSlots(state);
+    return legal == 0 ? 0 : ActingHand(state)[static_cast<std::size_t>(std::bit_width(legal) - 1)];
 }
 
 }  // namespace trumbello

@@ -12,13 +12,9 @@ namespace {
 constexpr std::array<std::string_view, kBidButtons> kButtonCaptions{
     "", "Blind Nil", "Blind Moon", "Blind 6", "Blind 5", "NIL", "TEN for 200"};
 
-// Blind buttons first, as they are the ones pressed before the cards are seen.
-constexpr std::array<BidButton, kBidButtons> kOfferOrder{
-    BidButton::BlindNil, BidButton::BlindMoon, BidButton::Blind6,   BidButton::Blind5,
-    BidButton::Bid,      BidButton::Nil,       BidButton::TenFor200};
-
 std::vector<std::string> ListEntries(const HouseRules& rules) {
     std::vector<std::string> list;
+    list.reserve(15);
     for (int number = rules.AllowOneBids == 1 ? 1 : 2; number <= 13; ++number)
         list.push_back(std::to_string(number));
     if (rules.AllowShootMoon == 1) list.emplace_back("Shoot Moon");
@@ -37,23 +33,24 @@ std::string_view PressedBid(BidButton button, std::string_view listText) {
 }
 
 bool BidOptions::Accepts(BidButton button, std::string_view listText) const {
+    if (Contains(List, listText)) return AcceptsEntry(button, listText);
+    // A text the list does not hold makes no "&Bid"; another button bids its
+    // caption as it would with any text but "Shoot Moon".
+    return button != BidButton::Bid && AcceptsEntry(button, "");
+}
+
+bool BidOptions::AcceptsEntry(BidButton button, std::string_view entry) const {
     if (!FaceDown[Index(button)] && !FaceUp[Index(button)]) return false;
-    const bool listed = Contains(List, listText);
-    if (button == BidButton::Bid && !listed) return false;
     if (button == BidButton::TenFor200) return TenFor200Permitted;
-    if (listed && listText == "Shoot Moon") return true;
-    const int number = button == BidButton::Bid ? LeadingNumber(listText) : 0;
+    if (entry == "Shoot Moon") return true;
+    const int number = button == BidButton::Bid ? LeadingNumber(entry) : 0;
     return number >= NeededBid;
 }
 
 std::vector<std::string> BidOptions::Offered() const {
     std::vector<std::string> bids;
-    for (const BidButton button : kOfferOrder) {
-        for (const std::string& entry : List) {
-            const std::string bid(PressedBid(button, entry));
-            if (Accepts(button, entry) && !Contains(bids, bid)) bids.push_back(bid);
-        }
-    }
+    bids.reserve(List.size() + kBidButtons);
+    ForEachOffered([&bids](std::string_view bid) { bids.emplace_back(bid); });
     return bids;
 }
 

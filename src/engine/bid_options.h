@@ -37,10 +37,12 @@ std::string_view PressedBid(BidButton button, std::string_view listText);
 struct BidOptions {
     using ButtonStates = std::array<bool, kBidButtons>;  // by button number
 
-    std::vector<std::string> List;  // the list's entries in order; the first is preselected
-    ButtonStates FaceDown{};        // enabled before "Show Cards"
-    ButtonStates FaceUp{};          // enabled after it
-    int NeededBid = 0;              // the minimum team bid's needed bid; 0 when none
+    // The list's entries in order; the first is preselected. They are distinct
+    // and none is a button's caption.
+    std::vector<std::string> List;
+    ButtonStates FaceDown{};  // enabled before "Show Cards"
+    ButtonStates FaceUp{};    // enabled after it
+    int NeededBid = 0;        // the minimum team bid's needed bid; 0 when none
     bool TenFor200Permitted = true;
 
     bool OpensWithCardsShown() const { return NeededBid > 0; }
@@ -48,11 +50,32 @@ struct BidOptions {
     // button must be enabled in either state, and for "&Bid" the text must be
     // one of the list's entries.
     bool Accepts(BidButton button, std::string_view listText) const;
+    // Accepts for a text the list holds.
+    bool AcceptsEntry(BidButton button, std::string_view entry) const;
     // Every bid some press of the panel makes: the blind buttons, the list, "NIL",
     // "TEN for 200", each once.
     std::vector<std::string> Offered() const;
+    // Calls `take` with each bid of Offered() in its order, building no list.
+    template <typename Take>
+    void ForEachOffered(Take take) const;
     bool Offers(std::string_view bid) const;
 };
+
+template <typename Take>
+void BidOptions::ForEachOffered(Take take) const {
+    // Blind buttons first, as they are the ones pressed before the cards are seen.
+    constexpr std::array<BidButton, kBidButtons> kOfferOrder{
+        BidButton::BlindNil, BidButton::BlindMoon, BidButton::Blind6,   BidButton::Blind5,
+        BidButton::Bid,      BidButton::Nil,       BidButton::TenFor200};
+    for (const BidButton button : kOfferOrder) {
+        bool taken = false;  // any other button bids its one caption
+        for (const std::string& entry : List) {
+            if (taken || !AcceptsEntry(button, entry)) continue;
+            take(PressedBid(button, entry));
+            taken = button != BidButton::Bid;
+        }
+    }
+}
 
 // The panel for house rules, the turn's bid permissions and its needed bid.
 BidOptions MakeBidOptions(const HouseRules& rules, const BidPermissionFlags& permissions,

@@ -66,11 +66,13 @@ void RecordBid(Table& table, int seat) {
     const std::string& bid = table.State.Tally[seat].Bid;
     const std::string label = BidLabel(bid);
     table.View.SetBidLabel(seat, label);
-    StartPacket(table, "BIDINFO");
-    SetSlot(table, 0, label);
-    SetSlot(table, 1, seat);
-    SetSlot(table, 2, bid);
-    BroadcastToHumans(table);
+    if (AnyoneHears(table)) {
+        StartPacket(table, "BIDINFO");
+        SetSlot(table, 0, label);
+        SetSlot(table, 1, seat);
+        SetSlot(table, 2, bid);
+        BroadcastToHumans(table);
+    }
     table.View.ShowBidMarker(seat, bid, BidFontSize(bid));
     if (table.Log) table.Log->BidRecorded(seat, bid);
 }

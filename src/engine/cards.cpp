@@ -1,7 +1,5 @@
 #include "engine/cards.h"
 
-#include <algorithm>
-
 namespace trumbello {
 
 std::string_view SuitName(Suit suit) {
@@ -22,8 +20,9 @@ std::string_view SuitName(Suit suit) {
 
 int CountSuit(const std::array<Card, kHandSize>& hand, Suit suit) {
     if (suit == Suit::None) return 0;
-    return static_cast<int>(
-        std::count_if(hand.begin(), hand.end(), [suit](Card c) { return SuitOf(c) == suit; }));
+    int count = 0;
+    for (const Card card : hand) count += SuitOf(card) == suit ? 1 : 0;
+    return count;
 }
 
 }  // namespace trumbello

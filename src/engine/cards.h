@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace trumbello {
@@ -50,14 +51,18 @@ constexpr Suit SuitByNumber(Card card) {
 }
 
 // Suit and rank of every picture number, looked up rather than computed:
-// the computer players ask for them many times per card they play.
+// the computer players ask for them many times per card they play. One entry
+// past the pictures answers every other number (no suit, rank 0), so a lookup
+// clamps its index instead of branching.
+inline constexpr std::size_t kOtherNumber = kLastPicture + 1;
 constexpr auto BuildSuitTable() {
-    std::array<Suit, kLastPicture + 1> table{};
+    std::array<Suit, kOtherNumber + 1> table{};
     for (int card = 0; card <= kLastPicture; ++card) table[card] = SuitByNumber(card);
+    table[kOtherNumber] = Suit::None;
     return table;
 }
 constexpr auto BuildRankByCard() {
-    std::array<int, kLastPicture + 1> table{};
+    std::array<int, kOtherNumber + 1> table{};
     for (int card = 1; card <= kDeckSize; ++card) table[card] = RankTable[card];
     table[kLowJoker] = 14;
     table[kHighJoker] = 15;
@@ -65,15 +70,21 @@ constexpr auto BuildRankByCard() {
 }
 inline constexpr auto kSuitTable = BuildSuitTable();
 inline constexpr auto kRankByCard = BuildRankByCard();
+
+// The table index of a card number: negative numbers wrap to large ones and clamp too.
+constexpr std::size_t TableIndex(Card card) {
+    const auto index = static_cast<std::size_t>(static_cast<unsigned>(card));
+    return index < kOtherNumber ? index : kOtherNumber;
+}
 }  // namespace detail
 
 constexpr Suit SuitOf(Card card) {
-    return card >= 0 && card <= detail::kLastPicture ? detail::kSuitTable[card] : Suit::None;
+    return detail::kSuitTable[detail::TableIndex(card)];
 }
 
 // 14 for the lower joker, 15 for the higher, 0 for no card, else 1..13.
 constexpr int RankOf(Card card) {
-    return card >= 0 && card <= detail::kLastPicture ? detail::kRankByCard[card] : 0;
+    return detail::kRankByCard[detail::TableIndex(card)];
 }
 
 // "CLUB", "SPADE", "DIAMOND", "HEART", or "" for no suit.
@@ -81,5 +92,29 @@ std::string_view SuitName(Suit suit);
 
 // Number of slots of a 13-card hand holding a card of the suit (Suit::None counts nothing).
 int CountSuit(const std::array<Card, kHandSize>& hand, Suit suit);
+
+// A set of suits: bit (1 << Suit) for each suit in it.
+using SuitSet = unsigned;
+constexpr SuitSet SuitBit(Suit suit) {
+    return suit == Suit::None ? 0U : 1U << static_cast<unsigned>(suit);
+}
+
+// The suits a 13-card hand holds, read in one pass without branches; the
+// questions legality asks (a suit held, only spades held) are bit tests on it.
+namespace detail {
+constexpr auto BuildSuitBitTable() {
+    std::array<SuitSet, kOtherNumber + 1> table{};
+    for (std::size_t card = 0; card <= kOtherNumber; ++card)
+        table[card] = SuitBit(kSuitTable[card]);
+    return table;
+}
+inline constexpr auto kSuitBitByCard = BuildSuitBitTable();
+}  // namespace detail
+
+constexpr SuitSet SuitsHeld(const std::array<Card, kHandSize>& hand) {
+    SuitSet held = 0;
+    for (const Card card : hand) held |= detail::kSuitBitByCard[detail::TableIndex(card)];
+    return held;
+}
 
 }  // namespace trumbello

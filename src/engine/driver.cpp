@@ -94,13 +94,18 @@ void NextHand(Table& table) {
     StartHand(table);
 }
 
+void BroadcastTurn(Table& table) {
+    if (!AnyoneHears(table)) return;
+    BuildTurnPacket(table);
+    BroadcastToHumans(table);
+}
+
 void HumanTrickTurn(Table& table) {
     GameState& state = table.State;
     table.View.ShowTrickPicture(state.CurrentSeat, state.CardBackImage);
     if (state.CurrentSeat == 1) state.LocalTurn = true;
     if (state.LocalTurn) table.View.PlaySoundEvent("Pop");
-    BuildTurnPacket(table);
-    BroadcastToHumans(table);
+    BroadcastTurn(table);
     state.TurnDone = false;
     state.LocalLeads = state.CurrentSeat == state.TrickLeader;
     if (state.CurrentSeat == 1 && state.AutoPlay) PlayFirstLegalCard(table);
@@ -110,8 +115,7 @@ void HumanPassingTurn(Table& table) {
     GameState& state = table.State;
     table.View.ClearTurnMarkers();
     table.View.ShowTrickPicture(state.CurrentSeat, kPassingMarker);
-    BuildTurnPacket(table);
-    BroadcastToHumans(table);
+    BroadcastTurn(table);
     if (state.CurrentSeat == 1) {
         table.View.PlaySoundEvent("pop");
         table.View.ShowPassButton("Pass " + std::to_string(state.Rules.PassCount) + " Across",
@@ -139,13 +143,14 @@ void HumanBiddingTurn(Table& table) {
     table.View.ClearTurnMarkers();
     ComputeBidPermissions(state);
     UpdateNeededBid(state);
-    BuildTurnPacket(table);
+    const bool heard = AnyoneHears(table);
+    if (heard) BuildTurnPacket(table);
     if (CopyTeamBid(state) == 1) {
         CompleteBid(table);
         return;
     }
     table.View.ShowTrickPicture(state.CurrentSeat, kBiddingMarker);
-    BroadcastToHumans(table);
+    if (heard) BroadcastToHumans(table);
     if (state.CurrentSeat == 1) {
         state.TurnDone = false;
         table.View.OpenBidPanel();
@@ -232,8 +237,10 @@ void StartHand(Table& table) {
     state.RunState = RunState::Running;
     state.TurnDone = true;
     table.View.EnableCardInput();
-    StartPacket(table, "RESET");
-    BroadcastToHumans(table);
+    if (AnyoneHears(table)) {
+        StartPacket(table, "RESET");
+        BroadcastToHumans(table);
+    }
     for (int seat = 1; seat <= kPlayerSeats; ++seat) state.Hands[seat].fill(kNoCard);
     DealHand(table);
     if (table.Log) table.Log->Dealt();

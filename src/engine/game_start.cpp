@@ -10,6 +10,11 @@
 namespace trumbello {
 namespace {
 
+// Whether a packet for `target` (a connection, or 0 for every human) reaches anybody.
+bool Reaches(const Table& table, int target) {
+    return target != 0 || AnyoneHears(table);
+}
+
 void SendTo(Table& table, int target) {
     if (target == 0) {
         BroadcastToHumans(table);
@@ -39,6 +44,7 @@ void AnnounceStart(Table& table, std::string_view nickname) {
                              " has selected to start the game.  The players and options are now "
                              "being selected.";
     table.View.ShowChatLine(line);
+    if (!AnyoneHears(table)) return;
     StartPacket(table, "PCHAT");
     table.Packet.Text = line;
     BroadcastToHumans(table);
@@ -75,6 +81,7 @@ void BeginFirstHand(Table& table) {
 
 void TellSeats(Table& table) {
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
+        if (!SeatHears(table, seat)) continue;
         StartPacket(table, "YOUARE");
         table.Packet.Text = std::to_string(seat);
         SendToHumanSeat(table, seat);
@@ -123,6 +130,7 @@ void NewGameReset(Table& table) {
 }
 
 void SendStartInfo(Table& table, int target) {
+    if (!Reaches(table, target)) return;
     const HouseRules& r = table.State.Rules;
     const std::array<int, 20> slots{r.AllowBlind6,
                                     r.AllowBlindNil,
@@ -153,6 +161,7 @@ void SendStartInfo(Table& table, int target) {
 }
 
 void SendPlayerKinds(Table& table, int target) {
+    if (!Reaches(table, target)) return;
     StartPacket(table, "PTYPE");
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
         SetSlot(table, seat, table.State.Seats[seat].Kind);
@@ -171,6 +180,7 @@ void SendNames(Table& table) {
 }
 
 void SendSeatNames(Table& table, int target) {
+    if (!Reaches(table, target)) return;
     StartPacket(table, "NAMES");
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
         SetSlot(table, seat - 1, table.State.Seats[seat].Name);

@@ -9,6 +9,7 @@ namespace trumbello {
 
 void SendHands(Table& table, std::string_view marker) {
     for (int seat = 2; seat <= kPlayerSeats; ++seat) {
+        if (!SeatHears(table, seat)) continue;
         StartPacket(table, "HERE");
         SetSlot(table, 0, std::string(marker));
         for (int slot = 0; slot < kHandSize; ++slot) {

@@ -22,19 +22,40 @@ void SetSlot(Table& table, int slot, int number) {
     SetSlot(table, slot, std::to_string(number));
 }
 
+bool IsConnectedHuman(const GameState& state, int seat) {
+    const SeatInfo& info = state.Seats[static_cast<std::size_t>(seat)];
+    return info.Connection > 0 && info.Kind == kHuman;
+}
+
+bool SeatHears(const Table& table, int seat) {
+    return !table.Sink.Discards() && IsConnectedHuman(table.State, seat);
+}
+
+bool AnyoneHears(const Table& table) {
+    if (table.Sink.Discards()) return false;
+    // Most tables have no connection at all: one pass without branches says so.
+    const GameState& state = table.State;
+    bool connected = false;
+    for (int seat = 2; seat <= kMaxSeats; ++seat) connected |= state.Seats[seat].Connection > 0;
+    if (!connected) return false;
+    for (int seat = 2; seat <= kMaxSeats; ++seat) {
+        if (IsConnectedHuman(state, seat)) return true;
+    }
+    return false;
+}
+
 void BroadcastToHumans(Table& table) {
     std::string wire;  // serialised once, and only when somebody receives it
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
-        const SeatInfo& info = table.State.Seats[seat];
-        if (info.Kind != kHuman || info.Connection <= 0) continue;
+        if (!IsConnectedHuman(table.State, seat)) continue;
         if (wire.empty()) wire = SerializePacket(table.Packet);
-        table.Sink.SendToConnection(info.Connection, wire);
+        table.Sink.SendToConnection(table.State.Seats[seat].Connection, wire);
     }
 }
 
 void SendToHumanSeat(Table& table, int seat) {
-    const SeatInfo& info = table.State.Seats[seat];
-    if (info.Kind == kHuman && info.Connection > 0) SendToConnection(table, info.Connection);
+    if (IsConnectedHuman(table.State, seat))
+        SendToConnection(table, table.State.Seats[seat].Connection);
 }
 
 void SendToConnection(Table& table, int connection) {

@@ -5,7 +5,18 @@
 
 namespace trumbello {
 
+struct GameState;
 struct Table;
+
+// Whether `seat` is a human reached by a connection: the seats every send to
+// humans goes to. A packet meant only for such seats is not built when none is
+// there (a table of computers, self-play), so the game runs without text work.
+bool IsConnectedHuman(const GameState& state, int seat);
+// Whether a packet for `seat` reaches it: a connected human, and a sink that delivers.
+bool SeatHears(const Table& table, int seat);
+// Whether a packet for every human reaches somebody: a connected human at seat
+// 2..20, and a sink that delivers.
+bool AnyoneHears(const Table& table);
 
 // Starts a packet: fresh header with the table's own trailer, the command,
 // every slot empty.

@@ -124,6 +124,7 @@ void ExchangePassedCards(Table& table) {
 void ShowReceivedCards(Table& table) {
     GameState& state = table.State;
     for (int seat = 2; seat <= kPlayerSeats; ++seat) {
+        if (!SeatHears(table, seat)) continue;
         StartPacket(table, "LOOKIE");
         for (int k = 1; k <= state.Rules.PassCount; ++k)
             SetSlot(table, k, state.ReceivedCards[seat][k]);

@@ -11,7 +11,7 @@ std::uint64_t Random::ClockSeed() {
 
 float Random::Uniform() {
     // 24 random bits give every float in [0, 1) on a 2^-24 grid, never 1.
-    return static_cast<float>(engine_() >> 40) * (1.0f / 16777216.0f);
+    return static_cast<float>(Draw24()) * (1.0f / 16777216.0f);
 }
 
 int Random::Between(int low, int high) {

@@ -14,8 +14,10 @@ class Random {
 
     std::uint64_t Seed() const { return seed_; }
 
-    // Uniform in [0, 1), single precision.
+    // Uniform in [0, 1), single precision: exactly Draw24() / 2^24.
     float Uniform();
+    // The next 24 random bits, the ones Uniform() scales.
+    std::uint32_t Draw24() { return static_cast<std::uint32_t>(engine_() >> 40); }
     // Uniform whole number in [low, high].
     int Between(int low, int high);
 

@@ -9,7 +9,7 @@ namespace {
 void SendViewedHand(Table& table, int seat) {
     const GameState& state = table.State;
     const int watched = state.Seats[seat].WatchedSeat;
-    if (watched < 1 || watched > kPlayerSeats) return;
+    if (watched < 1 || watched > kPlayerSeats || !SeatHears(table, seat)) return;
     StartPacket(table, "MYHAND");
     for (int slot = 0; slot < kHandSize; ++slot) SetSlot(table, slot, state.Hands[watched][slot]);
     SendToHumanSeat(table, seat);
@@ -19,7 +19,7 @@ void SendViewedHand(Table& table, int seat) {
 
 void BlankSpectatorHands(Table& table) {
     for (int spectator = kPlayerSeats + 1; spectator <= kMaxSeats; ++spectator) {
-        if (table.State.Seats[spectator].Kind != kHuman) continue;
+        if (!SeatHears(table, spectator)) continue;
         StartPacket(table, "MYHAND");
         for (int slot = 0; slot < kHandSize; ++slot) SetSlot(table, slot, kGoneCard);
         SendToHumanSeat(table, spectator);
@@ -29,11 +29,12 @@ void BlankSpectatorHands(Table& table) {
 void SendViewedHands(Table& table, int seat) {
     if (table.State.HideFromSpectators) return;
     if (seat > 0) {
-        if (table.State.Seats[seat].Kind == kHuman) SendViewedHand(table, seat);
+        SendViewedHand(table, seat);
         return;
     }
+    if (!AnyoneHears(table)) return;
     for (int spectator = kPlayerSeats + 1; spectator <= kMaxSeats; ++spectator) {
-        if (table.State.Seats[spectator].Kind == kHuman) SendViewedHand(table, spectator);
+        SendViewedHand(table, spectator);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/trick_play.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/packets.h"
@@ -10,16 +11,19 @@
 namespace trumbello {
 namespace {
 
-bool HoldsOnlySpades(const HandArray& hand) {
-    return std::all_of(hand.begin(), hand.end(), [](Card c) {
-        const Suit suit = SuitOf(c);
-        return suit == Suit::Spade || suit == Suit::None;
-    });
+// Suits numbered 0..4, Suit::None last.
+constexpr std::size_t SuitSlot(Suit suit) {
+    return suit == Suit::None ? 4 : static_cast<std::size_t>(suit);
 }
 
-bool HoldsSuit(const HandArray& hand, Suit suit) {
-    return suit != Suit::None &&
-           std::any_of(hand.begin(), hand.end(), [suit](Card c) { return SuitOf(c) == suit; });
+// IsLegalCard for a card above 0 of the suit, with the suits the acting seat
+// holds: legality asks nothing else of the card.
+bool IsLegalSuit(const GameState& state, SuitSet held, Suit suit) {
+    if ((held & ~SuitBit(Suit::Spade)) == 0) return true;  // only spades, or nothing
+    if (state.LocalLeads) return state.SpadesBroken == 1 || suit != Suit::Spade;
+
+    const Suit led = SuitOf(state.TrickCards[state.TrickLeader]);
+    return suit == led || (held & SuitBit(led)) == 0;
 }
 
 bool Beats(Card challenger, Card best) {
@@ -36,11 +40,21 @@ std::string BidLabel(const SeatTally& tally) {
 
 void SendTrickResult(Table& table, int winner, Card winningCard) {
     const GameState& state = table.State;
+    if (!AnyoneHears(table)) return;
     StartPacket(table, "ANI");
     SetSlot(table, 0, winner);
     for (int seat = 1; seat <= kPlayerSeats; ++seat) SetSlot(table, seat, state.LastTrick[seat]);
     SetSlot(table, 5, BidLabel(state.Tally[winner]));
     SetSlot(table, 6, winningCard);
+    BroadcastToHumans(table);
+}
+
+void SendMove(Table& table, int seat, Card card) {
+    if (!AnyoneHears(table)) return;
+    StartPacket(table, "MOVE");
+    SetSlot(table, 0, seat);
+    SetSlot(table, 1, card);
+    SetSlot(table, 2, "0");
     BroadcastToHumans(table);
 }
 
@@ -52,14 +66,22 @@ bool IsClient(const GameState& state) {
 
 int IsLegalCard(const GameState& state, Card card) {
     if (card <= 0) return 0;
-    const HandArray& hand = state.Hands[state.CurrentSeat];
-    if (HoldsOnlySpades(hand)) return 1;
-    const bool spade = SuitOf(card) == Suit::Spade;
-    if (state.LocalLeads) return (state.SpadesBroken == 1 || !spade) ? 1 : 0;
+    return IsLegalSuit(state, SuitsHeld(state.Hands[state.CurrentSeat]), SuitOf(card)) ? 1 : 0;
+}
 
-    const Suit led = SuitOf(state.TrickCards[state.TrickLeader]);
-    if (SuitOf(card) == led) return 1;
-    return HoldsSuit(hand, led) ? 0 : 1;
+unsigned LegalSlots(const GameState& state) {
+    const HandArray& hand = state.Hands[state.CurrentSeat];
+    const SuitSet held = SuitsHeld(hand);
+    // Legality by suit, indexed as SuitSlot numbers them, then each slot by its card's suit.
+    std::array<unsigned, 5> legal{};
+    for (const Suit suit : {Suit::Spade, Suit::Diamond, Suit::Heart, Suit::Club, Suit::None})
+        legal[SuitSlot(suit)] = IsLegalSuit(state, held, suit) ? 1U : 0U;
+    unsigned slots = 0;
+    for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+        const Card card = hand[slot];
+        slots |= (card > 0 ? legal[SuitSlot(SuitOf(card))] : 0U) << slot;
+    }
+    return slots;
 }
 
 int TrickWinnerSoFar(const GameState& state) {
@@ -86,11 +108,7 @@ void RecordPlayedCard(Table& table, int seat, Card card) {
     table.View.ShowTrickPicture(seat, card);
     if (seat == state.TrickLeader && SuitOf(card) != Suit::None) ++state.LeadCount(SuitOf(card));
 
-    StartPacket(table, "MOVE");
-    SetSlot(table, 0, seat);
-    SetSlot(table, 1, card);
-    SetSlot(table, 2, "0");
-    BroadcastToHumans(table);
+    SendMove(table, seat, card);
     if (table.Log) table.Log->CardPlayed(seat, card);
 
     state.CurrentSeat = NextSeat(state.CurrentSeat);

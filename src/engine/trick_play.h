@@ -11,6 +11,10 @@ struct Table;
 // spade lead before spades are broken unless only spades are held.
 int IsLegalCard(const GameState& state, Card card);
 
+// The slots of `CurrentSeat`'s hand whose card IsLegalCard accepts, as bits
+// 0..12, from one reading of the hand.
+unsigned LegalSlots(const GameState& state);
+
 // The seat whose trick card is best so far (the winner of a complete trick), 0 if none.
 int TrickWinnerSoFar(const GameState& state);
 

@@ -109,12 +109,46 @@ TEST(Dealing, ShuffleIsAPermutation) {
     EXPECT_EQ(f.state.DealPointer, 1);
 }
 
-TEST(SortHands, DiamondsClubsHeartsSpadesThenJokers) {
+struct SortCase {
+    const char* name;
+    HandArray hand;
+    HandArray sorted;
+};
+
+class SortHandsCases : public testing::TestWithParam<SortCase> {};
+
+TEST_P(SortHandsCases, PutsTheHandInDisplayOrder) {
     TableFixture f;
-    f.state.Hands[1] = {54, 14, 1, 27, 40, 53, 26, 13, 39, 52, 2, 28, 41};
+    f.state.Hands[2] = GetParam().hand;
     SortHands(f.state);
-    const HandArray expected{27, 28, 39, 1, 2, 13, 40, 41, 52, 14, 26, 53, 54};
-    EXPECT_EQ(f.state.Hands[1], expected);
+    EXPECT_EQ(f.state.Hands[2], GetParam().sorted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, SortHandsCases,
+    testing::Values(SortCase{"DiamondsClubsHeartsSpadesThenJokers",
+                             {54, 14, 1, 27, 40, 53, 26, 13, 39, 52, 2, 28, 41},
+                             {27, 28, 39, 1, 2, 13, 40, 41, 52, 14, 26, 53, 54}},
+                    SortCase{"EmptyAndGoneSlotsLastAsEmpty",
+                             {-1, 20, 0, 3, -1, 30, 0, 0, 0, 0, 0, 0, 99},
+                             {30, 3, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                    SortCase{"ACardHeldTwiceStaysTwice",
+                             {45, 7, 45, 33, -1, 7, 0, 0, 0, 0, 0, 0, 0},
+                             {33, 7, 7, 45, 45, 0, 0, 0, 0, 0, 0, 0, 0}}),
+    [](const testing::TestParamInfo<SortCase>& sort) { return sort.param.name; });
+
+// The shuffle's swap positions come from whole-number arithmetic; for every
+// one of the 2^24 draws they are those of the single precision formula.
+TEST(ShufflePosition, EqualsTheSinglePrecisionFormulaForEveryDraw) {
+    std::uint32_t differing = 0;
+    for (std::uint32_t bits = 0; bits < (1U << 24); ++bits) {
+        const float uniform = static_cast<float>(bits) * (1.0f / 16777216.0f);
+        const int expected = std::min(static_cast<int>(1.0f + 52.0f * uniform), 52);
+        if (ShufflePosition(bits) != expected) ++differing;
+    }
+    EXPECT_EQ(differing, 0U);
+    EXPECT_EQ(ShufflePosition(0), 1);
+    EXPECT_EQ(ShufflePosition((1U << 24) - 1), 52);
 }
 
 }  // namespace

@@ -56,6 +56,38 @@ TEST(Driver, FirstHandPacketsReachTheRemoteHumanInOrder) {
     EXPECT_EQ(playTurn.Params[6], "1");
 }
 
+TEST(Driver, PacketsAreBuiltOnlyWhileAConnectedHumanCanReceiveThem) {
+    TableFixture f;
+    GameRunner runner(f);
+    runner.StartGame();
+    runner.RunUntil([&] { return f.state.Stage == 1; });
+    // Seat 2's human leaves and a computer plays on: nobody is connected.
+    f.state.Seats[2].Kind = std::string(kComputer);
+    f.state.Seats[2].Connection = 0;
+    f.table.Packet = GamePacket{};
+    const std::size_t sent = f.sink.sent.size();
+    runner.RunUntil([&] { return f.state.Stage == 3; });
+    EXPECT_EQ(f.sink.sent.size(), sent);
+    EXPECT_EQ(f.table.Packet.Command, "");  // not even built
+
+    // A spectator connects: every packet of the next trick reaches it again.
+    f.state.Seats[5].Kind = std::string(kHuman);
+    f.state.Seats[5].Connection = 5;
+    f.state.Seats[5].WatchedSeat = 3;
+    runner.RunUntil([&] { return f.state.Stage == 4; });
+    const auto packets = f.sink.PacketsTo(5);
+    std::map<std::string, int> counts;
+    for (const GamePacket& p : packets) ++counts[p.Command];
+    EXPECT_EQ(counts["MOVE"], 4);
+    EXPECT_EQ(counts["ANI"], 1);
+    ASSERT_EQ(counts["MYHAND"], 1);
+    EXPECT_EQ(packets.back().Command, "MYHAND");
+    for (int slot = 0; slot < kHandSize; ++slot) {
+        EXPECT_EQ(packets.back().Params[static_cast<std::size_t>(slot)],
+                  std::to_string(f.state.Hands[3][static_cast<std::size_t>(slot)]));
+    }
+}
+
 TEST(Driver, WholePartnershipGameEndsWithAWinner) {
     TableFixture f;
     GameRunner runner(f);

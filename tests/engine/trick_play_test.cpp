@@ -36,6 +36,12 @@ TEST_P(IsLegalCardCases, Decides) {
         f.state.LocalLeads = true;
     }
     EXPECT_EQ(IsLegalCard(f.state, c.card), c.legal);
+    // The slots LegalSlots names hold exactly the cards IsLegalCard accepts.
+    const unsigned legal = LegalSlots(f.state);
+    for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+        EXPECT_EQ((legal >> slot) & 1U, IsLegalCard(f.state, f.state.Hands[3][slot]) == 1 ? 1U : 0U)
+            << "slot " << slot;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

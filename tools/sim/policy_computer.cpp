@@ -1,6 +1,6 @@
 #include "policy_computer.h"
 
-#include <vector>
+#include <bit>
 
 #include "engine/bid_options.h"
 #include "engine/table.h"
@@ -10,9 +10,15 @@ namespace trumbello::sim {
 
 std::string PolicyComputer::Bid(Table& table) {
     if (bids_ == Policy::Computer) return computer_.Bid(table);
-    const auto offered = BidOptionsFor(table.State, table.State.CurrentSeat).Offered();
-    return offered[static_cast<std::size_t>(
-        table.Rng.Between(0, static_cast<int>(offered.size()) - 1))];
+    const BidOptions options = BidOptionsFor(table.State, table.State.CurrentSeat);
+    int count = 0;
+    options.ForEachOffered([&count](std::string_view) { ++count; });
+    int pick = table.Rng.Between(0, count - 1);
+    std::string bid;
+    options.ForEachOffered([&](std::string_view offered) {
+        if (pick-- == 0) bid = offered;
+    });
+    return bid;
 }
 
 void PolicyComputer::PlayCard(Table& table) {
@@ -23,12 +29,12 @@ void PolicyComputer::PlayCard(Table& table) {
     GameState& state = table.State;
     const int seat = state.CurrentSeat;
     state.LocalLeads = state.TrickLeader == seat;
-    std::vector<Card> legal;
-    for (const Card card : state.Hands[seat]) {
-        if (IsLegalCard(state, card) == 1) legal.push_back(card);
-    }
-    const int pick = table.Rng.Between(0, static_cast<int>(legal.size()) - 1);
-    RecordPlayedCard(table, seat, legal[static_cast<std::size_t>(pick)]);
+    // The legal cards in slot order; the pick counts through them.
+    unsigned legal = LegalSlots(state);
+    int pick = table.Rng.Between(0, std::popcount(legal) - 1);
+    for (; pick > 0; --pick) legal &= legal - 1;
+    RecordPlayedCard(table, seat,
+                     state.Hands[seat][static_cast<std::size_t>(std::countr_zero(legal))]);
 }
 
 }  // namespace trumbello::sim

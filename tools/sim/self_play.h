@@ -41,7 +41,7 @@ class SelfPlay {
 
     const SimOptions& options_;
     TableView view_;
-    PacketSink sink_;
+    DiscardingSink sink_;
     SimPrompts prompts_;
     Random rng_;
     PolicyComputer computer_;
