@@ -1,5 +1,6 @@
 #include "policy_computer.h"
 
+#include <chrono>
 #include <vector>
 
 #include "engine/bid_options.h"
@@ -8,16 +9,45 @@
 
 namespace trumbello::sim {
 
+PolicyComputer::PolicyComputer(Policy bids, Policy cards, const SeatKinds& kinds,
+                               int expertPlayouts, std::uint64_t seed)
+    : bids_(bids),
+      cards_(cards),
+      kinds_(kinds),
+      expert_(expert::ExpertSettings{.Playouts = expertPlayouts, .Seed = seed}) {}
+
+ComputerPlayer& PolicyComputer::Of(const Table& table) {
+    const int seat = table.State.CurrentSeat;
+    const bool expert = seat >= 1 && seat <= kPlayerSeats &&
+                        kinds_[static_cast<std::size_t>(seat - 1)] == ComputerKind::Expert;
+    return expert ? static_cast<ComputerPlayer&>(expert_) : computer_;
+}
+
 std::string PolicyComputer::Bid(Table& table) {
-    if (bids_ == Policy::Computer) return computer_.Bid(table);
+    if (bids_ == Policy::Computer) return Of(table).Bid(table);
     const auto offered = BidOptionsFor(table.State, table.State.CurrentSeat).Offered();
     return offered[static_cast<std::size_t>(
         table.Rng.Between(0, static_cast<int>(offered.size()) - 1))];
 }
 
+void PolicyComputer::Pass(Table& table) {
+    Of(table).Pass(table);
+}
+
 void PolicyComputer::PlayCard(Table& table) {
     if (cards_ == Policy::Computer) {
-        computer_.PlayCard(table);
+        ComputerPlayer& computer = Of(table);
+        if (&computer != &expert_) {
+            computer.PlayCard(table);
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        expert_.PlayCard(table);
+        const std::chrono::duration<double, std::milli> spent =
+            std::chrono::steady_clock::now() - start;
+        if (expert_.Player().LastPlayouts() == 0) return;  // a single legal card
+        expertMs_.push_back(spent.count());
+        expertPlayouts_.push_back(expert_.Player().LastPlayouts());
         return;
     }
     GameState& state = table.State;

@@ -53,7 +53,37 @@ ContractScore TeamScore(const std::string& a, const std::string& b, int tricksA,
     return team;
 }
 
+float Difference(bool partners, int seat, const std::array<float, 4>& points) {
+    if (partners) return seat < 2 ? points[0] - points[2] : points[2] - points[0];
+    float others = 0.0f;
+    for (int other = 0; other < 4; ++other) {
+        if (other != seat) others += points[static_cast<std::size_t>(other)];
+    }
+    return points[static_cast<std::size_t>(seat)] - others / 3.0f;
+}
+
 }  // namespace
+
+float SeatWorth(const HouseRules& rules, const std::string& bid, int tricks) {
+    return Worth(SeatScore(bid, tricks, rules), BagCost(rules));
+}
+
+float TeamWorth(const HouseRules& rules, const std::string& a, const std::string& b, int tricksA,
+                int tricksB) {
+    return Worth(TeamScore(a, b, tricksA, tricksB, rules), BagCost(rules));
+}
+
+float OutcomeUtility(const HouseRules& rules, const SeatBids& bids,
+                     const std::array<std::uint8_t, 4>& tricks, int seat) {
+    std::array<float, 4> points{};
+    if (rules.PlayWithPartners == 1) {
+        points[0] = TeamWorth(rules, bids[0], bids[1], tricks[0], tricks[1]);
+        points[2] = TeamWorth(rules, bids[2], bids[3], tricks[2], tricks[3]);
+    } else {
+        for (std::size_t s = 0; s < 4; ++s) points[s] = SeatWorth(rules, bids[s], tricks[s]);
+    }
+    return Difference(rules.PlayWithPartners == 1, seat, points);
+}
 
 HandValue::HandValue(const HouseRules& rules, const SeatBids& bids)
     : partners_(rules.PlayWithPartners == 1) {
@@ -76,15 +106,13 @@ HandValue::HandValue(const HouseRules& rules, const SeatBids& bids)
 
 float HandValue::Utility(const std::array<std::uint8_t, 4>& tricks, int seat) const {
     if (partners_) {
-        const float blue = TeamPoints(0, tricks[0], tricks[1]);
-        const float red = TeamPoints(1, tricks[2], tricks[3]);
-        return seat < 2 ? blue - red : red - blue;
+        return Difference(
+            true, seat,
+            {TeamPoints(0, tricks[0], tricks[1]), 0.0f, TeamPoints(1, tricks[2], tricks[3]), 0.0f});
     }
-    float others = 0.0f;
-    for (int other = 0; other < 4; ++other) {
-        if (other != seat) others += SeatPoints(other, tricks[Index(other)]);
-    }
-    return SeatPoints(seat, tricks[Index(seat)]) - others / 3.0f;
+    std::array<float, 4> points{};
+    for (int s = 0; s < 4; ++s) points[Index(s)] = SeatPoints(s, tricks[Index(s)]);
+    return Difference(false, seat, points);
 }
 
 }  // namespace trumbello::expert

@@ -10,6 +10,18 @@ namespace trumbello::expert {
 
 using SeatBids = std::array<std::string, 4>;  // by search seat
 
+// The worth of one seat's contract played alone, and of a partnership's
+// contracts (`a` the lower seat), against the tricks taken: points less the
+// bag costs.
+float SeatWorth(const HouseRules& rules, const std::string& bid, int tricks);
+float TeamWorth(const HouseRules& rules, const std::string& a, const std::string& b, int tricksA,
+                int tricksB);
+
+// The utility HandValue tables, worked out for one outcome: for the few
+// playouts of each bid weighed, where tabling would cost more than it saves.
+float OutcomeUtility(const HouseRules& rules, const SeatBids& bids,
+                     const std::array<std::uint8_t, 4>& tricks, int seat);
+
 // What the tricks of a hand are worth under the bids and house rules in force:
 // the points each contract earns, less a share of the bag penalty for every
 // bag. Tabled once per decision, so a playout's value is a lookup.
