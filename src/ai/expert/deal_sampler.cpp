@@ -1,86 +1,102 @@
 #include "ai/expert/deal_sampler.h"
 
-#include <algorithm>
-
 namespace trumbello::expert {
 namespace {
 
-constexpr int kTries = 24;
-
+// The unplaced cards counted by the seats (bit per seat) that may hold them,
+// and the cards each seat still needs.
 struct Dealing {
     SearchState state;
     std::array<int, 4> need{};
+    std::array<int, 16> waiting{};  // by seat mask
 };
 
-// Gives the card to one of the seats that may hold it, chosen in proportion
-// to the cards each still needs. False when none has room.
-bool Place(Dealing& deal, int bit, std::uint8_t eligible, FastRandom& random) {
-    int total = 0;
-    for (int seat = 0; seat < 4; ++seat) {
-        if ((eligible >> seat) & 1) total += deal.need[static_cast<std::size_t>(seat)];
-    }
-    if (total == 0) return false;
-    int pick = random.Below(total);
-    for (int seat = 0; seat < 4; ++seat) {
-        if (((eligible >> seat) & 1) == 0) continue;
-        const auto s = static_cast<std::size_t>(seat);
-        pick -= deal.need[s];
-        if (pick < 0) {
-            deal.state.Hands[s] |= BitSet(bit);
-            --deal.need[s];
-            return true;
+// Whether the waiting cards can still all be placed: by Hall's condition,
+// no group of seats may be the only home of more cards than it needs.
+bool CanFinish(const Dealing& deal) {
+    if (deal.waiting[0] > 0) return false;
+    for (unsigned group = 1; group < 16; ++group) {
+        int room = 0;
+        for (int seat = 0; seat < 4; ++seat) {
+            if ((group >> seat) & 1) room += deal.need[static_cast<std::size_t>(seat)];
         }
+        int homed = 0;
+        for (unsigned mask = group; mask != 0; mask = (mask - 1) & group)
+            homed += deal.waiting[mask];
+        if (homed > room) return false;
     }
-    return false;
+    return true;
 }
 
-std::uint8_t SeatsHolding(const DealKnowledge& knowledge, int suit, bool keepVoids) {
-    std::uint8_t seats = 0;
+// Gives the card to a seat that may hold it, chosen in proportion to the
+// cards each still needs among those that leave the rest of the deal possible.
+void Place(Dealing& deal, int bit, unsigned eligible, bool check, FastRandom& random) {
+    --deal.waiting[eligible];
+    for (unsigned open = eligible; open != 0;) {
+        int total = 0;
+        for (int seat = 0; seat < 4; ++seat) {
+            if ((open >> seat) & 1) total += deal.need[static_cast<std::size_t>(seat)];
+        }
+        if (total == 0) break;
+        int pick = random.Below(total);
+        int seat = 0;
+        for (; seat < 4; ++seat) {
+            if (((open >> seat) & 1) == 0) continue;
+            pick -= deal.need[static_cast<std::size_t>(seat)];
+            if (pick < 0) break;
+        }
+        const auto s = static_cast<std::size_t>(seat);
+        --deal.need[s];
+        if (!check || CanFinish(deal)) {
+            deal.state.Hands[s] |= BitSet(bit);
+            return;
+        }
+        ++deal.need[s];
+        open &= ~(1U << seat);
+    }
+    // No seat leaves the deal possible: the knowledge contradicts itself.
+    // The card goes to any seat with room so the deal stays whole.
+    for (std::size_t s = 0; s < 4; ++s) {
+        if (deal.need[s] > 0) {
+            --deal.need[s];
+            deal.state.Hands[s] |= BitSet(bit);
+            return;
+        }
+    }
+}
+
+unsigned SeatsHolding(const DealKnowledge& knowledge, int suit) {
+    unsigned seats = 0;
     for (int seat = 0; seat < 4; ++seat) {
-        const bool void_ = (knowledge.Voids[static_cast<std::size_t>(seat)] >> suit) & 1;
-        if (seat != knowledge.Me && !(keepVoids && void_))
-            seats |= static_cast<std::uint8_t>(1 << seat);
+        const bool lacks = (knowledge.Voids[static_cast<std::size_t>(seat)] >> suit) & 1;
+        if (seat != knowledge.Me && !lacks) seats |= 1U << seat;
     }
     return seats;
 }
 
-bool TryDeal(const DealKnowledge& knowledge, FastRandom& random, bool keepVoids, SearchState& out) {
-    Dealing deal{knowledge.Public, {}};
+}  // namespace
+
+SearchState SampleDeal(const DealKnowledge& knowledge, FastRandom& random) {
+    Dealing deal{knowledge.Public, {}, {}};
     CardSet pool = knowledge.Unseen;
     for (int seat = 0; seat < 4; ++seat) {
         const auto s = static_cast<std::size_t>(seat);
         if (seat == knowledge.Me) continue;
         deal.state.Hands[s] |= knowledge.Known[s];
         pool &= ~knowledge.Known[s];
-        deal.need[s] = knowledge.Counts[s] - Count(knowledge.Known[s]);
-        if (deal.need[s] < 0) return false;
+        deal.need[s] = knowledge.Counts[s] - Count(knowledge.Known[s] & knowledge.Unseen);
     }
-    // The suits the fewest seats may hold are dealt first.
-    std::array<std::pair<int, int>, 4> suits{};
+    std::array<unsigned, 4> eligible{};
     for (int suit = 0; suit < 4; ++suit) {
-        suits[static_cast<std::size_t>(suit)] = {
-            Count(CardSet{SeatsHolding(knowledge, suit, keepVoids)}), suit};
+        eligible[static_cast<std::size_t>(suit)] = SeatsHolding(knowledge, suit);
+        deal.waiting[eligible[static_cast<std::size_t>(suit)]] += Count(pool & SuitMask(suit));
     }
-    std::sort(suits.begin(), suits.end());
-    for (const auto& [seats, suit] : suits) {
-        const std::uint8_t eligible = SeatsHolding(knowledge, suit, keepVoids);
-        for (CardSet cards = pool & SuitMask(suit); cards != 0; cards &= cards - 1) {
-            if (!Place(deal, LowestBit(cards), eligible, random)) return false;
-        }
+    const bool voids = knowledge.Voids != std::array<std::uint8_t, 4>{};
+    for (int suit = 0; suit < 4; ++suit) {
+        for (CardSet cards = pool & SuitMask(suit); cards != 0; cards &= cards - 1)
+            Place(deal, LowestBit(cards), eligible[static_cast<std::size_t>(suit)], voids, random);
     }
-    out = deal.state;
-    return true;
-}
-
-}  // namespace
-
-SearchState SampleDeal(const DealKnowledge& knowledge, FastRandom& random) {
-    SearchState deal = knowledge.Public;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        if (TryDeal(knowledge, random, true, deal)) return deal;
-    }
-    if (TryDeal(knowledge, random, false, deal)) return deal;
-    return knowledge.Public;
+    return deal.state;
 }
 
 }  // namespace trumbello::expert

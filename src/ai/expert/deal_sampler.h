@@ -22,8 +22,8 @@ struct DealKnowledge {
 };
 
 // One deal of the unseen cards consistent with the knowledge: every seat gets
-// its count, its known cards and no card of a suit it lacks. Should chance
-// leave no room (after many tries), the voids are set aside for that deal.
+// its count, its known cards and no card of a suit it lacks. Knowledge that
+// contradicts itself still gives a whole deal, with some card out of place.
 SearchState SampleDeal(const DealKnowledge& knowledge, FastRandom& random);
 
 }  // namespace trumbello::expert
