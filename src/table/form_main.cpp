@@ -82,6 +82,7 @@ void FormMain::ConnectParts() {
 
 void FormMain::ConnectMenus() {
     connect(menus_, &TableMenus::optionsChosen, this, &FormMain::optionsRequested);
+    connect(menus_, &TableMenus::hintChosen, this, &FormMain::hintRequested);
     connect(menus_, &TableMenus::newsChosen, this, &FormMain::newsRequested);
     connect(menus_, &TableMenus::gameSettingsChosen, this, [this] { scores_->ShowGameSettings(); });
     connect(menus_, &TableMenus::exitChosen, this, &QWidget::close);
