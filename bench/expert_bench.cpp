@@ -1,12 +1,16 @@
-// Speed of the Expert player's search state: whole hands played out from a
-// fresh deal, by random legal cards and by the rollout policy.
+// Speed of the Expert player: whole hands played out on its search state
+// from a fresh deal, by random legal cards and by the rollout policy, and one
+// card decision of 10,000 playouts early in a hand.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <string>
 
+#include "ai/expert/expert_player.h"
 #include "ai/expert/rollout_policy.h"
 #include "ai/expert/search_state.h"
+#include "engine/game_state.h"
 
 namespace {
 
@@ -53,5 +57,42 @@ void RolloutPolicyHands(benchmark::State& bench) {
              [](SearchState& state, FastRandom& random) { PlayOut(state, TableShape{}, random); });
 }
 BENCHMARK(RolloutPolicyHands);
+
+// Seat 3 answers seat 1's lead to the first trick, every seat having bid 3.
+trumbello::GameState FirstTrick() {
+    trumbello::GameState state;
+    const std::string three = "3";
+    FastRandom random(7);
+    const SearchState deal = Deal(random);
+    for (int seat = 1; seat <= 4; ++seat) {
+        std::size_t slot = 0;
+        for (CardSet cards = deal.Hands[static_cast<std::size_t>(seat - 1)]; cards != 0;
+             cards &= cards - 1)
+            state.Hands[seat][slot++] = CardOf(LowestBit(cards));
+        state.Tally[seat].Bid = three;
+    }
+    state.Stage = 0;
+    state.TrickLeader = 1;
+    state.TrickCards.fill(trumbello::kGoneCard);
+    state.TrickCards[1] = state.Hands[1][0];
+    state.Hands[1][0] = trumbello::kGoneCard;
+    state.CurrentSeat = 3;
+    return state;
+}
+
+void CardDecision(benchmark::State& bench) {
+    const trumbello::GameState state = FirstTrick();
+    ExpertPlayer expert({.Playouts = 10000});
+    long playouts = 0;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(expert.ChooseCard(state, 3));
+        playouts += expert.LastPlayouts();
+    }
+    bench.counters["playouts"] =
+        benchmark::Counter(static_cast<double>(playouts) / static_cast<double>(bench.iterations()));
+    bench.counters["playouts/s"] =
+        benchmark::Counter(static_cast<double>(playouts), benchmark::Counter::kIsRate);
+}
+BENCHMARK(CardDecision)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -62,8 +62,17 @@ constexpr Card CardOf(int bit) {
     return detail::kCardByBit[static_cast<std::size_t>(bit)];
 }
 
+// Cards in the set. Counted in place: without a popcount instruction in the
+// target, std::popcount becomes a library call, too slow for playouts.
 constexpr int Count(CardSet cards) {
+#if defined(__POPCNT__)
     return std::popcount(cards);
+#else
+    cards -= (cards >> 1) & 0x5555555555555555ULL;
+    cards = (cards & 0x3333333333333333ULL) + ((cards >> 2) & 0x3333333333333333ULL);
+    cards = (cards + (cards >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((cards * 0x0101010101010101ULL) >> 56);
+#endif
 }
 constexpr int LowestBit(CardSet cards) {
     return std::countr_zero(cards);

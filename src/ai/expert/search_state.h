@@ -34,10 +34,11 @@ struct SearchState {
     std::int8_t BestBit = kNoBit;  // the card winning the trick so far
     std::int8_t BestSeat = 0;
     std::int8_t TricksDone = 0;
+    std::int8_t Led = 0;  // the suit led to the trick (while a card is on the table)
     bool SpadesBroken = false;
     bool SpadeInTrick = false;
 
-    int LedSuit() const { return SuitOfBit(TrickBits[static_cast<std::size_t>(Leader)]); }
+    int LedSuit() const { return Led; }
     bool HandOver() const {
         return TricksDone == 13 || Hands[static_cast<std::size_t>(ToPlay)] == 0;
     }
@@ -46,19 +47,19 @@ struct SearchState {
     // lead no spade before spades are broken unless it holds only spades.
     CardSet LegalMoves() const {
         const CardSet hand = Hands[static_cast<std::size_t>(ToPlay)];
-        if (InTrick == 0) {
-            const CardSet nonSpades = hand & ~kSpades;
-            return SpadesBroken || nonSpades == 0 ? hand : nonSpades;
-        }
-        const CardSet following = hand & SuitMask(LedSuit());
-        return following != 0 ? following : hand;
+        const CardSet nonSpades = hand & ~kSpades;
+        const CardSet leads = SpadesBroken || nonSpades == 0 ? hand : nonSpades;
+        const CardSet following = hand & SuitMask(Led);
+        const CardSet follows = following != 0 ? following : hand;
+        return InTrick == 0 ? leads : follows;
     }
 
-    // Whether `bit` would take the lead of the trick now.
+    // Whether `bit` would take the lead of the trick now (without branches:
+    // in random play they would be mispredicted half the time).
     bool Beats(int bit) const {
-        if (InTrick == 0) return true;
-        if (SuitOfBit(bit) == SuitOfBit(BestBit)) return bit > BestBit;
-        return SuitOfBit(bit) == kSpadeSuit;
+        const bool sameSuit = SuitOfBit(bit) == SuitOfBit(BestBit);
+        return (InTrick == 0) | (sameSuit & (bit > BestBit)) |
+               (!sameSuit & (SuitOfBit(bit) == kSpadeSuit));
     }
 
     // The seat to play plays `bit` (which it holds); a fourth card settles
@@ -67,10 +68,10 @@ struct SearchState {
         const auto seat = static_cast<std::size_t>(ToPlay);
         Hands[seat] &= ~BitSet(bit);
         TrickBits[seat] = static_cast<std::int8_t>(bit);
-        if (Beats(bit)) {
-            BestBit = static_cast<std::int8_t>(bit);
-            BestSeat = ToPlay;
-        }
+        Led = InTrick == 0 ? static_cast<std::int8_t>(SuitOfBit(bit)) : Led;
+        const bool beats = Beats(bit);
+        BestBit = beats ? static_cast<std::int8_t>(bit) : BestBit;
+        BestSeat = beats ? ToPlay : BestSeat;
         SpadeInTrick |= SuitOfBit(bit) == kSpadeSuit;
         if (++InTrick < 4) {
             ToPlay = static_cast<std::int8_t>(NextSearchSeat(ToPlay));
