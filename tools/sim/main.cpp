@@ -45,12 +45,12 @@ Number Median(std::vector<Number> values) {
 }
 
 // The Expert's card decisions that had a choice: how many, and the median
-// time and playouts of one.
+// processor time and playouts of one.
 void PrintExpertSummary(std::FILE* out, const trumbello::sim::PolicyComputer& computers) {
     const auto& ms = computers.ExpertMilliseconds();
     if (ms.empty()) return;
-    std::fprintf(out, "expert card decisions %zu median ms %.2f median playouts %d\n", ms.size(),
-                 Median(ms), Median(computers.ExpertPlayouts()));
+    std::fprintf(out, "expert card decisions %zu median cpu ms %.2f median playouts %d\n",
+                 ms.size(), Median(ms), Median(computers.ExpertPlayouts()));
 }
 
 void PrintSummary(const SimOptions& options, const Tally& tally, double seconds) {

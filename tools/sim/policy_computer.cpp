@@ -1,6 +1,6 @@
 #include "policy_computer.h"
 
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "engine/bid_options.h"
@@ -41,12 +41,12 @@ void PolicyComputer::PlayCard(Table& table) {
             computer.PlayCard(table);
             return;
         }
-        const auto start = std::chrono::steady_clock::now();
+        // Processor time: what one decision costs one core, however busy the machine.
+        const std::clock_t start = std::clock();
         expert_.PlayCard(table);
-        const std::chrono::duration<double, std::milli> spent =
-            std::chrono::steady_clock::now() - start;
+        const double spent = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         if (expert_.Player().LastPlayouts() == 0) return;  // a single legal card
-        expertMs_.push_back(spent.count());
+        expertMs_.push_back(spent);
         expertPlayouts_.push_back(expert_.Player().LastPlayouts());
         return;
     }

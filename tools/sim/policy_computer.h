@@ -10,7 +10,7 @@ namespace trumbello::sim {
 
 // The computer players of the options' kinds seat by seat, with bids or cards
 // drawn at random instead when the policies say so. Passes are always the
-// seat's computer's. Times each Expert card decision.
+// seat's computer's. Times each Expert card decision in processor time.
 class PolicyComputer : public ComputerPlayer {
   public:
     PolicyComputer(Policy bids, Policy cards, const SeatKinds& kinds = {},
@@ -20,7 +20,7 @@ class PolicyComputer : public ComputerPlayer {
     void PlayCard(Table& table) override;
     void Pass(Table& table) override;
 
-    // Milliseconds and playouts of every Expert card decision with a choice so far.
+    // Processor milliseconds and playouts of every Expert card decision with a choice so far.
     const std::vector<double>& ExpertMilliseconds() const { return expertMs_; }
     const std::vector<int>& ExpertPlayouts() const { return expertPlayouts_; }
 
