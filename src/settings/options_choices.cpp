@@ -31,6 +31,7 @@ OptionsChoices OpeningChoices(const SettingsStore& store, const PlayerPreference
     choices.AnimationMode = AnimationModeOf(ToNumber(ReadOption(store, "Animation")));
     choices.TableColour = TableColourNamed(ReadOption(store, "TableColor")).Name;
     choices.CardBack = CardBackNamed(ReadOption(store, "CardBack")).Name;
+    choices.ExpertComputers = ReadOption(store, kComputerPlayersKey) == "Expert";
     return choices;
 }
 
@@ -43,6 +44,7 @@ PlayerPreferences StoreChoices(SettingsStore& store, const OptionsChoices& choic
     WriteOption(store, "TableColor", choices.TableColour);
     WriteOption(store, "CardBack", choices.CardBack);
     WriteOption(store, "Animation", std::to_string(choices.AnimationMode));
+    WriteOption(store, kComputerPlayersKey, choices.ExpertComputers ? "Expert" : "Classic");
     PlayerPreferences preferences = ReadPreferences(store);
     preferences.HideFromSpectators = choices.HideCards ? 1 : 0;
     preferences.WatchingClosed = choices.AllowWatching ? 0 : 1;

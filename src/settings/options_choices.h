@@ -22,6 +22,7 @@ struct OptionsChoices {
     int AnimationMode = 1;
     std::string_view TableColour = kFallbackTableColour;
     std::string_view CardBack = kFallbackCardBack;
+    bool ExpertComputers = false;  // "Computer players": Classic or Expert
 
     bool operator==(const OptionsChoices&) const = default;
 };

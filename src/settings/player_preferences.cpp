@@ -53,6 +53,9 @@ PlayerPreferences ReadPreferences(const SettingsStore& store) {
         CardBackNamed(store.Read(kPreferencesApplication, kOptionsSection, "CardBack")).Picture;
     preferences.TableBackground =
         TableColourNamed(store.Read(kPreferencesApplication, kOptionsSection, "TableColor"));
+    preferences.ExpertComputers =
+        store.Read(kPreferencesApplication, kOptionsSection, kComputerPlayersKey) == "Expert" ? 1
+                                                                                              : 0;
     return preferences;
 }
 

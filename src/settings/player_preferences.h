@@ -14,12 +14,16 @@ class SettingsStore;
 inline constexpr std::string_view kPreferencesApplication = "Grovane";
 inline constexpr std::string_view kInternetSection = "Internet";
 inline constexpr std::string_view kOptionsSection = "Options";
+inline constexpr std::string_view kComputerPlayersKey = "ComputerPlayers";
 
 // The player's preferences as the running program uses them. Every field holds
 // a usable value: the nickname is 1..8 characters, lower case, without "~"
 // (it travels inside "~"-separated packets); the flags are 1 (on) or 0 (off);
 // AnimationMode is 1 regular, 2 very fast or 3 off; CardBackImage is the
 // picture of one of kCardBacks and TableBackground one of kTableColours.
+//
+// ExpertComputers is 1 when the computer players are the Expert, 0 for the
+// classic ones (stored as "ComputerPlayers", "Expert" or "Classic").
 //
 // HideFromSpectators and WatchingClosed are host options that are never
 // stored: they are 0 at each start of the program and change only in the
@@ -32,6 +36,7 @@ struct PlayerPreferences {
     int AnimationMode = 1;
     int CardBackImage = 58;
     TableColour TableBackground = kTableColours.front();
+    int ExpertComputers = 0;
     int HideFromSpectators = 0;
     int WatchingClosed = 0;
 
@@ -49,7 +54,8 @@ int AnimationModeOf(int stored);
 // unusable one replaced: a number that is no flag turns sounds off but bid
 // verification on; shifting is disabled by any number but 0; an animation mode
 // other than 1..3 is regular; an unknown card back is "Trumbello" and an
-// unknown table colour "Black". The host options are 0.
+// unknown table colour "Black"; the computer players are classic unless
+// "Expert" is stored. The host options are 0.
 PlayerPreferences ReadPreferences(const SettingsStore& store);
 
 }  // namespace trumbello

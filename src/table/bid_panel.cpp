@@ -64,6 +64,20 @@ void BidPanel::ShowCards() {
     emit cardsShown();
 }
 
+void BidPanel::Suggest(const std::string& bid) {
+    if (!Shown()) return;
+    if (showCards_->isEnabled()) ShowCards();
+    const int entry = list_->findText(QText(bid));
+    if (entry >= 0) {
+        list_->setCurrentIndex(entry);
+        Button(0)->setFocus();
+        return;
+    }
+    for (int i = 1; i < static_cast<int>(buttons_.size()); ++i) {
+        if (Button(i)->text() == QText(bid)) Button(i)->setFocus();
+    }
+}
+
 bool BidPanel::Shown() const {
     return !shape_->isHidden();
 }

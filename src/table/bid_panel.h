@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <string>
 
 class QComboBox;
 class QPushButton;
@@ -29,6 +30,9 @@ class BidPanel : public QObject {
     void Open();
     void Close();
     bool Shown() const;
+    // Selects `bid` for the player to press: its list entry with "&Bid"
+    // focused, or its own button; the cards are shown first.
+    void Suggest(const std::string& bid);
 
   signals:
     // Button 0 "&Bid" (with the list's text), 1 "Blind Nil", 2 "Blind Moon",

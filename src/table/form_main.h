@@ -135,6 +135,8 @@ class FormMain : public QMainWindow, public TableView {
     void ShowTableFromSeat(int mySeat) override;
     void ShowGameSettings(const HouseRules& rules) override;
     bool BidPanelShown() const override;
+    // "Hint" for a bid: the open bid panel shows its cards and selects `bid`.
+    void SuggestBid(const std::string& bid);
 
   signals:
     void startRequested();
@@ -148,6 +150,7 @@ class FormMain : public QMainWindow, public TableView {
     void autoPlayPressed();
     void soundsRequested();
     void optionsRequested();
+    void hintRequested();
     void newsRequested();
     void lobbyRequested();
     void chatLineEntered(const QString& text);

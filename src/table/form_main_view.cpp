@@ -280,6 +280,10 @@ void FormMain::ShowGameSettings(const HouseRules& /*rules*/) {
     scores_->ShowGameSettings();
 }
 
+void FormMain::SuggestBid(const std::string& bid) {
+    bidPanel_->Suggest(bid);
+}
+
 bool FormMain::BidPanelShown() const {
     return bidPanel_->Shown();
 }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QInputDialog>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "ai/auto_play.h"
@@ -22,6 +23,10 @@ namespace trumbello {
 namespace {
 
 constexpr int kAutoDismissMilliseconds = 3000;
+// An Expert card decision searches until this time is up or its playouts are done.
+constexpr int kThinkingMilliseconds = 150;
+constexpr int kExpertPlayouts = 40000;
+constexpr int kHintPlayouts = 20000;
 
 int JoinedPeople(const GameState& state) {
     int people = 0;
@@ -38,6 +43,8 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
     : window_(window),
       settings_(settings),
       rng_(seed),
+      computer_(expert::ExpertSettings{.Playouts = kExpertPlayouts, .Seed = seed}),
+      hintExpert_(expert::ExpertSettings{.Playouts = kHintPlayouts, .Seed = seed}),
       table_(window, sink_, prompts, rng_, computer_),
       server_(table_),
       client_(table_),
@@ -60,6 +67,7 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
     connect(&window, &FormMain::whoListGesture, this, &TableSession::WhoListGesture);
     connect(&hostOptions_, &HostOptionsWindow::acted, this, &TableSession::HostControlActed);
     connect(&window, &FormMain::optionsRequested, this, &TableSession::EditOptions);
+    connect(&window, &FormMain::hintRequested, this, &TableSession::Hint);
     connect(&server_, &TableServer::CaptionChanged, &window, &QWidget::setWindowTitle);
     connect(&server_, &TableServer::TableReset, &window, &FormMain::ResetTableView);
     connect(&server_, &TableServer::HostingChanged, this, &TableSession::ShowNetworkMode);
@@ -71,8 +79,14 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
     });
 }
 
+TableSession::~TableSession() {
+    stopThinking_ = true;
+}
+
 void TableSession::ApplyPreferences(const PlayerPreferences& preferences) {
     preferences_ = preferences;
+    computer_.SetKind(preferences.ExpertComputers == 1 ? ComputerKind::Expert
+                                                       : ComputerKind::Classic);
     GameState& state = table_.State;
     state.CardBackImage = preferences.CardBackImage;
     state.HideFromSpectators = preferences.HideFromSpectators == 1;
@@ -212,6 +226,7 @@ void TableSession::RunDriver() {
         ScheduleDriver();
         return;
     }
+    if (thinking_ || ThinkFirst()) return;  // the finished thought runs the driver
     running_ = true;
     const bool more = DriverPass(table_);
     running_ = false;
@@ -234,6 +249,56 @@ void TableSession::ScheduleSeatOffers() {
         offersScheduled_ = false;
         if (!running_ && OfferSeatsBack(table_)) ScheduleDriver();
     });
+}
+
+bool TableSession::ThinkFirst() {
+    if (computer_.Kind() != ComputerKind::Expert) return false;
+    const auto due = DecisionDue(table_.State);
+    if (!due || computer_.Prepared(*due)) return false;
+    thinking_ = true;
+    stopThinking_ = false;
+    const int round = ++thinkingRound_;
+    if (thinker_.joinable()) thinker_.join();
+    thinker_ = std::jthread([this, due = *due, state = table_.State] {
+        PreparedDecision decision = ThinkAhead(computer_.Expert(), state, due, &stopThinking_);
+        QMetaObject::invokeMethod(
+            this, [this, decision = std::move(decision)] { FinishThinking(decision); },
+            Qt::QueuedConnection);
+    });
+    QTimer::singleShot(kThinkingMilliseconds, this, [this, round] {
+        if (round == thinkingRound_) stopThinking_ = true;
+    });
+    return true;
+}
+
+void TableSession::FinishThinking(PreparedDecision decision) {
+    thinking_ = false;
+    computer_.Prepare(std::move(decision));
+    ScheduleDriver();
+}
+
+void TableSession::Hint() {
+    const GameState& state = table_.State;
+    const int seat = state.MySeat;
+    if (!state.Hosting || state.RunState != RunState::Running || seat < 1 || seat > kPlayerSeats)
+        return;
+    if (state.Stage >= 0 && state.LocalTurn) {
+        const Card card = hintExpert_.ChooseCard(state, seat);
+        const auto& hand = state.Hands[seat];
+        const auto held = std::find(hand.begin(), hand.end(), card);
+        if (held == hand.end()) return;
+        window_.LowerAllCards();
+        window_.RaiseCard(static_cast<int>(held - hand.begin()));
+    } else if (state.Stage == -1 && state.CurrentSeat == seat && window_.BidPanelShown()) {
+        window_.SuggestBid(hintExpert_.ChooseBid(state, seat));
+    } else if (state.Stage == -2 && state.CurrentSeat == seat && !state.TurnDone) {
+        window_.LowerAllCards();
+        const auto& hand = state.Hands[seat];
+        for (const Card card : hintExpert_.ChoosePass(state, seat)) {
+            const auto held = std::find(hand.begin(), hand.end(), card);
+            if (held != hand.end()) window_.RaiseCard(static_cast<int>(held - hand.begin()));
+        }
+    }
 }
 
 void TableSession::CheckStartWhen() {

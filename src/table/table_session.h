@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "ai/spades_computer.h"
+#include "ai/expert/table_computer.h"
 #include "engine/table.h"
 #include "net/qt/socket_sink.h"
 #include "net/qt/table_client.h"
@@ -22,11 +24,13 @@ class FormMain;
 // The table the local player sits at: its game state, the computer players,
 // the game driver (run on the event loop whenever there is work and never
 // while the table waits for the player), hosting and joining tables, and the
-// questions of closing the program.
+// questions of closing the program. An Expert computer seat thinks on a
+// worker thread, within a time budget, before the driver asks it to act.
 class TableSession : public QObject {
     Q_OBJECT
   public:
     TableSession(FormMain& window, Prompts& prompts, SettingsStore& settings, std::uint64_t seed);
+    ~TableSession() override;
 
     Table& GetTable() { return table_; }
     TableServer& Server() { return server_; }
@@ -52,6 +56,11 @@ class TableSession : public QObject {
     void Bid(int button, const QString& listText);
     void Pass(const QList<int>& selectedSlots);
     void ToggleAutoPlay();
+    // "Hint": raises the card, or selects the bid, the Expert would choose
+    // for the local seat; it never plays for the player.
+    void Hint();
+    // An Expert seat is thinking on its worker thread.
+    bool Thinking() const { return thinking_; }
     void HostTable();
     void ExitHostMode();
     // The connect dialog: asks for the host's address, offering the last one.
@@ -71,8 +80,9 @@ class TableSession : public QObject {
     // One pass of the game driver; another follows from the event loop while
     // there is work.
     void RunDriver();
-    // No pass is running or waiting to run: the table waits for the player.
-    bool Idle() const { return !scheduled_ && !running_; }
+    // No pass is running or waiting to run and no Expert is thinking: the
+    // table waits for the player.
+    bool Idle() const { return !scheduled_ && !running_ && !thinking_; }
 
   signals:
     // The program is to end: E&xit or the main window closed (0), a game over
@@ -85,6 +95,10 @@ class TableSession : public QObject {
 
   private:
     void ScheduleDriver();
+    // Starts the Expert thinking about the decision the next driver pass will
+    // ask of a computer seat, unless it is already thought out. True if it started.
+    bool ThinkFirst();
+    void FinishThinking(PreparedDecision decision);
     void ScheduleAutoPlay();
     void TableChangedByPeer();
     void ShowNetworkMode();
@@ -100,7 +114,8 @@ class TableSession : public QObject {
     SettingsStore& settings_;
     PlayerPreferences preferences_;
     Random rng_;
-    SpadesComputer computer_;
+    TableComputer computer_;
+    expert::ExpertPlayer hintExpert_;
     SocketSink sink_;
     Table table_;
     TableServer server_;
@@ -117,6 +132,10 @@ class TableSession : public QObject {
     bool quitAtEnd_ = false;
     bool closing_ = false;
     std::function<bool()> lobbyJoined_;
+    bool thinking_ = false;
+    int thinkingRound_ = 0;
+    std::atomic<bool> stopThinking_ = false;
+    std::jthread thinker_;  // last: joined before the rest goes
 };
 
 }  // namespace trumbello

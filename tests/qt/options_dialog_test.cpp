@@ -75,6 +75,8 @@ TEST(SpadesOptions, FirstOpeningShowsEveryControlWithItsFirstChoice) {
     EXPECT_EQ(d.Combo1()->currentText(), "Black");
     EXPECT_EQ(Items(*d.Combo2()), (QStringList{"Colorful", "Velmora", "Trumbello"}));
     EXPECT_EQ(d.Combo2()->currentText(), "Trumbello");
+    EXPECT_EQ(Items(*d.ComputerPlayers()), (QStringList{"Classic", "Expert"}));
+    EXPECT_EQ(d.ComputerPlayers()->currentText(), "Classic");
     EXPECT_EQ(d.cmdexit()->text(), "OK");
     EXPECT_TRUE(d.cmdexit()->isDefault());
     EXPECT_EQ(d.cmdHelp()->text(), "&Help");
@@ -89,6 +91,7 @@ TEST(SpadesOptions, OpensWithTheStoredValuesAndTheHostOptionsInForce) {
     t.store.Write("Grovane", "Options", "Animation", "3");
     t.store.Write("Grovane", "Options", "TableColor", "Green Grass");
     t.store.Write("Grovane", "Options", "CardBack", "Velmora");
+    t.store.Write("Grovane", "Options", "ComputerPlayers", "Expert");
     OptionsOpening opening;
     opening.InForce.HideFromSpectators = 1;
     opening.InForce.WatchingClosed = 1;
@@ -102,6 +105,7 @@ TEST(SpadesOptions, OpensWithTheStoredValuesAndTheHostOptionsInForce) {
     EXPECT_TRUE(d.Option1(0)->isChecked());
     EXPECT_EQ(d.Combo1()->currentText(), "Green Grass");
     EXPECT_EQ(d.Combo2()->currentText(), "Velmora");
+    EXPECT_EQ(d.ComputerPlayers()->currentText(), "Expert");
 }
 
 TEST(SpadesOptions, TypedNicknameIsStoredLoweredWithItsTildeAndUsedWithAPlus) {
@@ -150,6 +154,7 @@ TEST(SpadesOptions, ClosingStoresEveryControlAndPutsItInForce) {
     d.Option1(2)->setChecked(true);
     d.Combo1()->setCurrentText("Lavender");
     d.Combo2()->setCurrentText("Colorful");
+    d.ComputerPlayers()->setCurrentText("Expert");
     // Escape closes the dialog as "OK" does.
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
@@ -159,6 +164,7 @@ TEST(SpadesOptions, ClosingStoresEveryControlAndPutsItInForce) {
     EXPECT_EQ(t.Stored("Options", "Animation"), "2");
     EXPECT_EQ(t.Stored("Options", "TableColor"), "Lavender");
     EXPECT_EQ(t.Stored("Options", "CardBack"), "Colorful");
+    EXPECT_EQ(t.Stored("Options", "ComputerPlayers"), "Expert");
     const PlayerPreferences& in = d.Preferences();
     EXPECT_EQ(in.SoundsOn, 1);
     EXPECT_EQ(in.VerifyBids, 1);
@@ -168,6 +174,7 @@ TEST(SpadesOptions, ClosingStoresEveryControlAndPutsItInForce) {
     EXPECT_EQ(in.TableBackground.Colour, (Rgb{150, 0, 190}));
     EXPECT_EQ(in.HideFromSpectators, 1);
     EXPECT_EQ(in.WatchingClosed, 1);
+    EXPECT_EQ(in.ExpertComputers, 1);
 }
 
 TEST(SpadesOptions, WhileConnectedOnlyTheNicknameIsLocked) {

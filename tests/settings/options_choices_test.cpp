@@ -108,6 +108,7 @@ OptionsChoices EveryBoxChanged() {
     choices.AnimationMode = 2;
     choices.TableColour = "Lavender";
     choices.CardBack = "Velmora";
+    choices.ExpertComputers = true;
     return choices;
 }
 
@@ -119,15 +120,15 @@ TEST(StoreChoices, WritesExactlyThePreferenceKeys) {
                   "Grovane/Internet/NickName=bob~z", "Grovane/Options/Sound=1",
                   "Grovane/Options/Verify=1", "Grovane/Options/Shifting=1",
                   "Grovane/Options/TableColor=Lavender", "Grovane/Options/CardBack=Velmora",
-                  "Grovane/Options/Animation=2"}));
+                  "Grovane/Options/Animation=2", "Grovane/Options/ComputerPlayers=Expert"}));
     store.writes.clear();
     StoreChoices(store, OptionsChoices());
-    EXPECT_EQ(
-        store.writes,
-        (std::vector<std::string>{
-            "Grovane/Internet/NickName=", "Grovane/Options/Sound=0", "Grovane/Options/Verify=0",
-            "Grovane/Options/Shifting=0", "Grovane/Options/TableColor=Black",
-            "Grovane/Options/CardBack=Trumbello", "Grovane/Options/Animation=1"}));
+    EXPECT_EQ(store.writes,
+              (std::vector<std::string>{
+                  "Grovane/Internet/NickName=", "Grovane/Options/Sound=0",
+                  "Grovane/Options/Verify=0", "Grovane/Options/Shifting=0",
+                  "Grovane/Options/TableColor=Black", "Grovane/Options/CardBack=Trumbello",
+                  "Grovane/Options/Animation=1", "Grovane/Options/ComputerPlayers=Classic"}));
 }
 
 TEST(StoreChoices, ReturnsThePreferencesThenInForce) {
@@ -142,6 +143,7 @@ TEST(StoreChoices, ReturnsThePreferencesThenInForce) {
     EXPECT_EQ(preferences.TableBackground.Colour, (Rgb{150, 0, 190}));
     EXPECT_EQ(preferences.HideFromSpectators, 1);
     EXPECT_EQ(preferences.WatchingClosed, 1);
+    EXPECT_EQ(preferences.ExpertComputers, 1);
     EXPECT_EQ(StoreChoices(store, OptionsChoices()).Nickname, "noname");
 }
 
@@ -150,6 +152,8 @@ TEST(StoreChoices, ReplacesGarbageSoTheNextRunReadsCleanValues) {
     StoreOptions(store, "2", "5", "7", "0");
     store.Write("Grovane", "Options", "TableColor", "Mauve");
     store.Write("Grovane", "Options", "CardBack", "Roses");
+    store.Write("Grovane", "Options", "ComputerPlayers", "expert");
+    EXPECT_EQ(ReadPreferences(store).ExpertComputers, 0);
     const OptionsChoices opened = OpeningChoices(store, PlayerPreferences());
     StoreChoices(store, opened);
     EXPECT_EQ(store.Read("Grovane", "Options", "Sound"), "0");
@@ -158,6 +162,7 @@ TEST(StoreChoices, ReplacesGarbageSoTheNextRunReadsCleanValues) {
     EXPECT_EQ(store.Read("Grovane", "Options", "Animation"), "1");
     EXPECT_EQ(store.Read("Grovane", "Options", "TableColor"), "Black");
     EXPECT_EQ(store.Read("Grovane", "Options", "CardBack"), "Trumbello");
+    EXPECT_EQ(store.Read("Grovane", "Options", "ComputerPlayers"), "Classic");
 }
 
 class ChoicesRoundTrip : public testing::TestWithParam<OptionsChoices> {};

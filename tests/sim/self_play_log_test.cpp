@@ -191,6 +191,84 @@ TEST(SelfPlayLog, SameSeedSameLog) {
     EXPECT_NE(PlayAndLog(options), first);
 }
 
+TEST(SelfPlayLog, ExpertSeatsKeepTheRulesAndTheSameSeedGivesTheSameLog) {
+    sim::SimOptions options;
+    options.Games = 3;
+    options.Seed = 21;
+    options.RandomRules = true;
+    options.MaxHands = 6;
+    options.Computers = {ComputerKind::Expert, ComputerKind::Classic, ComputerKind::Expert,
+                         ComputerKind::Classic};
+    options.ExpertPlayouts = 150;
+    HandChecker checker;
+    const auto lines = PlayAndLog(options);
+    for (const std::string& line : lines) checker.Check(line);
+    EXPECT_EQ(checker.gamesEnded, options.Games);
+    EXPECT_EQ(TextsOf(lines.front(), "computers"),
+              (std::vector<std::string>{"expert", "classic", "expert", "classic"}));
+    EXPECT_EQ(PlayAndLog(options), lines);
+}
+
+TEST(SelfPlayLog, ExpertPassesKeepTheRules) {
+    sim::SimOptions options;
+    options.Games = 1;
+    options.Seed = 4;
+    options.Rules.PassingOn = 1;
+    options.Rules.PassCount = 2;
+    options.MaxHands = 3;
+    options.Computers = {ComputerKind::Expert, ComputerKind::Expert, ComputerKind::Expert,
+                         ComputerKind::Expert};
+    options.ExpertPlayouts = 100;
+    HandChecker checker;
+    const auto lines = PlayAndLog(options);
+    for (const std::string& line : lines) checker.Check(line);
+    const auto passes = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return TextOf(l, "event") == "pass";
+    });
+    EXPECT_EQ(passes, 4 * checker.hands);
+}
+
+// The second game of a pair is dealt the first game's hands, each moved one
+// seat on in turn order (1 to 3, 3 to 2, 2 to 4, 4 to 1), under the same rules.
+TEST(SelfPlayLog, DuplicateGamesDealTheSameHandsMovedOneSeatOn) {
+    sim::SimOptions options;
+    options.Games = 2;
+    options.Seed = 8;
+    options.RandomRules = true;
+    options.MaxHands = 4;
+    options.Duplicate = true;
+    const std::unique_ptr<std::FILE, CloseFile> file(std::tmpfile());
+    sim::SelfPlay play(options, file.get());
+    for (int game = 1; game <= 4; ++game) play.PlayGame(game, game % 2 == 0);
+    std::rewind(file.get());
+    std::vector<std::vector<std::string>> games;
+    char buffer[8192];
+    while (std::fgets(buffer, sizeof buffer, file.get()) != nullptr) {
+        const std::string line(buffer);
+        if (TextOf(line, "event") == "game") games.emplace_back();
+        games.back().push_back(line);
+    }
+    ASSERT_EQ(games.size(), 4U);
+    constexpr std::array<int, 4> kFrom{4, 3, 1, 2};  // seat s holds the hand of seat kFrom[s - 1]
+    for (std::size_t pair = 0; pair < 4; pair += 2) {
+        EXPECT_EQ(NumbersOf(games[pair][0], "rules"), NumbersOf(games[pair + 1][0], "rules"));
+        std::vector<std::vector<int>> first, second;
+        for (const auto& line : games[pair])
+            if (TextOf(line, "event") == "deal") first.push_back(NumbersOf(line, "hands"));
+        for (const auto& line : games[pair + 1])
+            if (TextOf(line, "event") == "deal") second.push_back(NumbersOf(line, "hands"));
+        ASSERT_FALSE(first.empty());
+        for (std::size_t hand = 0; hand < std::min(first.size(), second.size()); ++hand) {
+            for (int seat = 1; seat <= 4; ++seat) {
+                const auto moved = first[hand].begin() + (kFrom[seat - 1] - 1) * 13;
+                EXPECT_TRUE(std::equal(moved, moved + 13, second[hand].begin() + (seat - 1) * 13))
+                    << "hand " << hand + 1 << " seat " << seat;
+            }
+        }
+    }
+    EXPECT_NE(games[0][1], games[2][1]);  // each pair its own deals
+}
+
 TEST(SelfPlayLog, HandLimitEndsTheGameWithResultZero) {
     sim::SimOptions options;
     options.Seed = 3;

@@ -24,6 +24,19 @@ TEST(SimOptions, ReadsEveryOption) {
     EXPECT_TRUE(o.Quiet);
 }
 
+TEST(SimOptions, ReadsTheComputerOfEachSeatAndDuplicatePlay) {
+    const auto parsed =
+        ParseOptions({"--computer", "1=expert", "--computer", "4=expert", "--computer", "1=classic",
+                      "--computer", "2=expert", "--duplicate", "--expert-playouts", "500"});
+    ASSERT_TRUE(parsed.Options) << parsed.Error;
+    const SeatKinds expected{ComputerKind::Classic, ComputerKind::Expert, ComputerKind::Classic,
+                             ComputerKind::Expert};
+    EXPECT_EQ(parsed.Options->Computers, expected);
+    EXPECT_TRUE(parsed.Options->Duplicate);
+    EXPECT_EQ(parsed.Options->ExpertPlayouts, 500);
+    EXPECT_EQ(ParseOptions({}).Options->Computers, SeatKinds{});
+}
+
 TEST(SimOptions, WithoutPartnersThePartnerRulesAreForcedOff) {
     const auto parsed = ParseOptions(
         {"--rule", "PassingOn=1", "--rule", "PlayWithPartners=0", "--rule", "MinimumTeamBidOn=1"});
@@ -44,7 +57,14 @@ TEST(SimOptions, RefusesWhatTheDialogDoesNotOffer) {
                                                         {"--games"},
                                                         {"--seed", "-1"},
                                                         {"--bid-policy", "smart"},
-                                                        {"--frobnicate"}};
+                                                        {"--frobnicate"},
+                                                        {"--computer", "5=expert"},
+                                                        {"--computer", "0=classic"},
+                                                        {"--computer", "1=genius"},
+                                                        {"--computer", "expert"},
+                                                        {"--computer", "1="},
+                                                        {"--computer"},
+                                                        {"--expert-playouts", "0"}};
     for (const auto& arguments : refused) {
         const auto parsed = ParseOptions(arguments);
         EXPECT_FALSE(parsed.Options) << arguments[0];

@@ -80,13 +80,15 @@ void JsonGameLog::Emit(Build build) {
 JsonGameLog::JsonGameLog(const GameState& state, std::FILE* out, int maxHands)
     : state_(state), out_(out), maxHands_(maxHands) {}
 
-void JsonGameLog::StartGame(int game, std::uint64_t seed) {
+void JsonGameLog::StartGame(int game, std::uint64_t seed, const SeatKinds& computers) {
     hands_ = 0;
     result_ = GameResult::GoesOn;
     stopped_ = false;
     Emit([&] {
         return "{\"event\":\"game\",\"game\":" + Number(game) +
-               ",\"seed\":" + std::to_string(seed) + ",\"rules\":" + Rules(state_.Rules) + "}";
+               ",\"seed\":" + std::to_string(seed) + ",\"rules\":" + Rules(state_.Rules) +
+               ",\"computers\":" +
+               Array(computers, [](ComputerKind kind) { return Quoted(KindName(kind)); }) + "}";
     });
 }
 

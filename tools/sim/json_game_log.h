@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ai/expert/computer_kind.h"
 #include "engine/game_log.h"
 
 namespace trumbello {
@@ -19,7 +20,7 @@ class JsonGameLog : public GameLog {
   public:
     JsonGameLog(const GameState& state, std::FILE* out, int maxHands);
 
-    void StartGame(int game, std::uint64_t seed);
+    void StartGame(int game, std::uint64_t seed, const SeatKinds& computers);
     bool Stopped() const { return stopped_; }
     int Hands() const { return hands_; }
     GameResult Result() const { return result_; }

@@ -1,6 +1,7 @@
 // trumbello-sim: plays whole games headlessly, every seat played by the
 // computer players, and writes every decision to a JSON Lines log.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -29,17 +30,35 @@ LogFile OpenLog(const std::string& path) {
 }
 
 struct Tally {
+    int games = 0;
     long hands = 0;
     std::array<int, 5> results{};   // by result 0..4
     std::array<int, 5> topSeats{};  // individual games by the seat with the top score
 };
+
+template <typename Number>
+Number Median(std::vector<Number> values) {
+    if (values.empty()) return Number{};
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The Expert's card decisions that had a choice: how many, and the median
+// processor time and playouts of one.
+void PrintExpertSummary(std::FILE* out, const trumbello::sim::PolicyComputer& computers) {
+    const auto& ms = computers.ExpertMilliseconds();
+    if (ms.empty()) return;
+    std::fprintf(out, "expert card decisions %zu median cpu ms %.2f median playouts %d\n",
+                 ms.size(), Median(ms), Median(computers.ExpertPlayouts()));
+}
 
 void PrintSummary(const SimOptions& options, const Tally& tally, double seconds) {
     const double rate = seconds > 0 ? static_cast<double>(tally.hands) / seconds : 0.0;
     std::fprintf(options.LogPath == "-" ? stderr : stdout,
                  "games %d hands %ld hands/s %.0f won: blue %d red %d tie %d | "
                  "no partners, top score: blue %d red %d purple %d green %d | stopped %d\n",
-                 options.Games, tally.hands, rate, tally.results[1], tally.results[2],
+                 tally.games, tally.hands, rate, tally.results[1], tally.results[2],
                  tally.results[3], tally.topSeats[1], tally.topSeats[2], tally.topSeats[3],
                  tally.topSeats[4], tally.results[0]);
 }
@@ -65,14 +84,19 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "seed %llu\n", static_cast<unsigned long long>(play.Seed()));
     Tally tally;
     const auto start = std::chrono::steady_clock::now();
-    for (int game = 1; game <= options.Games; ++game) {
-        const auto result = play.PlayGame(game);
+    const int rounds = options.Duplicate ? 2 : 1;
+    for (int game = 1; game <= options.Games * rounds; ++game) {
+        const auto result = play.PlayGame(game, options.Duplicate && game % 2 == 0);
+        ++tally.games;
         tally.hands += result.Hands;
         ++tally.results[static_cast<std::size_t>(result.Result)];
         if (result.Result == trumbello::GameResult::IndividualOver)
             ++tally.topSeats[static_cast<std::size_t>(result.TopSeat)];
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    if (!options.Quiet) PrintSummary(options, tally, elapsed.count());
+    if (!options.Quiet) {
+        PrintSummary(options, tally, elapsed.count());
+        PrintExpertSummary(options.LogPath == "-" ? stderr : stdout, play.Computers());
+    }
     return 0;
 }

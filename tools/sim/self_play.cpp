@@ -11,11 +11,14 @@ namespace trumbello::sim {
 SelfPlay::SelfPlay(const SimOptions& options, std::FILE* log)
     : options_(options),
       rng_(options.Seed.value_or(Random::ClockSeed())),
-      computer_(options.BidPolicy, options.PlayPolicy),
+      computer_(options.BidPolicy, options.PlayPolicy, options.Computers, options.ExpertPlayouts,
+                rng_.Seed()),
       table_{view_, sink_, prompts_, rng_, computer_},
-      log_(table_.State, log, options.MaxHands) {
+      log_(table_.State, log, options.MaxHands),
+      replay_(table_.State, log_) {
     GameState& state = table_.State;
     table_.Log = &log_;
+    if (options.Duplicate) table_.Log = &replay_;
     state.Hosting = true;
     state.Seats[1].Kind = std::string(kHuman);
     for (int seat = 2; seat <= kPlayerSeats; ++seat)
@@ -23,9 +26,18 @@ SelfPlay::SelfPlay(const SimOptions& options, std::FILE* log)
 }
 
 SelfPlay::Outcome SelfPlay::PlayGame(int game) {
-    prompts_.rules = RulesForGame();
+    return PlayGame(game, false);
+}
+
+SelfPlay::Outcome SelfPlay::PlayGame(int game, bool replay) {
+    if (replay) {
+        replay_.Replay();  // under the rules of the game it replays
+    } else {
+        replay_.Record();
+        prompts_.rules = RulesForGame();
+    }
     table_.State.Rules = prompts_.rules;
-    log_.StartGame(game, rng_.Seed());
+    log_.StartGame(game, rng_.Seed(), options_.Computers);
     StartGame(table_, "self-play");
     while (table_.State.RunState == RunState::Running && !log_.Stopped()) {
         if (!DriverPass(table_) && !AnswerHostPlayer()) break;

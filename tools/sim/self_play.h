@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "deal_replay.h"
 #include "engine/table.h"
 #include "json_game_log.h"
 #include "policy_computer.h"
@@ -30,6 +31,11 @@ class SelfPlay {
         int TopSeat = 0;  // the seat with the highest score (the lower seat on a tie)
     };
     Outcome PlayGame(int game);
+    // With --duplicate: the game numbered `game` deals afresh and remembers its
+    // deals when `replay` is false, and plays them again moved on when true.
+    Outcome PlayGame(int game, bool replay);
+
+    const PolicyComputer& Computers() const { return computer_; }
 
     std::uint64_t Seed() const { return rng_.Seed(); }
 
@@ -47,6 +53,7 @@ class SelfPlay {
     PolicyComputer computer_;
     Table table_;
     JsonGameLog log_;
+    DealReplay replay_;
 };
 
 }  // namespace trumbello::sim

@@ -55,11 +55,31 @@ class Parser {
             if (!policy && error_.empty()) error_ = option + " is computer or random";
             if (policy)
                 (option == "--bid-policy" ? options.BidPolicy : options.PlayPolicy) = *policy;
+        } else if (option == "--duplicate") {
+            options.Duplicate = true;
+        } else if (option == "--expert-playouts") {
+            options.ExpertPlayouts = Positive(option);
+        } else if (option == "--computer") {
+            TakeComputer(Value(option), options);
         } else if (option == "--log") {
             options.LogPath = Value(option);
         } else {
             error_ = "unknown option '" + option + "'";
         }
+    }
+
+    // SEAT=KIND, seat 1..4 and kind "classic" or "expert".
+    void TakeComputer(const std::string& text, SimOptions& options) {
+        if (!error_.empty()) return;
+        const auto equals = text.find('=');
+        const auto seat = ReadNumber<int>(text.substr(0, equals));
+        const auto kind =
+            equals == std::string::npos ? std::nullopt : KindNamed(text.substr(equals + 1));
+        if (!seat || *seat < 1 || *seat > 4 || !kind) {
+            error_ = "--computer wants SEAT=classic or SEAT=expert with SEAT 1..4";
+            return;
+        }
+        options.Computers[static_cast<std::size_t>(*seat - 1)] = *kind;
     }
 
     std::string Value(const std::string& option) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai/expert/computer_kind.h"
 #include "engine/house_rules.h"
 
 namespace trumbello::sim {
@@ -22,6 +23,9 @@ struct SimOptions {
     int MaxHands = 1000;
     std::string LogPath;  // empty: no log; "-": standard output
     bool Quiet = false;
+    SeatKinds Computers{};   // every seat classic unless --computer says otherwise
+    bool Duplicate = false;  // each game a second time, every hand moved one seat on
+    int ExpertPlayouts = 10000;
 };
 
 // The options, or the message that explains what is wrong with them.
@@ -35,6 +39,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
 inline constexpr const char* kUsage =
     "usage: trumbello-sim [--games N] [--seed S] [--rule Name=Value]... [--random-rules]\n"
     "                     [--bid-policy computer|random] [--play-policy computer|random]\n"
-    "                     [--max-hands N] [--log FILE] [--quiet]\n";
+    "                     [--max-hands N] [--log FILE] [--quiet]\n"
+    "                     [--computer SEAT=classic|expert]... [--duplicate] [--expert-playouts N]\n"
+    "  --computer SEAT=KIND  the computer player of seat 1..4 (default classic)\n"
+    "  --duplicate           play each game twice: the second time with the same deals,\n"
+    "                        every hand moved one seat on in turn order, so each team\n"
+    "                        holds the cards the other held (--games counts deals)\n"
+    "  --expert-playouts N   playouts of each Expert card decision (default 10000)\n";
 
 }  // namespace trumbello::sim

@@ -158,6 +158,9 @@ QWidget* SpadesOptions::BuildRightColumn() {
     combo2_ = DropDownList(Names(kCardBacks), column);
     layout->addLayout(LabelledList(new QLabel(QStringLiteral("Table Color"), column), combo1_));
     layout->addLayout(LabelledList(new QLabel(QStringLiteral("CardBack"), column), combo2_));
+    computers_ = DropDownList({QStringLiteral("Classic"), QStringLiteral("Expert")}, column);
+    layout->addLayout(
+        LabelledList(new QLabel(QStringLiteral("Computer players:"), column), computers_));
     layout->addStretch();
     return column;
 }
@@ -191,6 +194,7 @@ void SpadesOptions::Show(const OptionsChoices& choices) {
     }
     combo1_->setCurrentText(QText(choices.TableColour));
     combo2_->setCurrentText(QText(choices.CardBack));
+    computers_->setCurrentIndex(choices.ExpertComputers ? 1 : 0);
 }
 
 OptionsChoices SpadesOptions::Choices() const {
@@ -206,6 +210,7 @@ OptionsChoices SpadesOptions::Choices() const {
     }
     choices.TableColour = Chosen(*combo1_, kTableColours);
     choices.CardBack = Chosen(*combo2_, kCardBacks);
+    choices.ExpertComputers = computers_->currentIndex() == 1;
     return choices;
 }
 

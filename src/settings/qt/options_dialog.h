@@ -61,6 +61,8 @@ class SpadesOptions : public QDialog {
     QRadioButton* Option1(int index) const { return option1_.at(static_cast<std::size_t>(index)); }
     QComboBox* Combo1() const { return combo1_; }
     QComboBox* Combo2() const { return combo2_; }
+    // "Computer players": 0 "Classic", 1 "Expert".
+    QComboBox* ComputerPlayers() const { return computers_; }
     QPushButton* cmdexit() const { return cmdexit_; }
     QPushButton* cmdHelp() const { return cmdHelp_; }
 
@@ -83,6 +85,7 @@ class SpadesOptions : public QDialog {
     std::array<QRadioButton*, 3> option1_{};
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
+    QComboBox* computers_ = nullptr;
     QPushButton* cmdexit_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
 };

@@ -1,0 +1,114 @@
+#include "ai/expert/table_computer.h"
+
+#include <algorithm>
+
+#include "ai/computer_card_turn.h"
+#include "ai/expert/seat_knowledge.h"
+#include "engine/passing.h"
+#include "engine/table.h"
+
+namespace trumbello {
+namespace {
+
+bool TrickComplete(const GameState& state) {
+    return std::all_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
+                       [](Card c) { return c > 0; });
+}
+
+bool EveryoneHasBid(const GameState& state) {
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
+        if (state.Tally[seat].Bid.empty()) return false;
+    }
+    return true;
+}
+
+std::optional<DueDecision::Kind> KindDue(const GameState& state, int seat) {
+    if (state.Stage >= 0 && state.Stage <= 12 && !TrickComplete(state))
+        return DueDecision::Kind::Play;
+    const bool passing = state.Stage == -2 && state.Rules.PassingOn == 1;
+    if (passing && state.ReceivedCards[state.Partner(seat)][1] == 0) return DueDecision::Kind::Pass;
+    if (state.Stage == -1 && state.Tally[seat].Bid.empty() && !EveryoneHasBid(state))
+        return DueDecision::Kind::Bid;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<DueDecision> DecisionDue(const GameState& state) {
+    const int seat = state.CurrentSeat;
+    if (!state.Hosting || state.RunState != RunState::Running || !state.TurnDone)
+        return std::nullopt;
+    if (seat < 2 || seat > kPlayerSeats || state.Seats[seat].Kind != kComputer) return std::nullopt;
+    if (state.Seats[seat].Takeover) return std::nullopt;
+    const auto what = KindDue(state, seat);
+    if (!what) return std::nullopt;
+    return DueDecision{*what, seat, PositionKey(state, seat)};
+}
+
+std::uint64_t PositionKey(const GameState& state, int seat) {
+    std::uint64_t key = expert::DecisionSeed(state, seat, 0);
+    for (int s = 1; s <= kPlayerSeats; ++s) {
+        for (const char c : state.Tally[s].Bid)
+            key = (key ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+        key = (key ^ static_cast<std::uint64_t>(s)) * 0x100000001B3ULL;
+    }
+    return key;
+}
+
+PreparedDecision ThinkAhead(expert::ExpertPlayer& expert, const GameState& state, DueDecision due,
+                            const std::atomic<bool>* stop) {
+    PreparedDecision decision{due, {}, kNoCard, {}};
+    switch (due.What) {
+        case DueDecision::Kind::Bid:
+            decision.Bid = expert.ChooseBid(state, due.Seat);
+            break;
+        case DueDecision::Kind::Pass:
+            decision.Passed = expert.ChoosePass(state, due.Seat);
+            break;
+        case DueDecision::Kind::Play:
+            decision.Played = expert.ChooseCard(state, due.Seat, stop);
+            break;
+    }
+    return decision;
+}
+
+bool TableComputer::Prepared(const DueDecision& due) const {
+    return prepared_ && prepared_->For.What == due.What && prepared_->For.Seat == due.Seat &&
+           prepared_->For.Position == due.Position;
+}
+
+std::optional<PreparedDecision> TableComputer::Take(const Table& table, DueDecision::Kind what) {
+    const int seat = table.State.CurrentSeat;
+    const DueDecision due{what, seat, PositionKey(table.State, seat)};
+    if (!Prepared(due)) return std::nullopt;
+    auto taken = std::move(prepared_);
+    prepared_.reset();
+    return taken;
+}
+
+std::string TableComputer::Bid(Table& table) {
+    if (kind_ == ComputerKind::Classic) return classic_.Bid(table);
+    if (auto prepared = Take(table, DueDecision::Kind::Bid)) return prepared->Bid;
+    return expert_.Bid(table);
+}
+
+void TableComputer::PlayCard(Table& table) {
+    if (kind_ == ComputerKind::Classic) return classic_.PlayCard(table);
+    if (auto prepared = Take(table, DueDecision::Kind::Play)) {
+        table.State.LocalLeads = table.State.TrickLeader == table.State.CurrentSeat;
+        CommitComputerCard(table, prepared->Played);
+        return;
+    }
+    expert_.PlayCard(table);
+}
+
+void TableComputer::Pass(Table& table) {
+    if (kind_ == ComputerKind::Classic) return classic_.Pass(table);
+    if (auto prepared = Take(table, DueDecision::Kind::Pass)) {
+        CommitPass(table, table.State.CurrentSeat, prepared->Passed);
+        return;
+    }
+    expert_.Pass(table);
+}
+
+}  // namespace trumbello
