@@ -34,12 +34,12 @@ QString ChatArea::SelectedWho(bool selectFirst) const {
 }
 
 bool ChatArea::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == whoList_->viewport()) {
-        const auto* mouse = static_cast<const QMouseEvent*>(event);
-        const bool rightRelease =
-            event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton;
-        const bool leftDouble =
-            event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton;
+    const QEvent::Type type = event->type();
+    if (watched == whoList_->viewport() &&
+        (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
+        const Qt::MouseButton button = static_cast<const QMouseEvent*>(event)->button();
+        const bool rightRelease = type == QEvent::MouseButtonRelease && button == Qt::RightButton;
+        const bool leftDouble = type == QEvent::MouseButtonDblClick && button == Qt::LeftButton;
         if (rightRelease || leftDouble) emit whoListGesture();
     }
     return QObject::eventFilter(watched, event);
