@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_table_parts.h"
 #include "engine/table.h"
 #include "net/host_packets.h"
 #include "wire/game_packet.h"
@@ -28,17 +29,8 @@ long long HeapInUse() {
 namespace trumbello {
 namespace {
 
-class NoPrompts : public Prompts {
-  public:
-    bool AskYesNo(std::string_view, int) override { return false; }
-};
-
-class NoComputer : public ComputerPlayer {
-  public:
-    std::string Bid(Table&) override { return "3"; }
-    void PlayCard(Table&) override {}
-    void Pass(Table&) override {}
-};
+using bench::NoComputer;
+using bench::NoPrompts;
 
 // Counts what the host sends, as a socket layer that drops it would.
 class CountingSink : public PacketSink {

@@ -33,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_table_parts.h"
 #include "engine/table.h"
 #include "net/qt/socket_sink.h"
 #include "net/qt/table_server.h"
@@ -49,17 +50,8 @@ long long HostHeap() {
     return static_cast<long long>(mallinfo2().uordblks);
 }
 
-class NoPrompts : public Prompts {
-  public:
-    bool AskYesNo(std::string_view, int) override { return false; }
-};
-
-class NoComputer : public ComputerPlayer {
-  public:
-    std::string Bid(Table&) override { return "3"; }
-    void PlayCard(Table&) override {}
-    void Pass(Table&) override {}
-};
+using bench::NoComputer;
+using bench::NoPrompts;
 
 // One client: a blocking loopback socket and its own packet reassembly.
 class LoopbackClient {
