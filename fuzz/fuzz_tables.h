@@ -8,8 +8,9 @@
 
 namespace trumbello::fuzzing {
 
-// Sends nowhere, keeping only the count (the host's answers are not judged).
-class DiscardingSink : public PacketSink {
+// Sends nowhere, keeping only the count (the answers are not judged), but lets
+// every packet be built: unlike the engine's DiscardingSink, which skips that work.
+class CountingSink : public PacketSink {
   public:
     void SendToConnection(int, std::string_view text) override { sent += text.size(); }
     void SendToHost(std::string_view text) override { sent += text.size(); }
@@ -32,7 +33,7 @@ struct FuzzTable {
     explicit FuzzTable(unsigned seed);
 
     TableView view;
-    DiscardingSink sink;
+    CountingSink sink;
     YesPrompts prompts;
     Random rng;
     SpadesComputer computer;
