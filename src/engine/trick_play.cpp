@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/packets.h"
@@ -69,17 +70,40 @@ int IsLegalCard(const GameState& state, Card card) {
     return IsLegalSuit(state, SuitsHeld(state.Hands[state.CurrentSeat]), SuitOf(card)) ? 1 : 0;
 }
 
+namespace {
+
+// A hand slot's group for LegalSlots: the four suits, then a card of no suit,
+// then an empty slot (no card or a gone one: never legal).
+constexpr std::size_t kNoSuitGroup = 4;
+constexpr std::size_t kEmptyGroup = 5;
+constexpr auto BuildSlotGroups() {
+    std::array<std::uint8_t, detail::kOtherNumber + 1> groups{};
+    for (std::size_t index = 0; index <= detail::kOtherNumber; ++index) {
+        const Suit suit = detail::kSuitTable[index];
+        groups[index] =
+            static_cast<std::uint8_t>(suit == Suit::None ? kNoSuitGroup : SuitSlot(suit));
+    }
+    groups[0] = kEmptyGroup;
+    return groups;
+}
+constexpr auto kSlotGroups = BuildSlotGroups();
+
+}  // namespace
+
 unsigned LegalSlots(const GameState& state) {
+    // One reading of the hand sorts its slots into groups; legality is then a
+    // question per suit, not per slot.
+    std::array<unsigned, kEmptyGroup + 1> slotsOf{};
     const HandArray& hand = state.Hands[state.CurrentSeat];
-    const SuitSet held = SuitsHeld(hand);
-    // Legality by suit, indexed as SuitSlot numbers them, then each slot by its card's suit.
-    std::array<unsigned, 5> legal{};
-    for (const Suit suit : {Suit::Spade, Suit::Diamond, Suit::Heart, Suit::Club, Suit::None})
-        legal[SuitSlot(suit)] = IsLegalSuit(state, held, suit) ? 1U : 0U;
+    for (std::size_t slot = 0; slot < kHandSize; ++slot)
+        slotsOf[kSlotGroups[detail::TableIndex(std::max(hand[slot], kNoCard))]] |= 1U << slot;
+    SuitSet held = 0;
+    for (const Suit suit : {Suit::Spade, Suit::Diamond, Suit::Heart, Suit::Club})
+        held |= slotsOf[SuitSlot(suit)] != 0 ? SuitBit(suit) : 0U;
+
     unsigned slots = 0;
-    for (std::size_t slot = 0; slot < kHandSize; ++slot) {
-        const Card card = hand[slot];
-        slots |= (card > 0 ? legal[SuitSlot(SuitOf(card))] : 0U) << slot;
+    for (const Suit suit : {Suit::Spade, Suit::Diamond, Suit::Heart, Suit::Club, Suit::None}) {
+        if (IsLegalSuit(state, held, suit)) slots |= slotsOf[SuitSlot(suit)];
     }
     return slots;
 }
