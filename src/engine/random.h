@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+
+#include "engine/mersenne_twister.h"
 
 namespace trumbello {
 
@@ -23,7 +24,7 @@ class Random {
 
   private:
     std::uint64_t seed_;
-    std::mt19937_64 engine_;
+    MersenneTwister64 engine_;
 };
 
 }  // namespace trumbello
