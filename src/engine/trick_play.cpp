@@ -12,19 +12,44 @@
 namespace trumbello {
 namespace {
 
-// Suits numbered 0..4, Suit::None last.
-constexpr std::size_t SuitSlot(Suit suit) {
-    return suit == Suit::None ? 4 : static_cast<std::size_t>(suit);
+// A hand slot's group: the four suits numbered as Suit numbers them, then a
+// card of no suit, then an empty slot (no card or a gone one).
+constexpr unsigned kNoSuitGroup = 4;
+constexpr unsigned kEmptyGroup = 5;
+constexpr SuitSet kEverySuit = 0xF;
+// The group of each card number from -1 (a gone card) to the last picture, at
+// the number plus one: the hands hold only these, so reading a slot's group
+// needs no test of the card that varies from slot to slot.
+constexpr auto BuildSlotGroups() {
+    std::array<std::uint8_t, detail::kLastPicture + 2> groups{};
+    groups[0] = kEmptyGroup;
+    groups[1] = kEmptyGroup;
+    for (Card card = 1; card <= detail::kLastPicture; ++card) {
+        const Suit suit = SuitOf(card);
+        groups[static_cast<std::size_t>(card) + 1] = static_cast<std::uint8_t>(
+            suit == Suit::None ? kNoSuitGroup : static_cast<unsigned>(suit));
+    }
+    return groups;
+}
+constexpr auto kSlotGroups = BuildSlotGroups();
+
+unsigned SlotGroup(Card card) {
+    const std::size_t index = static_cast<unsigned>(card) + 1U;
+    if (index < kSlotGroups.size()) return kSlotGroups[index];
+    return card > 0 ? kNoSuitGroup : kEmptyGroup;
 }
 
-// IsLegalCard for a card above 0 of the suit, with the suits the acting seat
-// holds: legality asks nothing else of the card.
-bool IsLegalSuit(const GameState& state, SuitSet held, Suit suit) {
-    if ((held & ~SuitBit(Suit::Spade)) == 0) return true;  // only spades, or nothing
-    if (state.LocalLeads) return state.SpadesBroken == 1 || suit != Suit::Spade;
+// The groups whose cards the acting seat may play, given the suits it holds:
+// follow suit when possible, no spade lead before spades are broken unless
+// only spades are held. Never the empty group.
+unsigned LegalGroups(const GameState& state, SuitSet held) {
+    constexpr unsigned kEveryCard = (1U << kEmptyGroup) - 1;
+    if ((held & ~SuitBit(Suit::Spade)) == 0) return kEveryCard;  // only spades, or nothing
+    if (state.LocalLeads)
+        return state.SpadesBroken == 1 ? kEveryCard : kEveryCard & ~SuitBit(Suit::Spade);
 
     const Suit led = SuitOf(state.TrickCards[state.TrickLeader]);
-    return suit == led || (held & SuitBit(led)) == 0;
+    return (held & SuitBit(led)) != 0 ? SuitBit(led) : kEveryCard;
 }
 
 bool Beats(Card challenger, Card best) {
@@ -66,45 +91,23 @@ bool IsClient(const GameState& state) {
 }  // namespace
 
 int IsLegalCard(const GameState& state, Card card) {
-    if (card <= 0) return 0;
-    return IsLegalSuit(state, SuitsHeld(state.Hands[state.CurrentSeat]), SuitOf(card)) ? 1 : 0;
+    const SuitSet held = SuitsHeld(state.Hands[state.CurrentSeat]);
+    return static_cast<int>((LegalGroups(state, held) >> SlotGroup(card)) & 1U);
 }
-
-namespace {
-
-// A hand slot's group for LegalSlots: the four suits, then a card of no suit,
-// then an empty slot (no card or a gone one: never legal).
-constexpr std::size_t kNoSuitGroup = 4;
-constexpr std::size_t kEmptyGroup = 5;
-constexpr auto BuildSlotGroups() {
-    std::array<std::uint8_t, detail::kOtherNumber + 1> groups{};
-    for (std::size_t index = 0; index <= detail::kOtherNumber; ++index) {
-        const Suit suit = detail::kSuitTable[index];
-        groups[index] =
-            static_cast<std::uint8_t>(suit == Suit::None ? kNoSuitGroup : SuitSlot(suit));
-    }
-    groups[0] = kEmptyGroup;
-    return groups;
-}
-constexpr auto kSlotGroups = BuildSlotGroups();
-
-}  // namespace
 
 unsigned LegalSlots(const GameState& state) {
-    // One reading of the hand sorts its slots into groups; legality is then a
-    // question per suit, not per slot.
-    std::array<unsigned, kEmptyGroup + 1> slotsOf{};
+    // One reading of the hand finds each slot's group and the suits held.
     const HandArray& hand = state.Hands[state.CurrentSeat];
-    for (std::size_t slot = 0; slot < kHandSize; ++slot)
-        slotsOf[kSlotGroups[detail::TableIndex(std::max(hand[slot], kNoCard))]] |= 1U << slot;
-    SuitSet held = 0;
-    for (const Suit suit : {Suit::Spade, Suit::Diamond, Suit::Heart, Suit::Club})
-        held |= slotsOf[SuitSlot(suit)] != 0 ? SuitBit(suit) : 0U;
-
-    unsigned slots = 0;
-    for (const Suit suit : {Suit::Spade, Suit::Diamond, Suit::Heart, Suit::Club, Suit::None}) {
-        if (IsLegalSuit(state, held, suit)) slots |= slotsOf[SuitSlot(suit)];
+    std::array<unsigned, kHandSize> groups{};
+    unsigned present = 0;
+    for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+        groups[slot] = SlotGroup(hand[slot]);
+        present |= 1U << groups[slot];
     }
+    const unsigned legal = LegalGroups(state, present & kEverySuit);
+    unsigned slots = 0;
+    for (std::size_t slot = 0; slot < kHandSize; ++slot)
+        slots |= ((legal >> groups[slot]) & 1U) << slot;
     return slots;
 }
 
