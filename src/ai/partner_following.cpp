@@ -101,8 +101,10 @@ Card DiscardOrRuff(const GameState& state, Card chosen) {
     }
     const Suit led = LedSuit(state);
     if (holdBack || CountInHand(state, led) > 0) return chosen;
-    TraceDecision(
-        state, "Am out of lead suit " + std::string(SuitName(led)) + ", looking if I should trump");
+    if (TraceEnabled()) {
+        TraceDecision(state, "Am out of lead suit " + std::string(SuitName(led)) +
+                                 ", looking if I should trump");
+    }
     for (const Card card : state.Hands[state.CurrentSeat]) {
         if (IsRuffCandidate(state, card) && CardWouldWin(state, card) == 1) {
             TraceDecision(state, "Going to trump");
