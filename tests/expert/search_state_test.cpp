@@ -110,5 +110,22 @@ TEST(CardBits, EveryCardHasItsOwnBitAndComesBack) {
     EXPECT_GT(BitOf(kLowJoker), BitOf(26));  // above the ace of spades
 }
 
+// NthBit answers as counting the set's cards upwards one by one would, for
+// sets of every density and bits in every byte, the highest included.
+TEST(CardBits, NthBitCountsFromTheLowest) {
+    std::mt19937_64 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        CardSet cards = random();
+        for (int thin = round % 4; thin > 0; --thin) cards &= random();
+        if (round % 7 == 0) cards |= BitSet(63) | BitSet(0);
+        int index = 0;
+        for (int bit = 0; bit < 64; ++bit) {
+            if ((cards & BitSet(bit)) == 0) continue;
+            ASSERT_EQ(NthBit(cards, index), bit) << std::hex << cards << " index " << index;
+            ++index;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace trumbello::expert

@@ -81,10 +81,42 @@ constexpr int HighestBit(CardSet cards) {
     return 63 - std::countl_zero(cards);
 }
 
+namespace detail {
+inline constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+inline constexpr std::uint64_t kByteTops = 0x8080808080808080ULL;
+
+// The place of the `index`-th set bit of each byte value, at value + 256 * index.
+constexpr auto BuildNthInByte() {
+    std::array<std::uint8_t, 256 * 8> table{};
+    for (unsigned value = 0; value < 256; ++value) {
+        unsigned index = 0;
+        for (unsigned place = 0; place < 8; ++place) {
+            if ((value >> place) & 1U)
+                table[value + 256 * index++] = static_cast<std::uint8_t>(place);
+        }
+    }
+    return table;
+}
+inline constexpr auto kNthInByte = BuildNthInByte();
+}  // namespace detail
+
 // The `index`-th card of the set counted from the lowest (index < Count).
-inline int NthBit(CardSet cards, int index) {
-    for (; index > 0; --index) cards &= cards - 1;
-    return LowestBit(cards);
+// Without branches: the cards counted per byte, the byte holding the card
+// found by comparing every byte's running count with `index` at once, then
+// the card looked up within its byte.
+constexpr int NthBit(CardSet cards, int index) {
+    using detail::kEveryByte;
+    std::uint64_t counts = cards - ((cards >> 1) & 0x5555555555555555ULL);
+    counts = (counts & 0x3333333333333333ULL) + ((counts >> 2) & 0x3333333333333333ULL);
+    counts = (counts + (counts >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    const std::uint64_t upTo = counts * kEveryByte;  // byte i: cards in bytes 0..i
+    const auto wanted = static_cast<std::uint64_t>(index);
+    const std::uint64_t passed =
+        (((wanted * kEveryByte) | detail::kByteTops) - upTo) & detail::kByteTops;
+    const auto shift = static_cast<unsigned>((((passed >> 7) * kEveryByte) >> 56) * 8);
+    const std::uint64_t before = ((upTo << 8) >> shift) & 0xFF;
+    const std::uint64_t byte = (cards >> shift) & 0xFF;
+    return static_cast<int>(shift) + detail::kNthInByte[byte + 256 * (wanted - before)];
 }
 
 // Every card of a 13-card hand array (cleared and gone slots skipped).
