@@ -154,10 +154,13 @@ void FormMain::SetBidLabel(int seat, std::string_view text) {
 void FormMain::OpenBidPanel() {
     trick_->Lower();
     bidPanel_->Open();
+    if (MayTakeFocus()) bidPanel_->FocusDefault();
 }
 
 void FormMain::CloseBidPanel() {
+    const bool focused = bidPanel_->HasFocus();
     bidPanel_->Close();
+    if (focused) FocusTable();
 }
 
 void FormMain::ShowPassButton(std::string_view caption, bool focus) {
