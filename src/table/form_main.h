@@ -95,6 +95,9 @@ class FormMain : public QMainWindow, public TableView {
     TableShape* BidMarker(int position) const;
     QLabel* BidLine(int position) const;
     QLabel* SeatName(int position) const;
+    TableShape* SeatPlate(int position) const;
+    // The screen position whose plate is lit for the turn, 0 for none.
+    int TurnPlate() const;
     TableShape* ScoreBox(int box) const;
 
     // TableView

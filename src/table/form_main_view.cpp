@@ -56,6 +56,14 @@ QLabel* FormMain::SeatName(int position) const {
     return seats_->Name(position);
 }
 
+TableShape* FormMain::SeatPlate(int position) const {
+    return seats_->Plate(position);
+}
+
+int FormMain::TurnPlate() const {
+    return seats_->TurnMarked();
+}
+
 TableShape* FormMain::ScoreBox(int box) const {
     return scoreBoxes_->Score(box);
 }
