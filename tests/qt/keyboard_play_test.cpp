@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -290,6 +291,8 @@ TEST_F(KeyboardTable, ControlsAreNamedForScreenReaders) {
     for (int slot = 0; slot < 13; ++slot)
         EXPECT_EQ(window.HandImage(slot)->accessibleName(), "face-down card");
     EXPECT_EQ(window.SeatPlate(1)->accessibleName(), "South: tester, Bid:? Caught:0, to play");
+    EXPECT_EQ(window.ScoreBox(0)->accessibleName(), "Blue score: 0");
+    EXPECT_EQ(Control<QLineEdit>(window).accessibleName(), "Chat message");
     EXPECT_EQ(window.SeatPlate(3)->accessibleName(),
               QString::fromStdString("West: " + state.Seats[3].Name + ", Bid:? Caught:0"));
     BidByKeys('3');
