@@ -36,6 +36,10 @@ QString ChatArea::SelectedWho(bool selectFirst) const {
     return whoList_->currentItem()->text();
 }
 
+bool ChatArea::HasFocus() const {
+    return log_->hasFocus() || entry_->hasFocus() || whoList_->hasFocus();
+}
+
 bool ChatArea::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == whoList_->viewport() &&

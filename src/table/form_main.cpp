@@ -226,8 +226,13 @@ void FormMain::FocusTable() {
     if (!hand_->FocusHand()) table_->setFocus(Qt::OtherFocusReason);
 }
 
-// Keys the focused control leaves alone come here.
+// Keys the focused control leaves alone come here; those left by the chat
+// (an Enter in the who list, say) are not the game's.
 void FormMain::keyPressEvent(QKeyEvent* event) {
+    if (chat_->HasFocus()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
     const QString text = event->text();
     switch (event->key()) {
         case Qt::Key_Left:

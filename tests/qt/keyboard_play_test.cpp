@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -176,6 +177,27 @@ TEST_F(KeyboardTable, HintKeyRaisesACardThatEnterPlays) {
     const Card card = state.Hands[1][raised.front()];
     Key(Qt::Key_Return);
     EXPECT_EQ(state.TrickCards[1], card);
+}
+
+// A chat line being typed keeps the focus when the turn comes, and keys the
+// chat leaves alone (Enter in the who list) do not play a card.
+TEST_F(KeyboardTable, TheChatKeepsItsKeys) {
+    StartByKeys();
+    BidByKeys('3');
+    auto& entry = Control<QLineEdit>(window);
+    QTest::mouseClick(&entry, Qt::LeftButton);
+    entry.setFocus();
+    QTest::keyClicks(nullptr, "hi 4");
+    Settle();
+    ASSERT_TRUE(state.LocalTurn);
+    EXPECT_EQ(Focus(), &entry);
+    EXPECT_EQ(entry.text(), "hi 4");
+    auto& who = Control<QListWidget>(window);
+    who.setFocus();
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(state.LocalTurn) << "no card was played";
+    for (int slot = 0; slot < 13; ++slot) EXPECT_EQ(window.Tag(slot), Tag::InHand);
 }
 
 // Cards the rules refuse stay in the hand and the status line says why,
