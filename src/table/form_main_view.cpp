@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "engine/game_state.h"
@@ -324,6 +325,7 @@ void FormMain::NewGameReset() {
 }
 
 void FormMain::ResetTableView() {
+    statusBar()->clearMessage();
     trick_->HideAll();
     std::array<QColor, 5> teamColours{};
     for (int p = 1; p <= 4; ++p) teamColours[static_cast<std::size_t>(p)] = SeatColour(p, true);

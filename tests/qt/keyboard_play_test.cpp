@@ -162,6 +162,22 @@ TEST_F(KeyboardTable, BidsAndPlaysAWholeHandWithKeysOnly) {
     EXPECT_TRUE(tricks == 13 || state.Stage == -1) << "the hand was scored";
 }
 
+// Digits typed in quick succession choose 10 to 13; one that makes no bid
+// with the digit before starts again.
+TEST_F(KeyboardTable, TwoDigitsChooseATwoDigitBid) {
+    StartByKeys();
+    Key(Qt::Key_Return);  // Show Cards
+    const auto& list = Control<QComboBox>(window);
+    Key('1');
+    EXPECT_EQ(list.currentText(), "1");
+    Key('3');
+    EXPECT_EQ(list.currentText(), "13");
+    Key('4');
+    EXPECT_EQ(list.currentText(), "4");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(state.Tally[1].Bid, "4");
+}
+
 // H still asks for a hint with the hand focused, and Enter plays the card it raised.
 TEST_F(KeyboardTable, HintKeyRaisesACardThatEnterPlays) {
     StartByKeys();
