@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "engine/bid_options.h"
 #include "engine/game_state.h"
@@ -12,6 +13,12 @@
 #include "ui/twips.h"
 
 namespace trumbello {
+namespace {
+
+// Two digits typed within this time choose a two-digit bid.
+constexpr int kDigitPauseMilliseconds = 1000;
+
+}  // namespace
 
 BidPanel::BidPanel(QWidget* table) : QObject(table) {
     using namespace layout;
@@ -20,6 +27,7 @@ BidPanel::BidPanel(QWidget* table) : QObject(table) {
     shape_->SetBorder(QColor(192, 192, 192), 5);
     list_ = new QComboBox(table);
     list_->setGeometry(TwipsRect(kBidList.left, kBidList.top, kBidListWidth, kButtonHeight));
+    list_->setAccessibleName("Number of tricks to bid");
     const std::array<const char*, 7> captions{"&Bid",    "Blind Nil", "Blind Moon", "Blind 6",
                                               "Blind 5", "NIL",       "TEN for 200"};
     for (std::size_t i = 0; i < captions.size(); ++i) {
@@ -55,13 +63,50 @@ void BidPanel::Open() {
 
 void BidPanel::ShowCards() {
     const BidOptions options = BidOptionsOfTurn(State());
+    const bool focused = showCards_->hasFocus();
     showCards_->setEnabled(false);
     showCards_->hide();
     list_->setEnabled(true);
     for (std::size_t i = 0; i < kBidButtons; ++i) buttons_[i]->setEnabled(options.FaceUp[i]);
     for (const int i : {1, 2, 3, 4}) Button(i)->hide();
     shape_->resize(shape_->width(), Px(layout::kBidShapeShownHeight));
+    if (focused) FocusDefault();
     emit cardsShown();
+}
+
+bool BidPanel::HasFocus() const {
+    if (showCards_->hasFocus() || list_->hasFocus()) return true;
+    return std::any_of(buttons_.begin(), buttons_.end(),
+                       [](const QPushButton* button) { return button->hasFocus(); });
+}
+
+void BidPanel::FocusDefault() {
+    if (!Shown()) return;
+    QPushButton* target = showCards_->isEnabled() ? showCards_ : Button(0);
+    if (target->isEnabled()) target->setFocus(Qt::OtherFocusReason);
+}
+
+void BidPanel::PressDefault() {
+    if (!Shown()) return;
+    for (QPushButton* button : buttons_) {
+        if (button->hasFocus() && button->isEnabled() && button->isVisible()) {
+            button->click();
+            return;
+        }
+    }
+    QPushButton* target = showCards_->isEnabled() ? showCards_ : Button(0);
+    if (target->isEnabled()) target->click();
+}
+
+void BidPanel::TypeDigit(int digit) {
+    if (!Shown() || !list_->isEnabled()) return;
+    const QString alone = QString::number(digit);
+    const bool quick = sinceDigit_.isValid() && sinceDigit_.elapsed() < kDigitPauseMilliseconds;
+    sinceDigit_.start();
+    const int both = quick ? list_->findText(typed_ + alone) : -1;
+    typed_ = both >= 0 ? typed_ + alone : alone;
+    const int entry = both >= 0 ? both : list_->findText(alone);
+    if (entry >= 0) list_->setCurrentIndex(entry);
 }
 
 void BidPanel::Suggest(const std::string& bid) {

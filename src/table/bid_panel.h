@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -30,6 +31,14 @@ class BidPanel : public QObject {
     void Open();
     void Close();
     bool Shown() const;
+    // Whether one of the panel's controls has the keyboard focus.
+    bool HasFocus() const;
+    // The focus goes to the button Enter presses: "Show Cards", else "&Bid".
+    void FocusDefault();
+    // Enter: presses the panel's button that has the focus, else the default one.
+    void PressDefault();
+    // A number key: selects the numeric bid typed, two digits when typed in quick succession.
+    void TypeDigit(int digit);
     // Selects `bid` for the player to press: its list entry with "&Bid"
     // focused, or its own button; the cards are shown first.
     void Suggest(const std::string& bid);
@@ -51,6 +60,8 @@ class BidPanel : public QObject {
     QComboBox* list_;
     std::array<QPushButton*, 7> buttons_{};
     QPushButton* showCards_;
+    QString typed_;
+    QElapsedTimer sinceDigit_;
 };
 
 }  // namespace trumbello

@@ -7,16 +7,25 @@ namespace trumbello {
 class CardPictures;
 
 // One card place of the local hand, or a trick holder: shows a picture and
-// reports clicks and double-clicks.
+// reports clicks and double-clicks. It is named for screen readers by the
+// card it shows; with the keyboard focus it is outlined, so the card the keys
+// act on is always in view.
 class CardImage : public QLabel {
     Q_OBJECT
   public:
-    explicit CardImage(QWidget* parent) : QLabel(parent) {}
+    explicit CardImage(QWidget* parent);
 
     int Picture() const { return picture_; }
     void SetPicture(int picture, const QPixmap& pixmap);
     // Shows picture `picture` of the table's pictures at this image's size; 0 shows nothing.
     void ShowFrom(CardPictures& pictures, int picture);
+    // Words added to the card's name for screen readers ("raised"); empty for none.
+    void SetNote(const QString& note);
+    // A word written across the foot of the card and added to its name ("led", "won").
+    void SetBadge(const QString& badge);
+    QString Badge() const { return badge_; }
+    // The colour of the outline drawn around the card while it has the focus.
+    static QColor OutlineColour();
 
   signals:
     void clicked();
@@ -25,9 +34,16 @@ class CardImage : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    void Rename();
+
     int picture_ = 0;
+    QString note_;
+    QString badge_;
 };
 
 }  // namespace trumbello

@@ -16,6 +16,9 @@ ChatArea::ChatArea(QWidget* table)
       log_(new ChatLog(table)),
       entry_(new ChatEntry(table)),
       whoList_(new QListWidget(table)) {
+    log_->setAccessibleName("Table chat");
+    entry_->setAccessibleName("Chat message");
+    whoList_->setAccessibleName("People at the table");
     connect(entry_, &ChatEntry::LineEntered, this, &ChatArea::lineEntered);
     whoList_->setSortingEnabled(true);
     whoList_->viewport()->installEventFilter(this);
@@ -31,6 +34,10 @@ QString ChatArea::SelectedWho(bool selectFirst) const {
         whoList_->setCurrentRow(0);
     }
     return whoList_->currentItem()->text();
+}
+
+bool ChatArea::HasFocus() const {
+    return log_->hasFocus() || entry_->hasFocus() || whoList_->hasFocus();
 }
 
 bool ChatArea::eventFilter(QObject* watched, QEvent* event) {

@@ -27,6 +27,8 @@ class ChatArea : public QObject {
     // The who-list entry selected; with `selectFirst` the first entry is
     // selected when none is. Empty when there is none.
     QString SelectedWho(bool selectFirst) const;
+    // Whether the log, the entry or the who list has the keyboard focus.
+    bool HasFocus() const;
 
   signals:
     void lineEntered(const QString& text);

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStatusBar>
 
 #include "engine/game_state.h"
 #include "extras/about_box.h"
@@ -16,6 +19,7 @@
 #include "table/connection_indicator.h"
 #include "table/notice_window.h"
 #include "table/pass_panel.h"
+#include "table/play_feedback.h"
 #include "table/player_kinds.h"
 #include "table/score_boxes.h"
 #include "table/score_windows.h"
@@ -26,6 +30,7 @@
 #include "table/table_layout.h"
 #include "table/table_menus.h"
 #include "table/trick_area.h"
+#include "ui/qt_text.h"
 #include "ui/twips.h"
 
 namespace trumbello {
@@ -37,8 +42,11 @@ FormMain::FormMain(CardPictures& pictures, SoundPlayer& sounds)
     menus_ = new TableMenus(menuBar());
     ConnectParts();
     ConnectMenus();
+    statusBar()->setAccessibleName("Status line");
+    statusBar()->setSizeGripEnabled(false);
     setFixedWidth(Px(layout::kWindowWidth));
-    setMinimumHeight(Px(layout::kMinClientHeight) + menuBar()->sizeHint().height());
+    setMinimumHeight(Px(layout::kMinClientHeight) + menuBar()->sizeHint().height() +
+                     statusBar()->sizeHint().height());
     resize(width(), minimumHeight());
     move(1, 1);
     help_ = new HelpViewer(this);
@@ -69,11 +77,10 @@ void FormMain::BuildTable() {
 }
 
 void FormMain::ConnectParts() {
-    connect(hand_, &HandRow::cardChosen, this, &FormMain::cardChosen);
+    connect(hand_, &HandRow::cardChosen, this, &FormMain::ChooseCard);
     connect(bidPanel_, &BidPanel::bidChosen, this, &FormMain::bidChosen);
     connect(bidPanel_, &BidPanel::cardsShown, this, &FormMain::SetHandFaceUp);
-    connect(passPanel_, &PassPanel::pressed, this,
-            [this] { emit passPressed(hand_->SelectedSlots()); });
+    connect(passPanel_, &PassPanel::pressed, this, &FormMain::PressPass);
     connect(buttons_, &ButtonRow::startPressed, this, &FormMain::startRequested);
     connect(buttons_, &ButtonRow::playPressed, hand_, &HandRow::PlaySelected);
     connect(buttons_, &ButtonRow::autoPlayPressed, this, &FormMain::autoPlayPressed);
@@ -168,6 +175,102 @@ QString FormMain::SelectedWho(bool selectFirst) const {
 
 void FormMain::ClearChatEntry() {
     chat_->ClearEntry();
+}
+
+QString FormMain::StatusText() const {
+    return statusBar()->currentMessage();
+}
+
+void FormMain::ShowStatus(const QString& text) {
+    statusBar()->showMessage(text);
+}
+
+// A refused card stays where it is and the status line says why.
+void FormMain::ChooseCard(int slot) {
+    const std::string refusal = CardRefusal(State(), slot);
+    if (!refusal.empty()) {
+        ShowStatus(QText(refusal));
+        return;
+    }
+    statusBar()->clearMessage();
+    emit cardChosen(slot);
+}
+
+void FormMain::PressPass() {
+    const QList<int> chosen = hand_->SelectedSlots();
+    const std::string refusal = PassRefusal(State(), static_cast<int>(chosen.size()));
+    if (!refusal.empty()) {
+        ShowStatus(QText(refusal));
+        return;
+    }
+    statusBar()->clearMessage();
+    emit passPressed(chosen);
+}
+
+void FormMain::ShowTurn() {
+    const int seat = TurnSeat(State());
+    seats_->MarkTurn(seat > 0 ? Position(seat) : 0);
+    const bool mine = seat > 0 && seat == State().MySeat;
+    const bool handTurn =
+        mine && ((State().LocalTurn && State().Stage >= 0) || passPanel_->Shown());
+    if (handTurn && !handTurn_ && MayTakeFocus()) FocusTable();
+    handTurn_ = handTurn;
+}
+
+bool FormMain::MayTakeFocus() const {
+    const auto* line = qobject_cast<const QLineEdit*>(focusWidget());
+    return line == nullptr || line->text().isEmpty();
+}
+
+void FormMain::FocusTable() {
+    if (!hand_->FocusHand()) table_->setFocus(Qt::OtherFocusReason);
+}
+
+// Keys the focused control leaves alone come here; those left by the chat
+// (an Enter in the who list, say) are not the game's.
+void FormMain::keyPressEvent(QKeyEvent* event) {
+    if (chat_->HasFocus()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    const QString text = event->text();
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            hand_->MoveHighlight(event->key() == Qt::Key_Left ? -1 : 1);
+            return;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            hand_->HighlightEnd(event->key() == Qt::Key_End);
+            return;
+        case Qt::Key_Space:
+            hand_->ToggleHighlighted();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            PressEnter();
+            return;
+        default:
+            break;
+    }
+    if (text.size() == 1 && text[0].isDigit() && bidPanel_->Shown()) {
+        bidPanel_->TypeDigit(text[0].digitValue());
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void FormMain::PressEnter() {
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button != nullptr && button->isVisible() && button->isEnabled()) {
+        button->click();
+    } else if (bidPanel_->Shown()) {
+        bidPanel_->PressDefault();
+    } else if (passPanel_->Shown()) {
+        passPanel_->Press();
+    } else {
+        hand_->PlayHighlighted();
+    }
 }
 
 void FormMain::SetNetworkMenus(bool hosting, bool client) {

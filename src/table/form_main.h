@@ -40,6 +40,13 @@ struct GameState;
 // mapping seats to screen positions, and reports the player's inputs as
 // signals; the game itself runs elsewhere. Closing it closes every window of
 // the program.
+//
+// It is played from the keyboard as well: Left and Right (Home, End) move the
+// highlight over the hand, Space raises or lowers the highlighted card, Enter
+// plays it, or presses the pass button or the bid panel's default button (a
+// focused button: that one), and the number keys choose a numeric bid. A
+// refused card or pass is explained on the status line at the foot of the
+// window, and the plate of the seat whose turn it is is lit.
 class FormMain : public QMainWindow, public TableView {
     Q_OBJECT
   public:
@@ -69,6 +76,15 @@ class FormMain : public QMainWindow, public TableView {
     // Notices and hand reports close by themselves after `milliseconds` (0: they wait for OK).
     void SetAutoDismiss(int milliseconds) { autoDismiss_ = milliseconds; }
     CardTag Tag(int slot) const { return hand_->TagOf(slot); }
+    // The hand slot the keys act on, -1 when no card can be chosen.
+    int HighlightedSlot() const { return hand_->Highlighted(); }
+    // The status line's message, and a new one.
+    QString StatusText() const;
+    void ShowStatus(const QString& text);
+    // Lights the plate of the seat whose turn it is; when the turn to play or
+    // to pass comes to the local player the hand takes the keyboard focus,
+    // unless a chat line is being typed.
+    void ShowTurn();
     // The who-list entry selected (see ChatArea::SelectedWho).
     QString SelectedWho(bool selectFirst) const;
     void ClearChatEntry();
@@ -79,6 +95,9 @@ class FormMain : public QMainWindow, public TableView {
     TableShape* BidMarker(int position) const;
     QLabel* BidLine(int position) const;
     QLabel* SeatName(int position) const;
+    TableShape* SeatPlate(int position) const;
+    // The screen position whose plate is lit for the turn, 0 for none.
+    int TurnPlate() const;
     TableShape* ScoreBox(int box) const;
 
     // TableView
@@ -158,6 +177,7 @@ class FormMain : public QMainWindow, public TableView {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -167,6 +187,13 @@ class FormMain : public QMainWindow, public TableView {
     void SetTableColour(const QColor& colour);
     int Position(int seat) const;
     int ScoreBoxOf(int seat) const;
+    void ChooseCard(int slot);
+    void PressPass();
+    void PressEnter();
+    // Whether the window may move the keyboard focus: not while a chat line is typed.
+    bool MayTakeFocus() const;
+    // The focus goes to the hand, or to the table while no card can be chosen.
+    void FocusTable();
 
     CardPictures& pictures_;
     SoundPlayer& sounds_;
@@ -174,6 +201,7 @@ class FormMain : public QMainWindow, public TableView {
     const GameState* state_ = nullptr;
     Animation animation_ = Animation::Regular;
     int autoDismiss_ = 0;
+    bool handTurn_ = false;
 
     QWidget* table_ = nullptr;
     ScoreBoxes* scoreBoxes_ = nullptr;

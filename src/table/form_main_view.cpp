@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "engine/game_state.h"
@@ -54,6 +55,14 @@ QLabel* FormMain::BidLine(int position) const {
 
 QLabel* FormMain::SeatName(int position) const {
     return seats_->Name(position);
+}
+
+TableShape* FormMain::SeatPlate(int position) const {
+    return seats_->Plate(position);
+}
+
+int FormMain::TurnPlate() const {
+    return seats_->TurnMarked();
 }
 
 TableShape* FormMain::ScoreBox(int box) const {
@@ -154,10 +163,13 @@ void FormMain::SetBidLabel(int seat, std::string_view text) {
 void FormMain::OpenBidPanel() {
     trick_->Lower();
     bidPanel_->Open();
+    if (MayTakeFocus()) bidPanel_->FocusDefault();
 }
 
 void FormMain::CloseBidPanel() {
+    const bool focused = bidPanel_->HasFocus();
     bidPanel_->Close();
+    if (focused) FocusTable();
 }
 
 void FormMain::ShowPassButton(std::string_view caption, bool focus) {
@@ -313,6 +325,7 @@ void FormMain::NewGameReset() {
 }
 
 void FormMain::ResetTableView() {
+    statusBar()->clearMessage();
     trick_->HideAll();
     std::array<QColor, 5> teamColours{};
     for (int p = 1; p <= 4; ++p) teamColours[static_cast<std::size_t>(p)] = SeatColour(p, true);

@@ -66,6 +66,8 @@ void HandRow::Show() {
             image->show();
         }
     }
+    NameCards();
+    Highlight(highlight_, false);
 }
 
 void HandRow::ShowWatched(const std::array<Card, kHandSize>& cards) {
@@ -110,9 +112,14 @@ void HandRow::Clear() {
     for (CardImage* card : images_) card->hide();
 }
 
+// A card raised for the player to see (a hint, a received card) counts as chosen.
 void HandRow::Raise(int slot) {
+    Tag& tag = tags_[static_cast<std::size_t>(slot)];
+    if (tag == Tag::InHand) tag = Tag::Selected;
     CardImage* card = Image(slot);
     card->move(card->x(), Px(layout::kRaisedTop));
+    NameCards();
+    Highlight(slot, HasFocus());
 }
 
 void HandRow::LowerAll() {
@@ -122,6 +129,7 @@ void HandRow::LowerAll() {
         CardImage* card = Image(slot);
         card->move(card->x(), Px(layout::kHandTop));
     }
+    NameCards();
 }
 
 void HandRow::ShowBackInPlace(int slot) {
@@ -131,12 +139,14 @@ void HandRow::ShowBackInPlace(int slot) {
 // One card is selected to play; while passing, up to the pass count.
 void HandRow::Click(int slot) {
     if (!inProgress_ || State().ReceivedShown) return;
+    Highlight(slot, false);
     Tag& tag = tags_[static_cast<std::size_t>(slot)];
     const auto selected = std::count(tags_.begin(), tags_.end(), Tag::Selected);
     if (tag == Tag::Selected) {
         tag = Tag::InHand;
         Place(slot, layout::kHandTop);
         Shift(false);
+        NameCards();
         return;
     }
     if (passing_) {
@@ -146,12 +156,13 @@ void HandRow::Click(int slot) {
         Shift(false);
         if (tag != Tag::InHand) return;
     }
-    tag = Tag::Selected;
     Raise(slot);
 }
 
+// The card is played whether the click before the double-click raised or lowered it.
 void HandRow::DoubleClick(int slot) {
-    if (TagOf(slot) != Tag::Selected) return;
+    const Tag tag = TagOf(slot);
+    if (!inProgress_ || passing_ || (tag != Tag::Selected && tag != Tag::InHand)) return;
     emit cardChosen(slot);
 }
 
@@ -184,12 +195,83 @@ void HandRow::Shift(bool advance) {
 
 void HandRow::Fly(int slot, QPoint target, AnimationSpeed speed) {
     CardImage* image = Image(slot);
+    const bool focused = image->hasFocus();
+    const int next = Next(slot, 1) >= 0 ? Next(slot, 1) : Next(slot, -1);
+    if (next >= 0) Highlight(next, focused);
     if (speed != AnimationSpeed::Off) image->raise();
     MoveCard(image, target, speed, kFlightStep);
     image->hide();
     tags_[static_cast<std::size_t>(slot)] = Tag::Flying;
     Place(slot, layout::kHandTop);
     Shift(true);
+}
+
+bool HandRow::Choosable(int slot) const {
+    if (slot < 0 || slot >= 13) return false;
+    const Tag tag = TagOf(slot);
+    const CardImage* image = Image(slot);
+    return (tag == Tag::InHand || tag == Tag::Selected) && !image->isHidden() && image->isEnabled();
+}
+
+int HandRow::Next(int slot, int step) const {
+    for (int next = slot + step; next >= 0 && next < 13; next += step) {
+        if (Choosable(next)) return next;
+    }
+    return -1;
+}
+
+int HandRow::Highlighted() const {
+    return Choosable(highlight_) ? highlight_ : -1;
+}
+
+bool HandRow::HasFocus() const {
+    return std::any_of(images_.begin(), images_.end(), [](CardImage* c) { return c->hasFocus(); });
+}
+
+bool HandRow::Highlight(int slot, bool focus) {
+    if (!Choosable(slot)) {
+        const int right = Next(slot, 1);
+        slot = right >= 0 ? right : Next(slot, -1);
+    }
+    if (slot < 0) return false;
+    highlight_ = slot;
+    for (int other = 0; other < 13; ++other) {
+        Image(other)->setFocusPolicy(other == slot ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    if (focus) Image(slot)->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool HandRow::FocusHand() {
+    return Highlight(highlight_, true);
+}
+
+void HandRow::MoveHighlight(int step) {
+    if (!HasFocus() || !Choosable(highlight_)) {
+        FocusHand();
+        return;
+    }
+    const int next = Next(highlight_, step);
+    Highlight(next >= 0 ? next : highlight_, true);
+}
+
+void HandRow::HighlightEnd(bool last) {
+    const int end = last ? Next(13, -1) : Next(-1, 1);
+    if (end >= 0) Highlight(end, true);
+}
+
+void HandRow::ToggleHighlighted() {
+    if (Choosable(highlight_)) Click(highlight_);
+}
+
+void HandRow::PlayHighlighted() {
+    if (Choosable(highlight_)) DoubleClick(highlight_);
+}
+
+void HandRow::NameCards() {
+    for (int slot = 0; slot < 13; ++slot) {
+        Image(slot)->SetNote(TagOf(slot) == Tag::Selected ? "raised" : QString());
+    }
 }
 
 }  // namespace trumbello

@@ -20,6 +20,11 @@ struct GameState;
 // hand slot i of the own seat. It keeps each card's state (its tag), turns
 // clicks into selection and double-clicks into a chosen card, closes the hand
 // up after a card is played and flies the played card to the trick.
+//
+// For the keyboard one card of the hand is highlighted: it is the one the
+// hand gives the focus to (and outlined while it has it). The highlight moves
+// over the cards that can be chosen and passes to a neighbour when its card
+// leaves the hand.
 class HandRow : public QObject {
     Q_OBJECT
   public:
@@ -60,6 +65,21 @@ class HandRow : public QObject {
     // The "Play" button: the first selected card is chosen as by a double-click.
     void PlaySelected();
 
+    // The highlighted slot, or -1 while no card can be chosen.
+    int Highlighted() const;
+    // Whether one of the cards has the keyboard focus.
+    bool HasFocus() const;
+    // Gives the focus to the highlighted card; false if no card can be chosen.
+    bool FocusHand();
+    // Moves the highlight `step` cards to the right (left when negative), or
+    // to the first or last card, and gives it the focus.
+    void MoveHighlight(int step);
+    void HighlightEnd(bool last);
+    // Space: the highlighted card is raised or lowered as by a click.
+    void ToggleHighlighted();
+    // Enter: the highlighted card is chosen as by a double-click.
+    void PlayHighlighted();
+
   signals:
     void cardChosen(int slot);
 
@@ -70,6 +90,13 @@ class HandRow : public QObject {
     void Place(int slot, int top);
     void Shift(bool advance);
     void ShowPicture(int slot, int picture);
+    bool Choosable(int slot) const;
+    // The choosable card nearest to `slot` in the direction `step`; -1 if none.
+    int Next(int slot, int step) const;
+    // Moves the highlight to `slot` (or the nearest choosable card), giving it
+    // the focus when `focus` is set; the other cards take the focus only by a click.
+    bool Highlight(int slot, bool focus);
+    void NameCards();
 
     CardPictures& pictures_;
     const GameState* state_ = nullptr;
@@ -80,6 +107,7 @@ class HandRow : public QObject {
     bool passing_ = false;
     bool shiftingDisabled_ = false;
     int shiftOrigin_;
+    int highlight_ = 0;
 };
 
 }  // namespace trumbello

@@ -28,6 +28,14 @@ void PassPanel::Show(const QString& caption, bool focus) {
     if (focus) button_->setFocus();
 }
 
+bool PassPanel::Shown() const {
+    return !button_->isHidden();
+}
+
+void PassPanel::Press() {
+    if (Shown() && button_->isEnabled()) button_->click();
+}
+
 void PassPanel::Hide(const QString& caption) {
     button_->setText(caption);
     button_->hide();

@@ -19,6 +19,9 @@ class PassPanel : public QObject {
 
     void Show(const QString& caption, bool focus);
     void Hide(const QString& caption);
+    bool Shown() const;
+    // Enter: the button is pressed as by a click.
+    void Press();
 
   signals:
     void pressed();

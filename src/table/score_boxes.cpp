@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <array>
 
 #include "table/table_colours.h"
 #include "table/table_layout.h"
@@ -11,8 +12,21 @@
 namespace trumbello {
 namespace {
 
+// The boxes' colours, as a screen reader names them.
+constexpr std::array<const char*, 4> kColourNames{"Blue", "Red", "Purple", "Green"};
+
 void SetBoxText(TableShape* box, const QString& text) {
     box->SetText(text, QFont("Sans", 9), Qt::white);
+}
+
+void SetScoreText(TableShape* box, std::size_t colour, const QString& text) {
+    SetBoxText(box, text);
+    box->setAccessibleName(QString("%1 score: %2").arg(kColourNames[colour], text));
+}
+
+void SetBagText(TableShape* box, std::size_t colour, const QString& text) {
+    SetBoxText(box, text);
+    box->setAccessibleName(QString("%1: %2").arg(kColourNames[colour], text));
 }
 
 }  // namespace
@@ -33,11 +47,11 @@ ScoreBoxes::ScoreBoxes(QWidget* table) : QObject(table) {
 }
 
 void ScoreBoxes::SetScore(int box, int score) {
-    SetBoxText(Score(box), QString::number(score));
+    SetScoreText(Score(box), static_cast<std::size_t>(box), QString::number(score));
 }
 
 void ScoreBoxes::SetBags(int box, int bags) {
-    SetBoxText(Bags(box), QString("%1 Bags").arg(bags));
+    SetBagText(Bags(box), static_cast<std::size_t>(box), QString("%1 Bags").arg(bags));
 }
 
 // Without partners and without bags, purple and green move left into the bag column.
@@ -49,15 +63,15 @@ void ScoreBoxes::Prepare(bool partners, bool sandbagging) {
         scores_[i]->setVisible(used);
         bags_[i]->setVisible(used && sandbagging);
         if (i >= 2) scores_[i]->move(TwipsPoint(purpleLeft, kScoreBoxes[i].top));
-        SetBoxText(scores_[i], "0");
-        SetBoxText(bags_[i], "0 Bags");
+        SetScoreText(scores_[i], i, "0");
+        SetBagText(bags_[i], i, "0 Bags");
     }
 }
 
 void ScoreBoxes::Reset() {
     for (std::size_t i = 0; i < 4; ++i) {
         scores_[i]->setVisible(i < 2);
-        SetBoxText(scores_[i], "");
+        SetScoreText(scores_[i], i, "");
         bags_[i]->hide();
     }
 }

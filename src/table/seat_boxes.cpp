@@ -13,6 +13,11 @@ namespace {
 
 // Texts keep this far from the plate's edges.
 constexpr int kPlateMargin = 60;
+constexpr int kLitBorderWidth = 4;
+constexpr int kLitLighter = 150;
+
+// The sides of the table, by screen position: the local player sits at the bottom.
+constexpr std::array<const char*, 5> kSides{"", "South", "North", "West", "East"};
 
 // Whether the kind icon of `position` stands in the way of a line from
 // `left`, `top` to `height` down: right of the line's start, level with it.
@@ -70,16 +75,50 @@ void SeatBoxes::Build(int p, QWidget* table) {
 }
 
 void SeatBoxes::SetPlateColour(int position, const QColor& colour) {
-    Plate(position)->SetFill(colour);
+    colours_[static_cast<std::size_t>(position)] = colour;
+    Light(position);
 }
 
 void SeatBoxes::ShowName(int position, const QString& name) {
     Name(position)->SetText(name);
     Name(position)->show();
+    NamePlate(position);
 }
 
 void SeatBoxes::SetBidLine(int position, const QString& text) {
     BidLine(position)->SetText(text);
+    NamePlate(position);
+}
+
+void SeatBoxes::MarkTurn(int position) {
+    const int before = turn_;
+    turn_ = position;
+    for (const int p : {before, position}) {
+        if (p >= 1 && p <= 4) Light(p);
+    }
+}
+
+void SeatBoxes::Light(int position) {
+    const QColor colour = colours_[static_cast<std::size_t>(position)];
+    TableShape* plate = Plate(position);
+    if (position == turn_) {
+        plate->SetFill(colour.lighter(kLitLighter));
+        plate->SetBorder(QColor(255, 200, 0), kLitBorderWidth);
+    } else {
+        plate->SetFill(colour);
+        plate->SetBorder(Qt::gray, 1);
+    }
+    NamePlate(position);
+}
+
+// "West: Ann, Bid:4 Caught:1, to play"; only the side before a game.
+void SeatBoxes::NamePlate(int position) {
+    QStringList words;
+    if (!Name(position)->isHidden()) words.append(Name(position)->text());
+    if (!BidLine(position)->isHidden()) words.append(BidLine(position)->text());
+    if (position == turn_) words.append("to play");
+    const QString side = kSides[static_cast<std::size_t>(position)];
+    Plate(position)->setAccessibleName(words.isEmpty() ? side : side + ": " + words.join(", "));
 }
 
 void SeatBoxes::SetAllBidLines(const QString& text) {
@@ -90,10 +129,12 @@ void SeatBoxes::ShowForGame() {
     for (int p = 1; p <= 4; ++p) {
         Name(p)->show();
         BidLine(p)->show();
+        NamePlate(p);
     }
 }
 
 void SeatBoxes::Reset(const std::array<QColor, 5>& plateColours) {
+    turn_ = 0;
     for (int p = 1; p <= 4; ++p) {
         Name(p)->hide();
         BidLine(p)->hide();
@@ -109,6 +150,7 @@ void SeatBoxes::ShowBidMarker(int position, const QString& bid, int fontSize, co
     TableShape* marker = BidMarker(position);
     marker->SetFill(fill);
     marker->SetText(bid, font, Qt::white);
+    marker->setAccessibleName(QString(kSides[static_cast<std::size_t>(position)]) + " bids " + bid);
     marker->show();
     marker->raise();
     markersShown_ = true;

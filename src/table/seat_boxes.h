@@ -14,7 +14,9 @@ class TableShape;
 
 // The four seats' boxes around the table, by screen position: the name
 // plate in the seat's colour, the player's name, the "Bid:" / "Caught:" line
-// and the bid marker disc. Every text fits inside its plate.
+// and the bid marker disc. Every text fits inside its plate. The plate of the
+// seat whose turn it is is lit. Each plate is named for screen readers by its
+// side of the table, the player, the bid line and whether it is that seat's turn.
 class SeatBoxes : public QObject {
     Q_OBJECT
   public:
@@ -38,18 +40,26 @@ class SeatBoxes : public QObject {
     // Before any table: the names and bid lines are hidden, the plates in team colours.
     void Reset(const std::array<QColor, 5>& plateColours);
 
+    // Lights the plate at `position` and puts the others out; 0 lights none.
+    void MarkTurn(int position);
+    int TurnMarked() const { return turn_; }
+
     void ShowBidMarker(int position, const QString& bid, int fontSize, const QColor& fill);
     void HideBidMarkers();
     bool MarkersShown() const { return markersShown_; }
 
   private:
     void Build(int position, QWidget* table);
+    void Light(int position);
+    void NamePlate(int position);
 
     std::array<TableShape*, 5> plates_{};
     std::array<FittingLabel*, 5> names_{};
     std::array<FittingLabel*, 5> bidLines_{};
     std::array<TableShape*, 5> markers_{};
+    std::array<QColor, 5> colours_{};
     bool markersShown_ = false;
+    int turn_ = 0;
 };
 
 }  // namespace trumbello

@@ -226,10 +226,12 @@ void TableSession::RunDriver() {
         ScheduleDriver();
         return;
     }
+    window_.ShowTurn();
     if (thinking_ || ThinkFirst()) return;  // the finished thought runs the driver
     running_ = true;
     const bool more = DriverPass(table_);
     running_ = false;
+    window_.ShowTurn();
     ScheduleSeatOffers();
     if (more) {
         ScheduleDriver();

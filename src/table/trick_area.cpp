@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/game_state.h"
+#include "engine/trick_play.h"
 #include "table/card_image.h"
 #include "table/seat_view.h"
 #include "table/table_controls.h"
@@ -14,6 +15,8 @@ namespace trumbello {
 namespace {
 
 constexpr int kSweepStep = 500;
+constexpr std::array<const char*, 5> kPlaces{"", "Your card", "North's card", "West's card",
+                                             "East's card"};
 
 }  // namespace
 
@@ -24,6 +27,7 @@ TrickArea::TrickArea(CardPictures& pictures, QWidget* table) : QObject(table), p
         holder->setGeometry(
             TwipsRect(kHolders[p].left, kHolders[p].top, kHolderWidth, kHolderHeight));
         holder->setAttribute(Qt::WA_TransparentForMouseEvents);
+        holder->setAccessibleDescription(kPlaces[static_cast<std::size_t>(p)]);
         holders_[static_cast<std::size_t>(p)] = holder;
     }
     lastTrickButton_ = TableButton("Last Trick", kLastTrickButton, kSideButtonWidth, table);
@@ -86,8 +90,35 @@ void TrickArea::Collect(int winnerPosition) {
 
 void TrickArea::EnableLastTrick(bool enabled) {
     lastTrickButton_->setEnabled(enabled);
+    MarkLastTrick(false);
     if (!enabled) lastTrickButton_->setText("Last Trick");
-    if (enabled) lastTrick_ = State().LastTrick;
+    if (enabled) KeepLastTrick();
+}
+
+// While the finished trick still lies on the table its leader and winner are
+// known; a trick that arrives afterwards (a client's trick result) keeps the
+// marks taken for the same cards, or knows only its winner, who leads next.
+void TrickArea::KeepLastTrick() {
+    const GameState& state = State();
+    if (state.TrickCards == state.LastTrick) {
+        lastLeader_ = state.TrickLeader;
+        lastWinner_ = TrickWinnerSoFar(state);
+    } else if (lastTrick_ != state.LastTrick) {
+        lastLeader_ = 0;
+        lastWinner_ = state.TrickLeader;
+    }
+    lastTrick_ = state.LastTrick;
+}
+
+void TrickArea::MarkLastTrick(bool shown) {
+    for (int p = 1; p <= 4; ++p) Holder(p)->SetBadge({});
+    if (!shown) return;
+    for (int seat = 1; seat <= 4; ++seat) {
+        QStringList marks;
+        if (seat == lastLeader_) marks.append("led");
+        if (seat == lastWinner_) marks.append("won");
+        Holder(Position(seat))->SetBadge(marks.join(", "));
+    }
 }
 
 void TrickArea::ToggleLastTrick() {
@@ -100,9 +131,11 @@ void TrickArea::ToggleLastTrick() {
         }
         for (int seat = 1; seat <= 4; ++seat)
             SetPicture(Position(seat), lastTrick_[static_cast<std::size_t>(seat)]);
+        MarkLastTrick(true);
         return;
     }
     lastTrickButton_->setText("Last Trick");
+    MarkLastTrick(false);
     for (int seat = 1; seat <= 4; ++seat) {
         const Card card = State().TrickCards[seat];
         SetPicture(Position(seat), card > 0 ? card : 0);

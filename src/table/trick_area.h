@@ -18,7 +18,7 @@ struct GameState;
 // The middle of the table: one holder per screen position for the card that
 // seat put on the trick (or the marker of whose turn it is), the winner's
 // blink, the trick's sweep to its winner, and the "Last Trick" button that
-// shows the previous trick and back.
+// shows the previous trick, marking who led it and who won it, and back.
 class TrickArea : public QObject {
     Q_OBJECT
   public:
@@ -51,6 +51,9 @@ class TrickArea : public QObject {
     const GameState& State() const { return *state_; }
     int Position(int seat) const;
     void ToggleLastTrick();
+    // The marks of the previous trick's cards: "led", "won", both or none.
+    void MarkLastTrick(bool shown);
+    void KeepLastTrick();
 
     CardPictures& pictures_;
     const GameState* state_ = nullptr;
@@ -58,6 +61,9 @@ class TrickArea : public QObject {
     int blinkMilliseconds_ = 250;
     std::array<CardImage*, 5> holders_{};
     std::array<int, 5> lastTrick_{};
+    // Who led and who won the previous trick, by seat; 0 where not known.
+    int lastLeader_ = 0;
+    int lastWinner_ = 0;
     QPushButton* lastTrickButton_;
 };
 
