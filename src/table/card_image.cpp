@@ -11,7 +11,8 @@
 namespace trumbello {
 namespace {
 
-constexpr int kOutlineWidth = 3;
+constexpr int kOutlineWidth = 4;
+constexpr int kWashAlpha = 45;
 
 // The words a screen reader says for a picture: the card, a back or a marker.
 QString PictureName(int picture) {
@@ -94,6 +95,10 @@ void CardImage::paintEvent(QPaintEvent* event) {
         painter.drawText(foot, Qt::AlignCenter, badge_);
     }
     if (hasFocus()) {
+        // A faint wash as well: under the next card only a strip of this one shows.
+        QColor wash = OutlineColour();
+        wash.setAlpha(kWashAlpha);
+        painter.fillRect(rect(), wash);
         painter.setPen(QPen(OutlineColour(), kOutlineWidth));
         painter.setBrush(Qt::NoBrush);
         const qreal inset = kOutlineWidth / 2.0;
