@@ -12,8 +12,14 @@ void CardImage::SetPicture(int picture, const QPixmap& pixmap) {
 }
 
 void CardImage::ShowFrom(CardPictures& pictures, int picture) {
+    pictures_ = &pictures;
     SetPicture(picture,
                picture > 0 ? pictures.Picture(picture, size(), devicePixelRatioF()) : QPixmap());
+}
+
+void CardImage::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    if (pictures_ != nullptr) ShowFrom(*pictures_, picture_);
 }
 
 void CardImage::mousePressEvent(QMouseEvent* event) {

@@ -15,7 +15,8 @@ class CardImage : public QLabel {
 
     int Picture() const { return picture_; }
     void SetPicture(int picture, const QPixmap& pixmap);
-    // Shows picture `picture` of the table's pictures at this image's size; 0 shows nothing.
+    // Shows picture `picture` of the table's pictures at this image's size, and
+    // again at its new size whenever it is resized; 0 shows nothing.
     void ShowFrom(CardPictures& pictures, int picture);
 
   signals:
@@ -25,9 +26,11 @@ class CardImage : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     int picture_ = 0;
+    CardPictures* pictures_ = nullptr;
 };
 
 }  // namespace trumbello

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QResizeEvent>
 
 #include "engine/game_state.h"
 #include "extras/about_box.h"
@@ -23,6 +22,7 @@
 #include "table/sound_player.h"
 #include "table/spectator_eye.h"
 #include "table/table_colours.h"
+#include "table/table_felt.h"
 #include "table/table_layout.h"
 #include "table/table_menus.h"
 #include "table/trick_area.h"
@@ -37,9 +37,9 @@ FormMain::FormMain(CardPictures& pictures, SoundPlayer& sounds)
     menus_ = new TableMenus(menuBar());
     ConnectParts();
     ConnectMenus();
-    setFixedWidth(Px(layout::kWindowWidth));
-    setMinimumHeight(Px(layout::kMinClientHeight) + menuBar()->sizeHint().height());
-    resize(width(), minimumHeight());
+    setMinimumSize(Px(layout::kWindowWidth),
+                   Px(layout::kMinClientHeight) + menuBar()->sizeHint().height());
+    resize(minimumSize());
     move(1, 1);
     help_ = new HelpViewer(this);
     ResetTableView();
@@ -49,10 +49,10 @@ FormMain::~FormMain() = default;
 
 // The parts in the order they lie on the table, the later above the earlier.
 void FormMain::BuildTable() {
-    table_ = new QWidget(this);
-    table_->setAutoFillBackground(true);
+    felt_ = new TableFelt(QSize(layout::kWindowWidth, layout::kMinClientHeight), this);
+    table_ = felt_->Table();
     SetTableColour(kGreenTable);
-    setCentralWidget(table_);
+    setCentralWidget(felt_);
     scoreBoxes_ = new ScoreBoxes(table_);
     seats_ = new SeatBoxes(table_);
     kinds_ = new PlayerKinds(table_);
@@ -102,6 +102,10 @@ void FormMain::ConnectMenus() {
     connect(menus_, &TableMenus::aboutChosen, this, &FormMain::ShowAbout);
 }
 
+TableScale FormMain::Scale() const {
+    return felt_->Scale();
+}
+
 void FormMain::Attach(const GameState& state) {
     state_ = &state;
     hand_->Attach(state);
@@ -121,9 +125,9 @@ void FormMain::ShowAbout() {
 }
 
 void FormMain::SetTableColour(const QColor& colour) {
-    QPalette palette = table_->palette();
+    QPalette palette = felt_->palette();
     palette.setColor(QPalette::Window, colour);
-    table_->setPalette(palette);
+    felt_->setPalette(palette);
 }
 
 void FormMain::SetAnimation(Animation mode) {
@@ -146,11 +150,6 @@ void FormMain::SetShiftingDisabled(bool disabled) {
 
 void FormMain::SetBlinkMilliseconds(int milliseconds) {
     trick_->SetBlinkMilliseconds(milliseconds);
-}
-
-void FormMain::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    chat_->LayOut(table_->height());
 }
 
 // The program ends with its table window: every other window it opened

@@ -7,6 +7,7 @@
 #include "engine/table_view.h"
 #include "table/card_motion.h"
 #include "table/hand_row.h"
+#include "ui/table_scale.h"
 
 class QLabel;
 
@@ -29,6 +30,7 @@ class ScoreWindows;
 class SeatBoxes;
 class SoundPlayer;
 class SpectatorEye;
+class TableFelt;
 class TableMenus;
 class TableShape;
 class TrickArea;
@@ -49,6 +51,8 @@ class FormMain : public QMainWindow, public TableView {
     FormMain(CardPictures& pictures, SoundPlayer& sounds);
     ~FormMain() override;
 
+    // How large the table is drawn, from the window's size.
+    TableScale Scale() const;
     // The game state the window shows; set once, before the first game.
     void Attach(const GameState& state);
     // Opens the help window at a numbered topic.
@@ -157,7 +161,6 @@ class FormMain : public QMainWindow, public TableView {
     void whoListGesture();
 
   protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -175,6 +178,7 @@ class FormMain : public QMainWindow, public TableView {
     Animation animation_ = Animation::Regular;
     int autoDismiss_ = 0;
 
+    TableFelt* felt_ = nullptr;
     QWidget* table_ = nullptr;
     ScoreBoxes* scoreBoxes_ = nullptr;
     SeatBoxes* seats_ = nullptr;

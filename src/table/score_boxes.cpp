@@ -6,7 +6,7 @@
 #include "table/table_colours.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
-#include "ui/twips.h"
+#include "ui/twips_places.h"
 
 namespace trumbello {
 namespace {
@@ -22,12 +22,12 @@ ScoreBoxes::ScoreBoxes(QWidget* table) : QObject(table) {
     const std::array<QColor, 4> fills{kBlue, kRed, kPurple, kGreen};
     for (std::size_t i = 0; i < 4; ++i) {
         scores_[i] = new TableShape(TableShape::Kind::Rectangle, table);
-        scores_[i]->setGeometry(
-            TwipsRect(kScoreBoxes[i].left, kScoreBoxes[i].top, kScoreBoxWidth, kScoreBoxHeight));
+        PlaceInTwips(scores_[i],
+                     {kScoreBoxes[i].left, kScoreBoxes[i].top, kScoreBoxWidth, kScoreBoxHeight});
         scores_[i]->SetFill(fills[i]);
         bags_[i] = new TableShape(TableShape::Kind::Rectangle, table);
-        bags_[i]->setGeometry(
-            TwipsRect(kBagBoxes[i].left, kBagBoxes[i].top, kScoreBoxWidth, kScoreBoxHeight));
+        PlaceInTwips(bags_[i],
+                     {kBagBoxes[i].left, kBagBoxes[i].top, kScoreBoxWidth, kScoreBoxHeight});
         bags_[i]->SetFill(fills[i]);
     }
 }
@@ -48,7 +48,7 @@ void ScoreBoxes::Prepare(bool partners, bool sandbagging) {
         const bool used = i < 2 || !partners;
         scores_[i]->setVisible(used);
         bags_[i]->setVisible(used && sandbagging);
-        if (i >= 2) scores_[i]->move(TwipsPoint(purpleLeft, kScoreBoxes[i].top));
+        if (i >= 2) MoveInTwips(scores_[i], {purpleLeft, kScoreBoxes[i].top});
         SetBoxText(scores_[i], "0");
         SetBoxText(bags_[i], "0 Bags");
     }
