@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 
 #include "engine/game_state.h"
 #include "extras/about_box.h"
@@ -26,6 +27,7 @@
 #include "table/table_layout.h"
 #include "table/table_menus.h"
 #include "table/trick_area.h"
+#include "table/window_place.h"
 #include "ui/twips.h"
 
 namespace trumbello {
@@ -102,6 +104,15 @@ void FormMain::ConnectMenus() {
     connect(menus_, &TableMenus::aboutChosen, this, &FormMain::ShowAbout);
 }
 
+void FormMain::KeepPlaceIn(SettingsStore& settings) {
+    placeSettings_ = &settings;
+    const QSize table = TwipsSize(layout::kWindowWidth, layout::kMinClientHeight);
+    const WindowPlace place = OpeningPlace(settings, screen()->availableGeometry(), table,
+                                           menuBar()->sizeHint().height());
+    setGeometry(place.Geometry);
+    if (place.Maximised) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 TableScale FormMain::Scale() const {
     return felt_->Scale();
 }
@@ -155,6 +166,8 @@ void FormMain::SetBlinkMilliseconds(int milliseconds) {
 // The program ends with its table window: every other window it opened
 // (help, news, score sheets, notices, ...) closes with it.
 void FormMain::closeEvent(QCloseEvent* event) {
+    if (placeSettings_ != nullptr)
+        RememberPlace(*placeSettings_, {normalGeometry(), isMaximized()});
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this && window->isVisible()) window->close();
     }

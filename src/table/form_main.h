@@ -14,6 +14,7 @@ class QLabel;
 namespace trumbello {
 
 struct PlayerPreferences;
+class SettingsStore;
 class AboutBox;
 class BidPanel;
 class ButtonRow;
@@ -51,6 +52,9 @@ class FormMain : public QMainWindow, public TableView {
     FormMain(CardPictures& pictures, SoundPlayer& sounds);
     ~FormMain() override;
 
+    // Opens where the window was last, or at a size that suits the screen, and
+    // keeps its place in `settings` when it closes.
+    void KeepPlaceIn(SettingsStore& settings);
     // How large the table is drawn, from the window's size.
     TableScale Scale() const;
     // The game state the window shows; set once, before the first game.
@@ -197,6 +201,7 @@ class FormMain : public QMainWindow, public TableView {
     AboutBox* about_ = nullptr;
     const QWidget* lobby_ = nullptr;
     std::unique_ptr<ScoreWindows> scores_;
+    SettingsStore* placeSettings_ = nullptr;
 };
 
 }  // namespace trumbello

@@ -1,5 +1,5 @@
 // The table drawn larger with its window: places, fonts, cards, the felt
-// around the table, and the smallest window.
+// around the table, and the window's place kept between runs.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "engine/game_state.h"
 #include "qt/controls.h"
+#include "settings/memory_settings_store.h"
 #include "table/card_image.h"
 #include "table/card_pictures.h"
 #include "table/form_main.h"
@@ -20,6 +21,7 @@
 #include "table/table_felt.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
+#include "table/window_place.h"
 #include "ui/twips.h"
 
 namespace trumbello {
@@ -177,6 +179,57 @@ TEST_F(ScaledTable, CardsAreDrawnSharpAtTheShownSize) {
     const QImage drawn = fresh.Picture(5, QSize(142, 192), ratio).toImage();
     EXPECT_EQ(shown.toImage(), drawn);
     EXPECT_NE(small.scaled(drawn.size()).toImage().convertToFormat(drawn.format()), drawn);
+}
+
+TEST(WindowPlace, FirstOpensAtTwoThirdsOfTheScreenInTheTablesShape) {
+    const MemorySettingsStore nothing;
+    const WindowPlace place = OpeningPlace(nothing, {0, 0, 1920, 1200}, {636, 417}, 30);
+    EXPECT_EQ(place.Geometry.height(), 800);
+    EXPECT_EQ(place.Geometry.width(), 1174);  // 636 * (800 - 30) / 417
+    EXPECT_EQ(place.Geometry.center(), QRect(0, 0, 1920, 1200).center());
+    EXPECT_FALSE(place.Maximised);
+    const WindowPlace small = OpeningPlace(nothing, {0, 0, 640, 480}, {636, 417}, 30);
+    EXPECT_EQ(small.Geometry.size(), QSize(636, 447));
+}
+
+TEST(WindowPlace, OpensWhereItWasKept) {
+    struct Case {
+        WindowPlace kept;
+        QRect opens;
+    };
+    const QRect screen(0, 0, 1920, 1200);
+    const Case cases[] = {
+        {{{100, 80, 1300, 900}, true}, {100, 80, 1300, 900}},
+        {{{100, 80, 1300, 900}, false}, {100, 80, 1300, 900}},
+        {{{10, 20, 300, 200}, false}, {10, 20, 636, 447}},        // below the smallest size
+        {{{5000, 80, 1300, 900}, false}, {373, 200, 1174, 800}},  // off the screen
+    };
+    for (const Case& c : cases) {
+        MemorySettingsStore settings;
+        RememberPlace(settings, c.kept);
+        const WindowPlace place = OpeningPlace(settings, screen, {636, 417}, 30);
+        EXPECT_EQ(place.Geometry, c.opens);
+        EXPECT_EQ(place.Maximised, c.kept.Maximised);
+    }
+}
+
+TEST(WindowPlace, TheTableWindowKeepsItsPlaceBetweenRuns) {
+    MemorySettingsStore settings;
+    CardPictures pictures;
+    SoundPlayer sounds;
+    const QRect moved(40, 30, 700, 500);
+    {
+        FormMain window(pictures, sounds);
+        window.KeepPlaceIn(settings);
+        window.show();
+        window.setGeometry(moved);
+        QApplication::processEvents();
+        window.close();
+    }
+    FormMain again(pictures, sounds);
+    again.KeepPlaceIn(settings);
+    EXPECT_EQ(again.geometry(), moved);
+    EXPECT_EQ(settings.Read("Grovane", "TableWindow", "Width"), "700");
 }
 
 }  // namespace
