@@ -29,6 +29,7 @@
 #include "table/trick_area.h"
 #include "table/window_place.h"
 #include "ui/twips.h"
+#include "ui/window_scale.h"
 
 namespace trumbello {
 
@@ -43,6 +44,7 @@ FormMain::FormMain(CardPictures& pictures, SoundPlayer& sounds)
                    Px(layout::kMinClientHeight) + menuBar()->sizeHint().height());
     resize(minimumSize());
     move(1, 1);
+    qApp->installEventFilter(new SideWindowScale(this));
     help_ = new HelpViewer(this);
     ResetTableView();
 }

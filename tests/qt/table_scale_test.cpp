@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "engine/game_state.h"
+#include "extras/about_box.h"
 #include "qt/controls.h"
 #include "settings/memory_settings_store.h"
 #include "table/card_image.h"
@@ -179,6 +180,24 @@ TEST_F(ScaledTable, CardsAreDrawnSharpAtTheShownSize) {
     const QImage drawn = fresh.Picture(5, QSize(142, 192), ratio).toImage();
     EXPECT_EQ(shown.toImage(), drawn);
     EXPECT_NE(small.scaled(drawn.size()).toImage().convertToFormat(drawn.format()), drawn);
+}
+
+// A side window opens at the scale of the table it belongs to, and at the
+// designed size again once the table is back to it.
+TEST_F(ScaledTable, SideWindowsOpenAtTheTablesScale) {
+    AboutBox about(&window);
+    const qreal designedPoints = about.font().pointSizeF();
+    ResizeFelt({1272, 834});
+    about.show();
+    QApplication::processEvents();
+    EXPECT_EQ(about.size(), TwipsSize(5460, 2730) * 2);
+    EXPECT_EQ(about.font().pointSizeF(), designedPoints * 2);
+    about.hide();
+    ResizeFelt({636, 417});
+    about.show();
+    QApplication::processEvents();
+    EXPECT_EQ(about.size(), TwipsSize(5460, 2730));
+    EXPECT_EQ(about.font().pointSizeF(), designedPoints);
 }
 
 TEST(WindowPlace, FirstOpensAtTwoThirdsOfTheScreenInTheTablesShape) {
