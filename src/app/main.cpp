@@ -199,6 +199,7 @@ int main(int argc, char* argv[]) {
     trumbello::LobbyWindow lobby(LobbySettingsOfRun(settings, options),
                                  TableForLobby(session, window), trumbello::SteadyClock());
     ConnectLobby(lobby, session, window);
+    window.KeepPlaceIn(settings);
     window.show();
     startUp.close();
     if (!pictures.Available()) window.ShowNotice(pictures.MissingMessage().toStdString());

@@ -10,7 +10,7 @@
 #include "table/table_layout.h"
 #include "table/table_shape.h"
 #include "ui/qt_text.h"
-#include "ui/twips.h"
+#include "ui/twips_places.h"
 
 namespace trumbello {
 namespace {
@@ -23,10 +23,10 @@ constexpr int kDigitPauseMilliseconds = 1000;
 BidPanel::BidPanel(QWidget* table) : QObject(table) {
     using namespace layout;
     shape_ = new TableShape(TableShape::Kind::RoundedRectangle, table);
-    shape_->setGeometry(TwipsRect(kBidShape.left, kBidShape.top, kBidShapeWidth, kBidShapeHeight));
+    PlaceInTwips(shape_, {kBidShape.left, kBidShape.top, kBidShapeWidth, kBidShapeHeight});
     shape_->SetBorder(QColor(192, 192, 192), 5);
     list_ = new QComboBox(table);
-    list_->setGeometry(TwipsRect(kBidList.left, kBidList.top, kBidListWidth, kButtonHeight));
+    PlaceInTwips(list_, {kBidList.left, kBidList.top, kBidListWidth, kButtonHeight});
     list_->setAccessibleName("Number of tricks to bid");
     const std::array<const char*, 7> captions{"&Bid",    "Blind Nil", "Blind Moon", "Blind 6",
                                               "Blind 5", "NIL",       "TEN for 200"};
@@ -39,13 +39,18 @@ BidPanel::BidPanel(QWidget* table) : QObject(table) {
     connect(showCards_, &QPushButton::clicked, this, &BidPanel::ShowCards);
 }
 
+void BidPanel::SetShapeHeight(int heightTwips) {
+    const QRect place = TwipsPlaceOf(shape_);
+    PlaceInTwips(shape_, {place.topLeft(), QSize(place.width(), heightTwips)});
+}
+
 void BidPanel::Open() {
     const BidOptions options = BidOptionsOfTurn(State());
     list_->clear();
     for (const std::string& entry : options.List) list_->addItem(QText(entry));
     list_->setEnabled(false);
     for (std::size_t i = 0; i < kBidButtons; ++i) buttons_[i]->setEnabled(options.FaceDown[i]);
-    shape_->resize(shape_->width(), Px(layout::kBidShapeHeight));
+    SetShapeHeight(layout::kBidShapeHeight);
     list_->setCurrentIndex(0);
     for (QWidget* control : std::initializer_list<QWidget*>{shape_, list_}) {
         control->show();
@@ -69,7 +74,7 @@ void BidPanel::ShowCards() {
     list_->setEnabled(true);
     for (std::size_t i = 0; i < kBidButtons; ++i) buttons_[i]->setEnabled(options.FaceUp[i]);
     for (const int i : {1, 2, 3, 4}) Button(i)->hide();
-    shape_->resize(shape_->width(), Px(layout::kBidShapeShownHeight));
+    SetShapeHeight(layout::kBidShapeShownHeight);
     if (focused) FocusDefault();
     emit cardsShown();
 }

@@ -54,6 +54,7 @@ class BidPanel : public QObject {
     const GameState& State() const { return *state_; }
     QPushButton* Button(int i) const { return buttons_[static_cast<std::size_t>(i)]; }
     void ShowCards();
+    void SetShapeHeight(int heightTwips);
 
     const GameState* state_ = nullptr;
     TableShape* shape_;

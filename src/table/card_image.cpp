@@ -39,6 +39,7 @@ void CardImage::SetPicture(int picture, const QPixmap& pixmap) {
 }
 
 void CardImage::ShowFrom(CardPictures& pictures, int picture) {
+    pictures_ = &pictures;
     SetPicture(picture,
                picture > 0 ? pictures.Picture(picture, size(), devicePixelRatioF()) : QPixmap());
 }
@@ -60,6 +61,11 @@ void CardImage::Rename() {
     if (!note_.isEmpty()) words.append(note_);
     words.removeAll(QString());
     setAccessibleName(words.join(", "));
+}
+
+void CardImage::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    if (pictures_ != nullptr) ShowFrom(*pictures_, picture_);
 }
 
 void CardImage::mousePressEvent(QMouseEvent* event) {

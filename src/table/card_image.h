@@ -17,7 +17,8 @@ class CardImage : public QLabel {
 
     int Picture() const { return picture_; }
     void SetPicture(int picture, const QPixmap& pixmap);
-    // Shows picture `picture` of the table's pictures at this image's size; 0 shows nothing.
+    // Shows picture `picture` of the table's pictures at this image's size, and
+    // again at its new size whenever it is resized; 0 shows nothing.
     void ShowFrom(CardPictures& pictures, int picture);
     // Words added to the card's name for screen readers ("raised"); empty for none.
     void SetNote(const QString& note);
@@ -37,6 +38,7 @@ class CardImage : public QLabel {
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void Rename();
@@ -44,6 +46,7 @@ class CardImage : public QLabel {
     int picture_ = 0;
     QString note_;
     QString badge_;
+    CardPictures* pictures_ = nullptr;
 };
 
 }  // namespace trumbello

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ui/twips.h"
+#include "ui/twips_places.h"
 
 namespace trumbello {
 namespace {
@@ -23,14 +23,15 @@ void HoldInput(int milliseconds) {
 }
 
 void SlideTo(QWidget* widget, QPoint target, int stepTwips) {
+    const TableScale scale = ScaleOf(widget);
     const QPoint start = widget->pos();
-    const int dx = Twips(target.x() - start.x());
-    const int dy = Twips(target.y() - start.y());
+    const int dx = scale.Twips(target.x() - start.x());
+    const int dy = scale.Twips(target.y() - start.y());
     const int n = std::max(std::abs(dx), std::abs(dy));
     for (int i = 0; n > 0 && i <= n; i += stepTwips) {
         const double t = static_cast<double>(i) / n;
-        widget->move(start.x() + static_cast<int>(std::floor(t * Px(dx) + 0.5)),
-                     start.y() + static_cast<int>(std::floor(t * Px(dy) + 0.5)));
+        widget->move(start.x() + static_cast<int>(std::floor(t * scale.Px(dx) + 0.5)),
+                     start.y() + static_cast<int>(std::floor(t * scale.Px(dy) + 0.5)));
         HoldInput(kFrameMilliseconds);
     }
 }

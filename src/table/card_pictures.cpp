@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -86,13 +87,27 @@ QPixmap CardPictures::Picture(int number, QSize size, qreal devicePixelRatio) {
         devicePixelRatio <= 0) {
         return {};
     }
-    const Key key{number, size.width(), size.height(), devicePixelRatio};
+    const Key key{number, Size{size.width(), size.height(), devicePixelRatio}};
+    KeepSize(std::get<1>(key));
     const auto found = cache_.find(key);
     if (found != cache_.end()) return found->second;
     QPixmap picture = Render(number, DevicePixels(size, devicePixelRatio));
     picture.setDevicePixelRatio(devicePixelRatio);
     cache_.emplace(key, picture);
     return picture;
+}
+
+// The size moves to the back; past the kept number of sizes, the pictures of
+// the one asked for longest ago go.
+void CardPictures::KeepSize(const Size& size) {
+    const auto found = std::find(sizes_.begin(), sizes_.end(), size);
+    if (found != sizes_.end()) sizes_.erase(found);
+    sizes_.push_back(size);
+    if (sizes_.size() <= kKeptSizes) return;
+    const Size oldest = sizes_.front();
+    sizes_.pop_front();
+    std::erase_if(cache_,
+                  [&oldest](const auto& entry) { return std::get<1>(entry.first) == oldest; });
 }
 
 QPixmap CardPictures::Render(int number, QSize pixels) const {

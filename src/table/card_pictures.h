@@ -5,6 +5,7 @@
 #include <QString>
 #include <QSvgRenderer>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -16,7 +17,9 @@ namespace trumbello {
 // marker, 56 the passing marker, 57..59 the card backs "Colorful",
 // "Trumbello" and "Velmora". Faces, jokers and backs come from an SVG card deck
 // of the system's card decks folder; the markers are drawn here. Each picture
-// is rendered once per size and device pixel ratio and then kept.
+// is rendered once per size and device pixel ratio and then kept, for the
+// few sizes asked for last: a window being resized asks for many sizes in
+// turn, and only the latest are shown.
 class CardPictures {
   public:
     static constexpr int kFirstPicture = 1;
@@ -24,6 +27,8 @@ class CardPictures {
     static constexpr int kBiddingMarker = 55;
     static constexpr int kPassingMarker = 56;
     static constexpr int kFirstBack = 57;
+    // The table shows cards at two sizes (hand and trick) at each scale.
+    static constexpr std::size_t kKeptSizes = 4;
 
     explicit CardPictures(const QString& deckFolder = QStringLiteral("/usr/share/carddecks"));
 
@@ -37,14 +42,21 @@ class CardPictures {
     // or an empty size.
     QPixmap Picture(int number, QSize size, qreal devicePixelRatio);
 
+    // How many pictures are kept now.
+    std::size_t KeptCount() const { return cache_.size(); }
+
   private:
-    using Key = std::tuple<int, int, int, qreal>;
+    using Size = std::tuple<int, int, qreal>;
+    using Key = std::tuple<int, Size>;
+
+    void KeepSize(const Size& size);
 
     QPixmap Render(int number, QSize pixels) const;
     QPixmap RenderDeckElement(const QString& elementId, QSize pixels) const;
 
     std::unique_ptr<QSvgRenderer> deck_;
     std::map<Key, QPixmap> cache_;
+    std::deque<Size> sizes_;  // the sizes kept, the one asked for last at the back
 };
 
 }  // namespace trumbello

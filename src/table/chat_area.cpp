@@ -7,7 +7,7 @@
 #include "table/chat_entry.h"
 #include "table/chat_log.h"
 #include "table/table_layout.h"
-#include "ui/twips.h"
+#include "ui/twips_places.h"
 
 namespace trumbello {
 
@@ -55,11 +55,12 @@ bool ChatArea::eventFilter(QObject* watched, QEvent* event) {
 // The entry keeps to the bottom; the log and the who list take the height above it.
 void ChatArea::LayOut(int clientHeight) {
     using namespace layout;
-    const int entryTop = std::max(kChatEntry.top, Twips(clientHeight) - kButtonHeight);
-    entry_->setGeometry(TwipsRect(kChatEntry.left, entryTop, kChatEntryWidth, kButtonHeight));
+    const int entryTop =
+        std::max(kChatEntry.top, ScaleOf(entry_).Twips(clientHeight) - kButtonHeight);
+    PlaceInTwips(entry_, {kChatEntry.left, entryTop, kChatEntryWidth, kButtonHeight});
     const int logHeight = entryTop - kChatTopGap;
-    log_->setGeometry(TwipsRect(kChatLog.left, kChatLog.top, kChatLogWidth, logHeight));
-    whoList_->setGeometry(TwipsRect(kWhoList.left, kWhoList.top, kWhoListWidth, logHeight));
+    PlaceInTwips(log_, {kChatLog.left, kChatLog.top, kChatLogWidth, logHeight});
+    PlaceInTwips(whoList_, {kWhoList.left, kWhoList.top, kWhoListWidth, logHeight});
 }
 
 }  // namespace trumbello

@@ -2,7 +2,7 @@
 
 #include "table/icon_image.h"
 #include "table/table_layout.h"
-#include "ui/twips.h"
+#include "ui/twips_places.h"
 
 namespace trumbello {
 namespace {
@@ -12,8 +12,7 @@ IconImage* Picture(QWidget* table, const layout::Place& place, TableIcon icon,
     auto* picture = new IconImage(table);
     picture->setObjectName(name);
     picture->SetIcon(icon);
-    picture->setGeometry(
-        TwipsRect(place.left, place.top, layout::kSmallIconSize, layout::kSmallIconSize));
+    PlaceInTwips(picture, {place.left, place.top, layout::kSmallIconSize, layout::kSmallIconSize});
     return picture;
 }
 

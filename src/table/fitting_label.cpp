@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 
+#include "ui/twips_places.h"
+
 namespace trumbello {
 namespace {
 
@@ -22,7 +24,7 @@ FittingLabel::FittingLabel(const QString& text, const QFont& designFont, QWidget
     : QLabel(text, parent), designFont_(designFont) {
     setStyleSheet("color: white; background: transparent;");
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFont(designFont);
+    setFont(ScaleOf(parent).Font(designFont));
 }
 
 void FittingLabel::SetText(const QString& text) {
@@ -36,7 +38,7 @@ void FittingLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void FittingLabel::Fit() {
-    setFont(FontToFit(designFont_, text(), contentsRect().width()));
+    setFont(FontToFit(ScaleOf(this).Font(designFont_), text(), contentsRect().width()));
 }
 
 }  // namespace trumbello

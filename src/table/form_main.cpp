@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "engine/game_state.h"
@@ -27,11 +27,14 @@
 #include "table/sound_player.h"
 #include "table/spectator_eye.h"
 #include "table/table_colours.h"
+#include "table/table_felt.h"
 #include "table/table_layout.h"
 #include "table/table_menus.h"
 #include "table/trick_area.h"
+#include "table/window_place.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
+#include "ui/window_scale.h"
 
 namespace trumbello {
 
@@ -44,11 +47,12 @@ FormMain::FormMain(CardPictures& pictures, SoundPlayer& sounds)
     ConnectMenus();
     statusBar()->setAccessibleName("Status line");
     statusBar()->setSizeGripEnabled(false);
-    setFixedWidth(Px(layout::kWindowWidth));
-    setMinimumHeight(Px(layout::kMinClientHeight) + menuBar()->sizeHint().height() +
-                     statusBar()->sizeHint().height());
-    resize(width(), minimumHeight());
+    setMinimumSize(Px(layout::kWindowWidth), Px(layout::kMinClientHeight) +
+                                                 menuBar()->sizeHint().height() +
+                                                 statusBar()->sizeHint().height());
+    resize(minimumSize());
     move(1, 1);
+    qApp->installEventFilter(new SideWindowScale(this));
     help_ = new HelpViewer(this);
     ResetTableView();
 }
@@ -57,10 +61,10 @@ FormMain::~FormMain() = default;
 
 // The parts in the order they lie on the table, the later above the earlier.
 void FormMain::BuildTable() {
-    table_ = new QWidget(this);
-    table_->setAutoFillBackground(true);
+    felt_ = new TableFelt(QSize(layout::kWindowWidth, layout::kMinClientHeight), this);
+    table_ = felt_->Table();
     SetTableColour(kGreenTable);
-    setCentralWidget(table_);
+    setCentralWidget(felt_);
     scoreBoxes_ = new ScoreBoxes(table_);
     seats_ = new SeatBoxes(table_);
     kinds_ = new PlayerKinds(table_);
@@ -109,6 +113,19 @@ void FormMain::ConnectMenus() {
     connect(menus_, &TableMenus::aboutChosen, this, &FormMain::ShowAbout);
 }
 
+void FormMain::KeepPlaceIn(SettingsStore& settings) {
+    placeSettings_ = &settings;
+    const QSize table = TwipsSize(layout::kWindowWidth, layout::kMinClientHeight);
+    const WindowPlace place = OpeningPlace(settings, screen()->availableGeometry(), table,
+                                           menuBar()->sizeHint().height());
+    setGeometry(place.Geometry);
+    if (place.Maximised) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+TableScale FormMain::Scale() const {
+    return felt_->Scale();
+}
+
 void FormMain::Attach(const GameState& state) {
     state_ = &state;
     hand_->Attach(state);
@@ -128,9 +145,9 @@ void FormMain::ShowAbout() {
 }
 
 void FormMain::SetTableColour(const QColor& colour) {
-    QPalette palette = table_->palette();
+    QPalette palette = felt_->palette();
     palette.setColor(QPalette::Window, colour);
-    table_->setPalette(palette);
+    felt_->setPalette(palette);
 }
 
 void FormMain::SetAnimation(Animation mode) {
@@ -155,14 +172,11 @@ void FormMain::SetBlinkMilliseconds(int milliseconds) {
     trick_->SetBlinkMilliseconds(milliseconds);
 }
 
-void FormMain::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    chat_->LayOut(table_->height());
-}
-
 // The program ends with its table window: every other window it opened
 // (help, news, score sheets, notices, ...) closes with it.
 void FormMain::closeEvent(QCloseEvent* event) {
+    if (placeSettings_ != nullptr)
+        RememberPlace(*placeSettings_, {normalGeometry(), isMaximized()});
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this && window->isVisible()) window->close();
     }

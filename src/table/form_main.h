@@ -7,12 +7,14 @@
 #include "engine/table_view.h"
 #include "table/card_motion.h"
 #include "table/hand_row.h"
+#include "ui/table_scale.h"
 
 class QLabel;
 
 namespace trumbello {
 
 struct PlayerPreferences;
+class SettingsStore;
 class AboutBox;
 class BidPanel;
 class ButtonRow;
@@ -29,6 +31,7 @@ class ScoreWindows;
 class SeatBoxes;
 class SoundPlayer;
 class SpectatorEye;
+class TableFelt;
 class TableMenus;
 class TableShape;
 class TrickArea;
@@ -56,6 +59,11 @@ class FormMain : public QMainWindow, public TableView {
     FormMain(CardPictures& pictures, SoundPlayer& sounds);
     ~FormMain() override;
 
+    // Opens where the window was last, or at a size that suits the screen, and
+    // keeps its place in `settings` when it closes.
+    void KeepPlaceIn(SettingsStore& settings);
+    // How large the table is drawn, from the window's size.
+    TableScale Scale() const;
     // The game state the window shows; set once, before the first game.
     void Attach(const GameState& state);
     // Opens the help window at a numbered topic.
@@ -176,7 +184,6 @@ class FormMain : public QMainWindow, public TableView {
     void whoListGesture();
 
   protected:
-    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -203,6 +210,7 @@ class FormMain : public QMainWindow, public TableView {
     int autoDismiss_ = 0;
     bool handTurn_ = false;
 
+    TableFelt* felt_ = nullptr;
     QWidget* table_ = nullptr;
     ScoreBoxes* scoreBoxes_ = nullptr;
     SeatBoxes* seats_ = nullptr;
@@ -221,6 +229,7 @@ class FormMain : public QMainWindow, public TableView {
     AboutBox* about_ = nullptr;
     const QWidget* lobby_ = nullptr;
     std::unique_ptr<ScoreWindows> scores_;
+    SettingsStore* placeSettings_ = nullptr;
 };
 
 }  // namespace trumbello

@@ -5,7 +5,7 @@
 #include "engine/game_state.h"
 #include "table/card_image.h"
 #include "table/table_layout.h"
-#include "ui/twips.h"
+#include "ui/twips_places.h"
 
 namespace trumbello {
 namespace {
@@ -20,10 +20,10 @@ HandRow::HandRow(CardPictures& pictures, QWidget* table)
     : QObject(table), pictures_(pictures), shiftOrigin_(layout::kHandLeft) {
     for (int slot = 0; slot < 13; ++slot) {
         auto* card = new CardImage(table);
-        card->resize(TwipsSize(layout::kCardWidth, layout::kCardHeight));
+        images_[static_cast<std::size_t>(slot)] = card;
+        Place(slot, layout::kHandTop);
         connect(card, &CardImage::clicked, this, [this, slot] { Click(slot); });
         connect(card, &CardImage::doubleClicked, this, [this, slot] { DoubleClick(slot); });
-        images_[static_cast<std::size_t>(slot)] = card;
     }
 }
 
@@ -94,7 +94,8 @@ void HandRow::SetFaceUp() {
 }
 
 void HandRow::Place(int slot, int top) {
-    Image(slot)->move(TwipsPoint(layout::kHandLeft + layout::kHandStep * slot, top));
+    PlaceInTwips(Image(slot), {layout::kHandLeft + layout::kHandStep * slot, top,
+                               layout::kCardWidth, layout::kCardHeight});
 }
 
 void HandRow::ResetRow() {
@@ -117,7 +118,7 @@ void HandRow::Raise(int slot) {
     Tag& tag = tags_[static_cast<std::size_t>(slot)];
     if (tag == Tag::InHand) tag = Tag::Selected;
     CardImage* card = Image(slot);
-    card->move(card->x(), Px(layout::kRaisedTop));
+    MoveInTwips(card, {TwipsPlaceOf(card).left(), layout::kRaisedTop});
     NameCards();
     Highlight(slot, HasFocus());
 }
@@ -127,7 +128,7 @@ void HandRow::LowerAll() {
         Tag& tag = tags_[static_cast<std::size_t>(slot)];
         if (tag == Tag::Selected) tag = Tag::InHand;
         CardImage* card = Image(slot);
-        card->move(card->x(), Px(layout::kHandTop));
+        MoveInTwips(card, {TwipsPlaceOf(card).left(), layout::kHandTop});
     }
     NameCards();
 }
@@ -187,7 +188,7 @@ void HandRow::Shift(bool advance) {
         const Tag tag = TagOf(slot);
         CardImage* card = Image(slot);
         if (tag == Tag::InHand && !shiftingDisabled_) {
-            card->move(Px(shiftOrigin_ + layout::kHandStep * k++), card->y());
+            MoveInTwips(card, {shiftOrigin_ + layout::kHandStep * k++, TwipsPlaceOf(card).top()});
         }
         if (tag == Tag::Flying) tags_[static_cast<std::size_t>(slot)] = Tag::Played;
     }

@@ -5,15 +5,14 @@
 #include "table/table_controls.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
-#include "ui/twips.h"
+#include "ui/twips_places.h"
 
 namespace trumbello {
 
 PassPanel::PassPanel(QWidget* table) : QObject(table) {
     using namespace layout;
     shape_ = new TableShape(TableShape::Kind::RoundedRectangle, table);
-    shape_->setGeometry(
-        TwipsRect(kPassShape.left, kPassShape.top, kPassShapeWidth, kPassShapeHeight));
+    PlaceInTwips(shape_, {kPassShape.left, kPassShape.top, kPassShapeWidth, kPassShapeHeight});
     button_ = PanelButton("Pass Across", kPassButton, kPassButtonWidth, table);
     connect(button_, &QPushButton::clicked, this, &PassPanel::pressed);
 }

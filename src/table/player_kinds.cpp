@@ -4,7 +4,7 @@
 #include "table/icon_image.h"
 #include "table/seat_view.h"
 #include "table/table_layout.h"
-#include "ui/twips.h"
+#include "ui/twips_places.h"
 
 namespace trumbello {
 namespace {
@@ -22,8 +22,7 @@ PlayerKinds::PlayerKinds(QWidget* table) : QObject(table) {
         const layout::Place& place = layout::kPlayerKindIcons[static_cast<std::size_t>(p)];
         auto* icon = new IconImage(table);
         icon->setObjectName(QString("PlayerType%1").arg(p));
-        icon->setGeometry(
-            TwipsRect(place.left, place.top, layout::kSmallIconSize, layout::kSmallIconSize));
+        PlaceInTwips(icon, {place.left, place.top, layout::kSmallIconSize, layout::kSmallIconSize});
         icons_[static_cast<std::size_t>(p)] = icon;
     }
 }

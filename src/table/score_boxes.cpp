@@ -7,7 +7,7 @@
 #include "table/table_colours.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
-#include "ui/twips.h"
+#include "ui/twips_places.h"
 
 namespace trumbello {
 namespace {
@@ -36,12 +36,12 @@ ScoreBoxes::ScoreBoxes(QWidget* table) : QObject(table) {
     const std::array<QColor, 4> fills{kBlue, kRed, kPurple, kGreen};
     for (std::size_t i = 0; i < 4; ++i) {
         scores_[i] = new TableShape(TableShape::Kind::Rectangle, table);
-        scores_[i]->setGeometry(
-            TwipsRect(kScoreBoxes[i].left, kScoreBoxes[i].top, kScoreBoxWidth, kScoreBoxHeight));
+        PlaceInTwips(scores_[i],
+                     {kScoreBoxes[i].left, kScoreBoxes[i].top, kScoreBoxWidth, kScoreBoxHeight});
         scores_[i]->SetFill(fills[i]);
         bags_[i] = new TableShape(TableShape::Kind::Rectangle, table);
-        bags_[i]->setGeometry(
-            TwipsRect(kBagBoxes[i].left, kBagBoxes[i].top, kScoreBoxWidth, kScoreBoxHeight));
+        PlaceInTwips(bags_[i],
+                     {kBagBoxes[i].left, kBagBoxes[i].top, kScoreBoxWidth, kScoreBoxHeight});
         bags_[i]->SetFill(fills[i]);
     }
 }
@@ -62,7 +62,7 @@ void ScoreBoxes::Prepare(bool partners, bool sandbagging) {
         const bool used = i < 2 || !partners;
         scores_[i]->setVisible(used);
         bags_[i]->setVisible(used && sandbagging);
-        if (i >= 2) scores_[i]->move(TwipsPoint(purpleLeft, kScoreBoxes[i].top));
+        if (i >= 2) MoveInTwips(scores_[i], {purpleLeft, kScoreBoxes[i].top});
         SetScoreText(scores_[i], i, "0");
         SetBagText(bags_[i], i, "0 Bags");
     }

@@ -6,7 +6,7 @@
 #include "table/table_controls.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
-#include "ui/twips.h"
+#include "ui/twips_places.h"
 
 namespace trumbello {
 namespace {
@@ -51,26 +51,27 @@ void SeatBoxes::Build(int p, QWidget* table) {
     using namespace layout;
     const auto i = static_cast<std::size_t>(p);
     plates_[i] = new TableShape(TableShape::Kind::RoundedRectangle, table);
-    plates_[i]->setGeometry(
-        TwipsRect(kNamePlates[i].left, kNamePlates[i].top, kNamePlateWidth, kNamePlateHeight));
+    PlaceInTwips(plates_[i],
+                 {kNamePlates[i].left, kNamePlates[i].top, kNamePlateWidth, kNamePlateHeight});
 
     // A name is written from its designed left as far as the plate goes.
     names_[i] =
         new FittingLabel(QString("Player %1").arg(p), TableFont("Serif", 9.75, false), table);
     names_[i]->adjustSize();
+    const int nameHeight = ScaleOf(table).Twips(names_[i]->height());
     const auto [nameLeft, nameWidth] =
-        InsidePlate(p, kNames[i].left, kNamePlateWidth, kNames[i].top, Twips(names_[i]->height()));
-    names_[i]->setGeometry(Px(nameLeft), Px(kNames[i].top), Px(nameWidth), names_[i]->height());
+        InsidePlate(p, kNames[i].left, kNamePlateWidth, kNames[i].top, nameHeight);
+    PlaceInTwips(names_[i], {nameLeft, kNames[i].top, nameWidth, nameHeight});
 
     const auto [lineLeft, lineWidth] =
         InsidePlate(p, kBidLines[i].left, kBidLineWidth, kBidLines[i].top, kBidLineHeight);
     bidLines_[i] = new FittingLabel("Bid:0 Caught:0", TableFont("Sans", 9.75, true), table);
-    bidLines_[i]->setGeometry(TwipsRect(lineLeft, kBidLines[i].top, lineWidth, kBidLineHeight));
+    PlaceInTwips(bidLines_[i], {lineLeft, kBidLines[i].top, lineWidth, kBidLineHeight});
     bidLines_[i]->setAlignment(Qt::AlignCenter);
 
     markers_[i] = new TableShape(TableShape::Kind::Oval, table);
-    markers_[i]->setGeometry(
-        TwipsRect(kBidMarkers[i].left, kBidMarkers[i].top, kBidMarkerWidth, kBidMarkerHeight));
+    PlaceInTwips(markers_[i],
+                 {kBidMarkers[i].left, kBidMarkers[i].top, kBidMarkerWidth, kBidMarkerHeight});
     markers_[i]->SetBorder(Qt::gray, 2);
 }
 

@@ -6,7 +6,7 @@
 #include "table/icon_image.h"
 #include "table/table_layout.h"
 #include "ui/qt_text.h"
-#include "ui/twips.h"
+#include "ui/twips_places.h"
 
 namespace trumbello {
 
@@ -16,10 +16,10 @@ SpectatorEye::SpectatorEye(QWidget* table)
     eye_->setObjectName("Kibitz");
     eye_->SetIcon(TableIcon::Eye);
     eye_->SetPressable(true);
-    eye_->setGeometry(TwipsRect(kEye.left, kEye.top, kEyeSize, kEyeSize));
+    PlaceInTwips(eye_, {kEye.left, kEye.top, kEyeSize, kEyeSize});
     eye_->hide();
     list_->setObjectName("EyeClick");
-    list_->move(TwipsPoint(kEyeList.left, kEyeList.top));
+    MoveInTwips(list_, {kEyeList.left, kEyeList.top});
     list_->setStyleSheet("background: white; color: black; border: 1px solid gray; padding: 2px;");
     list_->hide();
     connect(eye_, &IconImage::pressed, this, &SpectatorEye::OpenList);

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/twips.h"
+#include "ui/twips_places.h"
 
 namespace trumbello {
 
@@ -16,15 +16,15 @@ QFont TableFont(const char* family, qreal points, bool bold) {
 
 QPushButton* TableButton(const QString& caption, layout::Place place, int width, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
-    button->setGeometry(TwipsRect(place.left, place.top, width, layout::kButtonHeight));
-    button->setFont(TableFont("Arial", 8.25, true));
+    PlaceInTwips(button, {place.left, place.top, width, layout::kButtonHeight});
+    SetDesignedFont(button, TableFont("Arial", 8.25, true));
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
 QPushButton* PanelButton(const QString& caption, layout::Place place, int width, QWidget* parent) {
     QPushButton* button = TableButton(caption, place, width, parent);
-    button->setFont(TableFont("Sans", 9.75, true));
+    SetDesignedFont(button, TableFont("Sans", 9.75, true));
     return button;
 }
 

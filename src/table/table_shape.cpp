@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "ui/twips_places.h"
+
 namespace trumbello {
 namespace {
 
@@ -43,22 +45,24 @@ void TableShape::SetText(const QString& text, const QFont& font, const QColor& c
 }
 
 QFont TableShape::ShownFont() const {
-    return FontWithin(font_, text_, rect());
+    return FontWithin(ScaleOf(this).Font(font_), text_, rect());
 }
 
 void TableShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(border_, borderWidth_));
+    const double scale = ScaleOf(this).Factor();
+    const qreal borderWidth = borderWidth_ * scale;
+    painter.setPen(QPen(border_, borderWidth));
     painter.setBrush(fill_);
-    const qreal inset = borderWidth_ / 2.0;
+    const qreal inset = borderWidth / 2.0;
     const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     switch (kind_) {
         case Kind::Rectangle:
             painter.drawRect(area);
             break;
         case Kind::RoundedRectangle:
-            painter.drawRoundedRect(area, 8, 8);
+            painter.drawRoundedRect(area, 8 * scale, 8 * scale);
             break;
         case Kind::Oval:
             painter.drawEllipse(area);

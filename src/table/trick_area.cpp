@@ -9,7 +9,7 @@
 #include "table/seat_view.h"
 #include "table/table_controls.h"
 #include "table/table_layout.h"
-#include "ui/twips.h"
+#include "ui/twips_places.h"
 
 namespace trumbello {
 namespace {
@@ -24,8 +24,7 @@ TrickArea::TrickArea(CardPictures& pictures, QWidget* table) : QObject(table), p
     using namespace layout;
     for (int p = 1; p <= 4; ++p) {
         auto* holder = new CardImage(table);
-        holder->setGeometry(
-            TwipsRect(kHolders[p].left, kHolders[p].top, kHolderWidth, kHolderHeight));
+        PlaceInTwips(holder, {kHolders[p].left, kHolders[p].top, kHolderWidth, kHolderHeight});
         holder->setAttribute(Qt::WA_TransparentForMouseEvents);
         holder->setAccessibleDescription(kPlaces[static_cast<std::size_t>(p)]);
         holders_[static_cast<std::size_t>(p)] = holder;
@@ -74,9 +73,7 @@ void TrickArea::Flash(int position, Card card) {
 }
 
 void TrickArea::Collect(int winnerPosition) {
-    std::array<QPoint, 5> places{};
-    for (int p = 1; p <= 4; ++p) places[static_cast<std::size_t>(p)] = Holder(p)->pos();
-    const QPoint target = places[static_cast<std::size_t>(winnerPosition)];
+    const QPoint target = Holder(winnerPosition)->pos();
     for (int p = 1; p <= 4; ++p) {
         if (p == winnerPosition) continue;
         Holder(p)->raise();
@@ -84,7 +81,7 @@ void TrickArea::Collect(int winnerPosition) {
     }
     for (int p = 1; p <= 4; ++p) {
         SetPicture(p, 0);
-        Holder(p)->move(places[static_cast<std::size_t>(p)]);
+        ReturnToPlace(Holder(p));
     }
 }
 

@@ -80,6 +80,20 @@ TEST(CardPicturesTest, TheSameRequestReturnsTheKeptPicture) {
     EXPECT_NE(Deck().Picture(17, QSize(61, 84), kRatio).cacheKey(), first.cacheKey());
 }
 
+// Resizing the table asks for many sizes in turn: only the latest are kept.
+TEST(CardPicturesTest, OnlyTheSizesAskedForLastAreKept) {
+    const QTemporaryDir empty;
+    CardPictures pictures(empty.path());
+    for (int width = 60; width < 110; ++width) {
+        for (const int number : {1, 2, 57}) pictures.Picture(number, QSize(width, 84), 1);
+    }
+    EXPECT_EQ(pictures.KeptCount(), 3 * CardPictures::kKeptSizes);  // widths 106 to 109
+    const QPixmap asked = pictures.Picture(1, QSize(106, 84), 1);   // now the latest
+    pictures.Picture(1, QSize(200, 84), 1);                         // 107 goes
+    EXPECT_EQ(pictures.KeptCount(), 3 * CardPictures::kKeptSizes - 3 + 1);
+    EXPECT_EQ(pictures.Picture(1, QSize(106, 84), 1).cacheKey(), asked.cacheKey());
+}
+
 // Faces map card numbers to the deck's elements: suits in the order clubs,
 // spades, diamonds, hearts, each from the deuce up to the ace.
 struct FaceCase {

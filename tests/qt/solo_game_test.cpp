@@ -264,20 +264,5 @@ TEST(TableWindow, SeatPositionsTurnTheTableForEachSeat) {
     EXPECT_EQ(SeatPositions(7), (std::array<int, 5>{0, 1, 2, 3, 4}));
 }
 
-TEST(TableWindow, WidthIsFixedAndHeightHasAMinimum) {
-    CardPictures pictures;
-    SoundPlayer sounds;
-    FormMain window(pictures, sounds);
-    window.show();
-    window.resize(400, 200);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(window.width(), Px(9540));
-    EXPECT_GE(window.centralWidget()->height(), Px(6255));
-    window.resize(window.width(), window.height() + 40);
-    QCoreApplication::processEvents();
-    const auto& entry = Control<QLineEdit>(*window.centralWidget());
-    EXPECT_EQ(entry.geometry().bottom() + 1, window.centralWidget()->height());
-}
-
 }  // namespace
 }  // namespace trumbello

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "engine/game_state.h"
@@ -81,6 +82,15 @@ bool SaveShown(const QDir& folder, const QString& name) {
     return window != nullptr && Save(*window, folder, name);
 }
 
+// The table as it fills a large screen, then back at its designed size.
+bool SaveLarge(FormMain& window, const QDir& folder, const QString& name) {
+    window.setGeometry(window.screen()->availableGeometry());
+    const bool saved = Save(window, folder, name);
+    window.resize(window.minimumSize());
+    QTest::qWait(200);
+    return saved;
+}
+
 // The windows around the table, each opened as the player opens it.
 bool SaveOtherWindows(FormMain& window, TableSession& session, SettingsStore& settings,
                       const QDir& folder) {
@@ -151,6 +161,7 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(ButtonCalled(window, "Start"), Qt::LeftButton);
     Settle(session);
     bool saved = Save(window, folder, "bidding.png");
+    saved = SaveLarge(window, folder, "bidding-large.png") && saved;
 
     QTest::mouseClick(ButtonCalled(window, "Show Cards"), Qt::LeftButton);
     window.findChild<QComboBox*>()->setCurrentText("4");
@@ -181,6 +192,7 @@ int main(int argc, char* argv[]) {
         }
     }
     saved = Save(window, folder, "trick-play.png") && saved;
+    saved = SaveLarge(window, folder, "trick-play-large.png") && saved;
     saved = SaveHostOptions(session, folder) && saved;
     saved = SaveOtherWindows(window, session, settings, folder) && saved;
     saved = SavePeopleAtTheTable(pictures, sounds, folder) && saved;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include "ui/table_scale.h"
+
+namespace trumbello {
+
+// Where a table designed `designedTwips` large lies on a felt of `felt`
+// pixels: at the largest scale that fits, never below the designed size,
+// centred, with the felt showing on the two sides the table does not reach.
+QRect TablePlaceOnFelt(QSize felt, QSize designedTwips);
+
+// The felt the table lies on. The table keeps its designed shape: it grows
+// with the felt at one scale for every place, font and card on it, and is
+// centred with the felt's colour around it.
+class TableFelt : public QWidget {
+    Q_OBJECT
+  public:
+    TableFelt(QSize designedTwips, QWidget* parent);
+
+    QWidget* Table() const { return table_; }
+    TableScale Scale() const { return scale_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QSize designedTwips_;
+    QWidget* table_;
+    TableScale scale_;
+};
+
+}  // namespace trumbello

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include "ui/table_scale.h"
+
+class QWidget;
+
+namespace trumbello {
+
+// Shows a window laid out at the designed size at `scale`: its size, the
+// places of its controls that no layout manages, and every font grow by the
+// factor (a window whose layout fixes its size takes the size it needs). The designed values are
+// kept on the widgets, so a later scale starts again from them; a window never scaled is left alone
+// at scale 1.
+void ShowWindowAtScale(QWidget* window, TableScale scale);
+
+// The table's side windows (dialogs, score sheets, help, ...) follow the
+// table's scale each time they are shown: a window takes the scale of the
+// window it belongs to (see ScaleOf). Menus and other pop-ups keep theirs.
+class SideWindowScale : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace trumbello
