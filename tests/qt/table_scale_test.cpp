@@ -79,7 +79,8 @@ class ScaledTable : public testing::Test {
 
     // Resizes the window so that its felt is `felt` large.
     void ResizeFelt(QSize felt) {
-        window.resize(felt.width(), felt.height() + window.menuBar()->height());
+        const int bars = window.height() - window.centralWidget()->height();  // menu and status
+        window.resize(felt.width(), felt.height() + bars);
         QApplication::processEvents();
         ASSERT_EQ(window.centralWidget()->size(), felt);
     }
