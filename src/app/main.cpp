@@ -8,6 +8,7 @@
 #include "app/launch_options.h"
 #include "app/run_prompts.h"
 #include "app/standard_input_lines.h"
+#include "app/start_up_mark.h"
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "extras/news_window.h"
@@ -177,6 +178,7 @@ int main(int argc, char* argv[]) {
     trumbello::CardPictures pictures;
     trumbello::SoundPlayer sounds;
     trumbello::FormMain window(pictures, sounds);
+    trumbello::MarkFirstPaint(window);
     trumbello::DialogPrompts dialogs(&window, settings);
     dialogs.SetHelp([&window](int topic) { window.ShowHelp(topic); });
     trumbello::RunPrompts prompts(dialogs, settings, options.Rules, options.AutoPlay);
