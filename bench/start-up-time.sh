@@ -13,6 +13,8 @@
 # the host's resident memory (VmRSS) is sampled while the game runs and its
 # peak (VmHWM) read at the end.
 #
+# TRUMBELLO_BENCH=start-up or memory runs one of the two.
+#
 # Under Xvfb when it is installed (a real X connection, as on a desktop), else
 # with Qt's offscreen platform; TRUMBELLO_BENCH_PLATFORM=offscreen forces the
 # latter.
@@ -57,7 +59,8 @@ fresh_home() {
     echo "$home"
 }
 
-# Milliseconds from the process start to the table's first paint.
+# Milliseconds from the process start to the table's first paint, and the
+# processor time the program had used by then.
 one_start() {
     local home log began shown
     home="$(fresh_home)"
@@ -72,15 +75,17 @@ one_start() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     shown="$(sed -n 's/.*table shown at \([0-9]*\)\.\([0-9]*\).*/\1\2/p' "$log")"
+    processor="$(sed -n 's/.*(processor time \([0-9]*\) ms).*/\1/p' "$log")"
     began="$(cat "$home/began")"
     [ -n "$shown" ] || { echo "the table was not shown within 10 s" >&2; exit 1; }
-    echo $(((shown - began) / 1000000))
+    echo "$(((shown - began) / 1000000)) $processor"
 }
 
-median_line() {
-    sort -n | awk '{ v[NR] = $1 } END {
-        printf "start-up: median %d ms over %d runs (fastest %d, slowest %d)\n",
-               v[int((NR + 1) / 2)], NR, v[1], v[NR] }'
+# "NAME: median M ms of N (fastest F, slowest S)" of the numbers on standard input.
+summary() {
+    sort -n | awk -v name="$1" '{ v[NR] = $1 } END {
+        printf "%s: median %d ms of %d runs (fastest %d, slowest %d)\n",
+               name, v[int((NR + 1) / 2)], NR, v[1], v[NR] }'
 }
 
 kilobytes() {
@@ -113,5 +118,10 @@ memory_with_game() {
 }
 
 start_display
-for _ in $(seq "$runs"); do one_start; done | median_line
-memory_with_game
+what="${TRUMBELLO_BENCH:-all}"
+if [ "$what" != memory ]; then
+    for _ in $(seq "$runs"); do one_start; done >"$work/starts"
+    cut -d' ' -f1 "$work/starts" | summary "start-up: table shown after"
+    cut -d' ' -f2 "$work/starts" | summary "start-up: processor time by then"
+fi
+[ "$what" = start-up ] || memory_with_game

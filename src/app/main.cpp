@@ -5,10 +5,10 @@
 #include <QUrl>
 #include <memory>
 
+#include "app/first_paint.h"
 #include "app/launch_options.h"
 #include "app/run_prompts.h"
 #include "app/standard_input_lines.h"
-#include "app/start_up_mark.h"
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "extras/news_window.h"
@@ -178,7 +178,11 @@ int main(int argc, char* argv[]) {
     trumbello::CardPictures pictures;
     trumbello::SoundPlayer sounds;
     trumbello::FormMain window(pictures, sounds);
-    trumbello::MarkFirstPaint(window);
+    // The card deck is read once the table is in view, on a worker thread.
+    trumbello::AfterFirstPaint(window, [&pictures] {
+        trumbello::PrintStartMark();
+        pictures.Preload();
+    });
     trumbello::DialogPrompts dialogs(&window, settings);
     dialogs.SetHelp([&window](int topic) { window.ShowHelp(topic); });
     trumbello::RunPrompts prompts(dialogs, settings, options.Rules, options.AutoPlay);
@@ -203,8 +207,10 @@ int main(int argc, char* argv[]) {
     ConnectLobby(lobby, session, window);
     window.show();
     startUp.close();
-    if (!pictures.Available()) window.ShowNotice(pictures.MissingMessage().toStdString());
     const bool enterLobby = AskForLobby(options, dialogs);
+    // Whether the deck is there is known once it is read: after the question,
+    // so that the table is in view first.
+    if (!pictures.Available()) window.ShowNotice(pictures.MissingMessage().toStdString());
     if (!options.AutoPlay) news.show();
     QTimer::singleShot(0, &session, [&session, &options, &lobby, enterLobby] {
         Begin(session, options);

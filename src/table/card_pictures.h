@@ -5,6 +5,7 @@
 #include <QString>
 #include <QSvgRenderer>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -16,7 +17,9 @@ namespace trumbello {
 // marker, 56 the passing marker, 57..59 the card backs "Colorful",
 // "Trumbello" and "Velmora". Faces, jokers and backs come from an SVG card deck
 // of the system's card decks folder; the markers are drawn here. Each picture
-// is rendered once per size and device pixel ratio and then kept.
+// is rendered once per size and device pixel ratio and then kept. The deck is
+// read when first needed, or beforehand on a worker thread (Preload), so that
+// reading it does not hold up the program's start.
 class CardPictures {
   public:
     static constexpr int kFirstPicture = 1;
@@ -26,6 +29,9 @@ class CardPictures {
     static constexpr int kFirstBack = 57;
 
     explicit CardPictures(const QString& deckFolder = QStringLiteral("/usr/share/carddecks"));
+
+    // Starts reading the deck on a worker thread, unless it is read or being read.
+    void Preload();
 
     // False when no usable deck was found; the faces are then plain drawings.
     bool Available() const;
@@ -42,8 +48,13 @@ class CardPictures {
 
     QPixmap Render(int number, QSize pixels) const;
     QPixmap RenderDeckElement(const QString& elementId, QSize pixels) const;
+    // The deck, once read; null when there is none.
+    QSvgRenderer* Deck() const;
 
-    std::unique_ptr<QSvgRenderer> deck_;
+    QString deckFolder_;
+    mutable std::future<std::unique_ptr<QSvgRenderer>> loading_;
+    mutable std::unique_ptr<QSvgRenderer> deck_;
+    mutable bool loaded_ = false;
     std::map<Key, QPixmap> cache_;
 };
 
