@@ -1,12 +1,11 @@
 #include "app/first_paint.h"
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
-#include <chrono>
 #include <cstdio>
-#include <utility>
 
 #include <sys/resource.h>
 
@@ -23,32 +22,37 @@ long long ProcessorMilliseconds() {
     return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
 }
 
-// Watches the window until its first paint, then goes with the work it held.
+// Ends `loop` at the end of the event-loop turn that painted the window.
 class FirstPaintWatch : public QObject {
   public:
-    FirstPaintWatch(QWidget& window, std::function<void()> then)
-        : QObject(&window), then_(std::move(then)) {
-        window.installEventFilter(this);
-    }
+    explicit FirstPaintWatch(QEventLoop& loop) : loop_(loop) {}
+    bool Painted() const { return painted_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, watched, std::move(then_));
-            deleteLater();
+            painted_ = true;
+            QTimer::singleShot(0, &loop_, &QEventLoop::quit);
         }
         return false;
     }
 
   private:
-    std::function<void()> then_;
+    QEventLoop& loop_;
+    bool painted_ = false;
 };
 
 }  // namespace
 
-void AfterFirstPaint(QWidget& window, std::function<void()> then) {
-    new FirstPaintWatch(window, std::move(then));
+bool AwaitFirstPaint(QWidget& window, std::chrono::milliseconds limit) {
+    QEventLoop loop;
+    FirstPaintWatch watch(loop);
+    window.installEventFilter(&watch);
+    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    window.removeEventFilter(&watch);
+    return watch.Painted();
 }
 
 void PrintStartMark() {

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <functional>
+#include <chrono>
 
 class QWidget;
 
 namespace trumbello {
 
-// Runs `then` once `window` has been painted for the first time and the
-// picture has gone to the screen (at the end of that event-loop turn): work
-// the first sight of the window need not wait for.
-void AfterFirstPaint(QWidget& window, std::function<void()> then);
+// Runs the event loop, user input held back, until `window` has been painted
+// for the first time and the picture has gone to the screen, or `limit` has
+// passed (a window that is never exposed is never painted): the table is in
+// view before the program asks its start-up question. True when it was painted.
+bool AwaitFirstPaint(QWidget& window, std::chrono::milliseconds limit);
 
 // For start-up measurements: when the environment variable
 // TRUMBELLO_START_MARK is set, writes "trumbello: table shown at SECONDS

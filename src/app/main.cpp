@@ -3,6 +3,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 
 #include "app/first_paint.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int kBadArguments = 2;
 constexpr int kNoDisplay = 1;
+constexpr std::chrono::milliseconds kFirstPaintLimit{2000};
 
 void NameTheProgram() {
     QCoreApplication::setApplicationName("Trumbello");
@@ -174,15 +176,9 @@ int main(int argc, char* argv[]) {
 
     trumbello::IniSettingsStore settings;
     trumbello::NewsWindow news(NewsAddress(settings));
-    if (!options.AutoPlay) news.Fetch();
     trumbello::CardPictures pictures;
     trumbello::SoundPlayer sounds;
     trumbello::FormMain window(pictures, sounds);
-    // The card deck is read once the table is in view, on a worker thread.
-    trumbello::AfterFirstPaint(window, [&pictures] {
-        trumbello::PrintStartMark();
-        pictures.Preload();
-    });
     trumbello::DialogPrompts dialogs(&window, settings);
     dialogs.SetHelp([&window](int topic) { window.ShowHelp(topic); });
     trumbello::RunPrompts prompts(dialogs, settings, options.Rules, options.AutoPlay);
@@ -196,6 +192,13 @@ int main(int argc, char* argv[]) {
                          PrintResult(session.GetTable().State);
                          QApplication::exit(exitCode);
                      });
+    // The table is in view before anything it does not need is done: the news
+    // page, the card deck (read on a worker thread), the lobby window, the question.
+    window.show();
+    if (trumbello::AwaitFirstPaint(window, kFirstPaintLimit)) trumbello::PrintStartMark();
+    startUp.close();
+    if (!options.AutoPlay) news.Fetch();
+    pictures.Preload();
     std::unique_ptr<trumbello::StandardInputLines> typed;
     if (options.ChatFromInput) {
         typed = std::make_unique<trumbello::StandardInputLines>(trumbello::ChatEntry::kMaxLength);
@@ -205,11 +208,8 @@ int main(int argc, char* argv[]) {
     trumbello::LobbyWindow lobby(LobbySettingsOfRun(settings, options),
                                  TableForLobby(session, window), trumbello::SteadyClock());
     ConnectLobby(lobby, session, window);
-    window.show();
-    startUp.close();
     const bool enterLobby = AskForLobby(options, dialogs);
-    // Whether the deck is there is known once it is read: after the question,
-    // so that the table is in view first.
+    // Whether the deck is there is known once it is read, after the question.
     if (!pictures.Available()) window.ShowNotice(pictures.MissingMessage().toStdString());
     if (!options.AutoPlay) news.show();
     QTimer::singleShot(0, &session, [&session, &options, &lobby, enterLobby] {
