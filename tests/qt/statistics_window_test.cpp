@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include "qt/controls.h"
 #include "qt/modal_answer.h"
 #include "settings/memory_settings_store.h"
+#include "settings/qt/ini_settings_store.h"
 #include "stats/statistics_store.h"
 #include "table/statistics_window.h"
 
@@ -93,6 +95,22 @@ TEST_F(StatisticsWindowTest, ResetForgetsEverythingOnlyOnceConfirmed) {
     EXPECT_EQ(Value("NilsMade"), "0");
     EXPECT_EQ(Value("BagsTaken"), "0");
     window->close();
+}
+
+// The record goes to the settings file and comes back in the next run's window.
+TEST(StatisticsFile, TheNextRunShowsTheRecord) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("trumbello.ini");
+    {
+        IniSettingsStore store(path);
+        WriteStatistics(store, Sample());
+    }
+    IniSettingsStore nextRun(path);
+    EXPECT_EQ(ReadStatistics(nextRun), Sample());
+    QWidget main;
+    auto* window = new StatisticsWindow(nextRun, &main);
+    EXPECT_EQ(Control<QLabel>(*window, "NilsMade").text(), "6 of 9 (67%)");
+    EXPECT_EQ(Control<QLabel>(*window, "WorstScore").text(), "-310");
 }
 
 }  // namespace
