@@ -3,8 +3,10 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 
+#include "app/first_paint.h"
 #include "app/launch_options.h"
 #include "app/run_prompts.h"
 #include "app/standard_input_lines.h"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int kBadArguments = 2;
 constexpr int kNoDisplay = 1;
+constexpr std::chrono::milliseconds kFirstPaintLimit{2000};
 
 void NameTheProgram() {
     QCoreApplication::setApplicationName("Trumbello");
@@ -173,7 +176,6 @@ int main(int argc, char* argv[]) {
 
     trumbello::IniSettingsStore settings;
     trumbello::NewsWindow news(NewsAddress(settings));
-    if (!options.AutoPlay) news.Fetch();
     trumbello::CardPictures pictures;
     trumbello::SoundPlayer sounds;
     trumbello::FormMain window(pictures, sounds);
@@ -190,6 +192,14 @@ int main(int argc, char* argv[]) {
                          PrintResult(session.GetTable().State);
                          QApplication::exit(exitCode);
                      });
+    // The table is in view before anything it does not need is done: the news
+    // page, the card deck (read on a worker thread), the lobby window, the question.
+    window.KeepPlaceIn(settings);
+    window.show();
+    if (trumbello::AwaitFirstPaint(window, kFirstPaintLimit)) trumbello::PrintStartMark();
+    startUp.close();
+    if (!options.AutoPlay) news.Fetch();
+    pictures.Preload();
     std::unique_ptr<trumbello::StandardInputLines> typed;
     if (options.ChatFromInput) {
         typed = std::make_unique<trumbello::StandardInputLines>(trumbello::ChatEntry::kMaxLength);
@@ -199,11 +209,9 @@ int main(int argc, char* argv[]) {
     trumbello::LobbyWindow lobby(LobbySettingsOfRun(settings, options),
                                  TableForLobby(session, window), trumbello::SteadyClock());
     ConnectLobby(lobby, session, window);
-    window.KeepPlaceIn(settings);
-    window.show();
-    startUp.close();
-    if (!pictures.Available()) window.ShowNotice(pictures.MissingMessage().toStdString());
     const bool enterLobby = AskForLobby(options, dialogs);
+    // Whether the deck is there is known once it is read, after the question.
+    if (!pictures.Available()) window.ShowNotice(pictures.MissingMessage().toStdString());
     if (!options.AutoPlay) news.show();
     QTimer::singleShot(0, &session, [&session, &options, &lobby, enterLobby] {
         Begin(session, options);

@@ -12,21 +12,6 @@
 namespace trumbello {
 namespace {
 
-// Every contract counts the seat's own tricks. Overtricks of a numeric bid
-// are always bags; the tricks of a failed nil only with `CountBagsWonByNil`.
-ContractScore ScoreSeat(const SeatTally& seat, const HouseRules& rules) {
-    if (IsNumericBid(seat.Bid)) {
-        return ScoreNumericContract(LeadingNumber(seat.Bid), seat.Caught, rules.OvertrickValue);
-    }
-    if (const auto special = ScoreSpecialContract(seat.Bid, seat.Caught, rules.OvertrickValue)) {
-        return *special;
-    }
-    if (const auto nil = ScoreNilContract(seat.Bid, seat.Caught)) {
-        return {nil->Points, rules.CountBagsWonByNil == 1 ? nil->Bags : 0};
-    }
-    return {};
-}
-
 // The penalty line stays on the host's sheet: no packet carries it.
 void ApplyBagPenalty(Table& table, int seat) {
     const HouseRules& rules = table.State.Rules;
@@ -39,10 +24,25 @@ void ApplyBagPenalty(Table& table, int seat) {
 
 }  // namespace
 
+// Every contract counts the seat's own tricks. Overtricks of a numeric bid
+// are always bags; the tricks of a failed nil only with `CountBagsWonByNil`.
+ContractScore ScoreSeatHand(const SeatTally& seat, const HouseRules& rules) {
+    if (IsNumericBid(seat.Bid)) {
+        return ScoreNumericContract(LeadingNumber(seat.Bid), seat.Caught, rules.OvertrickValue);
+    }
+    if (const auto special = ScoreSpecialContract(seat.Bid, seat.Caught, rules.OvertrickValue)) {
+        return *special;
+    }
+    if (const auto nil = ScoreNilContract(seat.Bid, seat.Caught)) {
+        return {nil->Points, rules.CountBagsWonByNil == 1 ? nil->Bags : 0};
+    }
+    return {};
+}
+
 void ScoreIndividual(Table& table) {
     GameState& state = table.State;
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
-        const ContractScore hand = ScoreSeat(state.Tally[seat], state.Rules);
+        const ContractScore hand = ScoreSeatHand(state.Tally[seat], state.Rules);
         state.HandPoints[seat] = hand.Points;
         state.Tally[seat].Bags += hand.Bags;
     }

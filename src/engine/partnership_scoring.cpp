@@ -45,20 +45,6 @@ ContractScore AddSeatsBesideNil(ContractScore team, const SeatTally& seat,
     return team;
 }
 
-ContractScore ScoreTeam(const GameState& state, int team) {
-    const SeatTally& a = state.Tally[team];
-    const SeatTally& b = state.Tally[team + 1];
-    const int tricks = a.Caught + b.Caught;
-    const int overtrickValue = state.Rules.OvertrickValue;
-    if (IsNumericBid(a.Bid) && IsNumericBid(b.Bid)) {
-        return ScoreNumericContract(LeadingNumber(a.Bid) + LeadingNumber(b.Bid), tricks,
-                                    overtrickValue);
-    }
-    const ContractScore special = ScoreSpecialBids(a, b, tricks, overtrickValue);
-    if (!IsNilBid(a.Bid) && !IsNilBid(b.Bid)) return special;
-    return AddSeatsBesideNil(AddSeatsBesideNil(special, a, state.Rules), b, state.Rules);
-}
-
 // Strikes at most once a hand, however far the bags are past the limit.
 void ApplyBagPenalty(Table& table, int team) {
     const HouseRules& rules = table.State.Rules;
@@ -73,11 +59,25 @@ void ApplyBagPenalty(Table& table, int team) {
 
 }  // namespace
 
+ContractScore ScoreTeamHand(const GameState& state, int team) {
+    const SeatTally& a = state.Tally[team];
+    const SeatTally& b = state.Tally[team + 1];
+    const int tricks = a.Caught + b.Caught;
+    const int overtrickValue = state.Rules.OvertrickValue;
+    if (IsNumericBid(a.Bid) && IsNumericBid(b.Bid)) {
+        return ScoreNumericContract(LeadingNumber(a.Bid) + LeadingNumber(b.Bid), tricks,
+                                    overtrickValue);
+    }
+    const ContractScore special = ScoreSpecialBids(a, b, tricks, overtrickValue);
+    if (!IsNilBid(a.Bid) && !IsNilBid(b.Bid)) return special;
+    return AddSeatsBesideNil(AddSeatsBesideNil(special, a, state.Rules), b, state.Rules);
+}
+
 void ScorePartnership(Table& table) {
     GameState& state = table.State;
     for (const int team : kTeams) {
         state.Tally[team].BagPenalty = 0;
-        const ContractScore hand = ScoreTeam(state, team);
+        const ContractScore hand = ScoreTeamHand(state, team);
         state.HandPoints[team] = hand.Points;
         state.Tally[team].Bags += hand.Bags;
     }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/contract_score.h"
+
 namespace trumbello {
 
+struct GameState;
+struct HouseRules;
+struct SeatTally;
 struct Table;
 
 // Scores the hand just played on the host: hand points, bags, bag penalties,
@@ -9,6 +14,11 @@ struct Table;
 // kept in seat 1 and Red in seat 3; without partners every seat scores alone.
 void ScorePartnership(Table& table);
 void ScoreIndividual(Table& table);
+
+// What the hand just played earns a team (1 Blue, 3 Red) with partners, or
+// one seat without, before any bag penalty: the points and the bags.
+ContractScore ScoreTeamHand(const GameState& state, int team);
+ContractScore ScoreSeatHand(const SeatTally& seat, const HouseRules& rules);
 
 // "SCOREUPDATE": the scores, bags and `ScoreLine`, in the partnership or the
 // four-seat form. `target` 0 sends it to every human, else to that connection.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -54,11 +55,13 @@ bool HasEveryElement(const QSvgRenderer& deck) {
     return true;
 }
 
-std::unique_ptr<QSvgRenderer> LoadDeck(const QString& deckFolder) {
+// Runs on a worker thread; the deck is handed to `user`, the thread that draws.
+std::unique_ptr<QSvgRenderer> LoadDeck(const QString& deckFolder, QThread* user) {
     const QString path = QDir(deckFolder).filePath(QLatin1String(kDeckFile));
     if (!QFile::exists(path)) return nullptr;
     auto deck = std::make_unique<QSvgRenderer>(path);
     if (!deck->isValid() || !HasEveryElement(*deck)) return nullptr;
+    deck->moveToThread(user);
     return deck;
 }
 
@@ -69,10 +72,22 @@ QSize DevicePixels(QSize size, qreal devicePixelRatio) {
 
 }  // namespace
 
-CardPictures::CardPictures(const QString& deckFolder) : deck_(LoadDeck(deckFolder)) {}
+CardPictures::CardPictures(const QString& deckFolder) : deckFolder_(deckFolder) {}
+
+void CardPictures::Preload() {
+    if (loaded_ || loading_.valid()) return;
+    loading_ = std::async(std::launch::async, LoadDeck, deckFolder_, QThread::currentThread());
+}
+
+QSvgRenderer* CardPictures::Deck() const {
+    if (loaded_) return deck_.get();
+    deck_ = loading_.valid() ? loading_.get() : LoadDeck(deckFolder_, QThread::currentThread());
+    loaded_ = true;
+    return deck_.get();
+}
 
 bool CardPictures::Available() const {
-    return deck_ != nullptr;
+    return Deck() != nullptr;
 }
 
 QString CardPictures::MissingMessage() const {
@@ -124,7 +139,7 @@ QPixmap CardPictures::RenderDeckElement(const QString& elementId, QSize pixels) 
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    deck_->render(&painter, elementId, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    Deck()->render(&painter, elementId, QRectF(QPointF(0, 0), QSizeF(pixels)));
     return picture;
 }
 

@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 
 #include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -19,7 +20,9 @@ namespace trumbello {
 // of the system's card decks folder; the markers are drawn here. Each picture
 // is rendered once per size and device pixel ratio and then kept, for the
 // few sizes asked for last: a window being resized asks for many sizes in
-// turn, and only the latest are shown.
+// turn, and only the latest are shown. The deck is read when first needed, or
+// beforehand on a worker thread (Preload), so that reading it does not hold
+// up the program's start.
 class CardPictures {
   public:
     static constexpr int kFirstPicture = 1;
@@ -31,6 +34,9 @@ class CardPictures {
     static constexpr std::size_t kKeptSizes = 4;
 
     explicit CardPictures(const QString& deckFolder = QStringLiteral("/usr/share/carddecks"));
+
+    // Starts reading the deck on a worker thread, unless it is read or being read.
+    void Preload();
 
     // False when no usable deck was found; the faces are then plain drawings.
     bool Available() const;
@@ -53,8 +59,13 @@ class CardPictures {
 
     QPixmap Render(int number, QSize pixels) const;
     QPixmap RenderDeckElement(const QString& elementId, QSize pixels) const;
+    // The deck, once read; null when there is none.
+    QSvgRenderer* Deck() const;
 
-    std::unique_ptr<QSvgRenderer> deck_;
+    QString deckFolder_;
+    mutable std::future<std::unique_ptr<QSvgRenderer>> loading_;
+    mutable std::unique_ptr<QSvgRenderer> deck_;
+    mutable bool loaded_ = false;
     std::map<Key, QPixmap> cache_;
     std::deque<Size> sizes_;  // the sizes kept, the one asked for last at the back
 };

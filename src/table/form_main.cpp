@@ -104,6 +104,7 @@ void FormMain::ConnectMenus() {
     connect(menus_, &TableMenus::newsChosen, this, &FormMain::newsRequested);
     connect(menus_, &TableMenus::lobbyChosen, this, &FormMain::lobbyRequested);
     connect(menus_, &TableMenus::gameSettingsChosen, this, [this] { scores_->ShowGameSettings(); });
+    connect(menus_, &TableMenus::statisticsChosen, this, &FormMain::statisticsRequested);
     connect(menus_, &TableMenus::exitChosen, this, &QWidget::close);
     connect(menus_, &TableMenus::hostChosen, this, &FormMain::hostRequested);
     connect(menus_, &TableMenus::connectChosen, this, &FormMain::connectRequested);

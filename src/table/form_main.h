@@ -182,6 +182,11 @@ class FormMain : public QMainWindow, public TableView {
     void lobbyRequested();
     void chatLineEntered(const QString& text);
     void whoListGesture();
+    void statisticsRequested();
+    // A hand's summary is shown: its bids, tricks and the scores stand in the game state.
+    void handReported();
+    // A game starts, or the table is cleared as when it is left.
+    void tableCleared();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

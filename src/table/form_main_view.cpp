@@ -212,6 +212,7 @@ void FormMain::BringScoreSheetToFront(bool partners) {
 
 void FormMain::ShowHandReport(bool partners) {
     scores_->ShowHandReport(partners);
+    emit handReported();
     if (autoDismiss_ > 0) {
         QTimer::singleShot(autoDismiss_, this, [this] {
             for (HandReport* report : findChildren<HandReport*>()) report->close();
@@ -317,6 +318,7 @@ void FormMain::PrepareTableForGame() {
 }
 
 void FormMain::NewGameReset() {
+    emit tableCleared();
     scores_->NewGame();
     seats_->SetAllBidLines("Bid:? Caught:0");
     trick_->ClearPictures();
@@ -326,6 +328,7 @@ void FormMain::NewGameReset() {
 
 void FormMain::ResetTableView() {
     statusBar()->clearMessage();
+    emit tableCleared();
     trick_->HideAll();
     std::array<QColor, 5> teamColours{};
     for (int p = 1; p <= 4; ++p) teamColours[static_cast<std::size_t>(p)] = SeatColour(p, true);

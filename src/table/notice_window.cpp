@@ -16,10 +16,11 @@ constexpr int kIconSize = 32;
 }  // namespace
 
 NoticeWindow::NoticeWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), message_(new QLabel(this)) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
+      icon_(new QLabel(this)),
+      message_(new QLabel(this)) {
     setWindowTitle(QStringLiteral(" Notice"));
-    auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(kIconSize));
+    icon_->setFixedSize(kIconSize, kIconSize);
     message_->setObjectName(QStringLiteral("Message"));
     message_->setWordWrap(true);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -27,14 +28,19 @@ NoticeWindow::NoticeWindow(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(icon, 0, Qt::AlignTop);
+    row->addWidget(icon_, 0, Qt::AlignTop);
     row->addWidget(message_, 1);
     auto* column = new QVBoxLayout(this);
     column->addLayout(row);
     column->addWidget(ok, 0, Qt::AlignHCenter);
 }
 
+// The icon is looked up in the icon theme when the first notice comes, not
+// while the table is being built.
 void NoticeWindow::ShowNotice(const QString& text) {
+    if (icon_->pixmap().isNull()) {
+        icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(kIconSize));
+    }
     hide();
     message_->setText(text);
     const QWidget* owner = parentWidget();

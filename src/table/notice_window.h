@@ -25,6 +25,7 @@ class NoticeWindow : public QDialog {
     bool event(QEvent* event) override;
 
   private:
+    QLabel* icon_;
     QLabel* message_;
 };
 

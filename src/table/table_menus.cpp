@@ -16,6 +16,7 @@ void TableMenus::AddFile(QMenuBar* bar) {
     file->addAction("&Options", QKeySequence("Ctrl+O"), this, &TableMenus::optionsChosen);
     file->addAction("&Trumbello News", QKeySequence("Ctrl+W"), this, &TableMenus::newsChosen);
     file->addAction("&View Game Settings", this, &TableMenus::gameSettingsChosen);
+    file->addAction("&Statistics", this, &TableMenus::statisticsChosen);
     file->addAction("Hint", QKeySequence("H"), this, &TableMenus::hintChosen);
     file->addSeparator();
     file->addAction("E&xit", this, &TableMenus::exitChosen);

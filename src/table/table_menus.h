@@ -24,6 +24,7 @@ class TableMenus : public QObject {
     void newsChosen();
     void lobbyChosen();
     void gameSettingsChosen();
+    void statisticsChosen();
     void exitChosen();
     void hostChosen();
     void connectChosen();

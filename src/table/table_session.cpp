@@ -18,6 +18,7 @@
 #include "settings/qt/options_dialog.h"
 #include "settings/settings_store.h"
 #include "table/form_main.h"
+#include "table/statistics_window.h"
 
 namespace trumbello {
 namespace {
@@ -49,7 +50,8 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
       server_(table_),
       client_(table_),
       sounds_(table_, &window),
-      hostOptions_(table_, &window) {
+      hostOptions_(table_, &window),
+      statistics_(settings) {
     sink_.Route(server_, client_);
     window.Attach(table_.State);
     window.installEventFilter(this);
@@ -68,6 +70,12 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
     connect(&hostOptions_, &HostOptionsWindow::acted, this, &TableSession::HostControlActed);
     connect(&window, &FormMain::optionsRequested, this, &TableSession::EditOptions);
     connect(&window, &FormMain::hintRequested, this, &TableSession::Hint);
+    connect(&window, &FormMain::statisticsRequested, this, &TableSession::OpenStatistics);
+    // The player's games count; those a script plays with --auto-play do not.
+    connect(&window, &FormMain::tableCleared, this, [this] { statistics_.StartOver(); });
+    connect(&window, &FormMain::handReported, this, [this] {
+        if (!autoPlay_) statistics_.HandReported(table_.State);
+    });
     connect(&server_, &TableServer::CaptionChanged, &window, &QWidget::setWindowTitle);
     connect(&server_, &TableServer::TableReset, &window, &FormMain::ResetTableView);
     connect(&server_, &TableServer::HostingChanged, this, &TableSession::ShowNetworkMode);
@@ -112,6 +120,10 @@ void TableSession::SetAutoPlayOption(bool on) {
     autoPlay_ = on;
     window_.SetAutoDismiss(on ? kAutoDismissMilliseconds : 0);
     if (on) ScheduleAutoPlay();
+}
+
+void TableSession::OpenStatistics() {
+    (new StatisticsWindow(settings_, &window_))->Open();
 }
 
 void TableSession::HostTable() {

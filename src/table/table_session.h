@@ -14,6 +14,7 @@
 #include "net/qt/table_client.h"
 #include "net/qt/table_server.h"
 #include "settings/player_preferences.h"
+#include "stats/statistics_recorder.h"
 #include "table/host_options_window.h"
 #include "table/sounds_window.h"
 
@@ -109,6 +110,7 @@ class TableSession : public QObject {
     void ClientLeft();
     void HostControlActed(HostControl control);
     void ScheduleSeatOffers();
+    void OpenStatistics();
 
     FormMain& window_;
     SettingsStore& settings_;
@@ -122,6 +124,7 @@ class TableSession : public QObject {
     TableClient client_;
     SoundsWindow sounds_;
     HostOptionsWindow hostOptions_;
+    StatisticsRecorder statistics_;
     std::string nickname_ = "player";
     bool scheduled_ = false;
     bool running_ = false;

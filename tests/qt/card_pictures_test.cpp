@@ -18,9 +18,11 @@ namespace {
 const QSize kCardSize(60, 84);
 constexpr qreal kRatio = 2.0;
 
-// Loading a deck parses a large SVG file: one for the whole program.
+// Loading a deck parses a large SVG file: one for the whole program, read on
+// the worker thread as the program reads it (the others are read when first used).
 CardPictures& Deck() {
     static CardPictures deck;
+    deck.Preload();
     return deck;
 }
 

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -15,12 +17,14 @@
 #include "engine/trick_play.h"
 #include "qt/controls.h"
 #include "settings/memory_settings_store.h"
+#include "stats/statistics_store.h"
 #include "support/table_fixture.h"
 #include "table/card_image.h"
 #include "table/card_pictures.h"
 #include "table/form_main.h"
 #include "table/seat_view.h"
 #include "table/sound_player.h"
+#include "table/statistics_window.h"
 #include "table/table_session.h"
 #include "table/table_shape.h"
 #include "ui/twips.h"
@@ -100,6 +104,13 @@ class SoloGame : public testing::Test {
         FAIL() << "no legal card in the local hand";
     }
 
+    QAction& StatisticsItem() {
+        for (QAction* item : window.menuBar()->actions().front()->menu()->actions()) {
+            if (item->text() == "&Statistics") return *item;
+        }
+        throw std::runtime_error("no File > Statistics");
+    }
+
     void PlayGame() {
         Click("Start");
         for (int step = 0; step < 2000 && state.RunState == RunState::Running; ++step) {
@@ -136,11 +147,24 @@ TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
     EXPECT_EQ(window.ScoreBox(0)->Text(), QString::number(blue));
     EXPECT_EQ(window.ScoreBox(1)->Text(), QString::number(red));
 
+    // The finished game is in the statistics, which File > Statistics shows.
+    const PlayerStatistics counted = ReadStatistics(settings);
+    EXPECT_EQ(counted.GamesWithPartners, 1);
+    EXPECT_EQ(counted.WinsWithPartners, blue > red ? 1 : 0);
+    EXPECT_EQ(counted.BestScore, blue);
+    EXPECT_EQ(counted.GamesAlone, 0);
+    StatisticsItem().trigger();
+    auto* statistics = window.findChild<StatisticsWindow*>();
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_EQ(Control<QLabel>(*statistics, "GamesWithPartners").text(), "1");
+    statistics->close();
+
     // The game is over: "Start" begins the next one without asking.
     EXPECT_FALSE(HasButton(window, "Re-Start"));
     Click("Start");
     Settle();
     EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_EQ(ReadStatistics(settings), counted);  // the new game counts once it ends
     EXPECT_EQ(state.RunState, RunState::Running);
     EXPECT_FALSE(state.GameOver);
     EXPECT_EQ(state.Tally[1].Score, 0);

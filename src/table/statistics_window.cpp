@@ -1,0 +1,111 @@
+#include "table/statistics_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "stats/statistics_store.h"
+#include "ui/fixed_window.h"
+#include "ui/twips.h"
+
+namespace trumbello {
+namespace {
+
+constexpr int kOffsetLeft = 1800;
+constexpr int kOffsetTop = 1300;
+
+// "7 of 12 (58%)"; "0" when there were none.
+QString OfTotal(int part, int total) {
+    if (total == 0) return QStringLiteral("0");
+    const int percent = static_cast<int>((100LL * part + total / 2) / total);
+    return QStringLiteral("%1 of %2 (%3%)").arg(part).arg(total).arg(percent);
+}
+
+QString Score(std::optional<int> score) {
+    return score ? QString::number(*score) : QStringLiteral("none yet");
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(SettingsStore& settings, QWidget* mainWindow)
+    : QDialog(mainWindow, FixedToolWindow()), settings_(settings), grid_(new QGridLayout) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral(" Statistics"));
+    grid_->setHorizontalSpacing(Px(240));
+    AddRow(QStringLiteral("Games with partners:"), QStringLiteral("GamesWithPartners"));
+    AddRow(QStringLiteral("Won with partners:"), QStringLiteral("WinsWithPartners"));
+    AddRow(QStringLiteral("Games without partners:"), QStringLiteral("GamesAlone"));
+    AddRow(QStringLiteral("Won without partners:"), QStringLiteral("WinsAlone"));
+    AddRow(QStringLiteral("Best final score:"), QStringLiteral("BestScore"));
+    AddRow(QStringLiteral("Worst final score:"), QStringLiteral("WorstScore"));
+    AddRow(QStringLiteral("Nils made:"), QStringLiteral("NilsMade"));
+    AddRow(QStringLiteral("Blind nils made:"), QStringLiteral("BlindNilsMade"));
+    AddRow(QStringLiteral("Bags taken:"), QStringLiteral("BagsTaken"));
+
+    auto* reset = new QPushButton(QStringLiteral("&Reset"), this);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(reset, &QPushButton::clicked, this, &StatisticsWindow::AskToReset);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(reset);
+    buttons->addWidget(ok);
+    buttons->addStretch();
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->addLayout(grid_);
+    column->addLayout(buttons);
+    Show(ReadStatistics(settings_));
+}
+
+void StatisticsWindow::AddRow(const QString& caption, const QString& name) {
+    const int row = grid_->rowCount();
+    auto* captionLabel = new QLabel(caption, this);
+    QFont bold = captionLabel->font();
+    bold.setBold(true);
+    captionLabel->setFont(bold);
+    auto* value = new QLabel(this);
+    value->setObjectName(name);
+    grid_->addWidget(captionLabel, row, 0);
+    grid_->addWidget(value, row, 1, Qt::AlignRight);
+}
+
+void StatisticsWindow::Show(const PlayerStatistics& s) {
+    SetValue(QStringLiteral("GamesWithPartners"), QString::number(s.GamesWithPartners));
+    SetValue(QStringLiteral("WinsWithPartners"), OfTotal(s.WinsWithPartners, s.GamesWithPartners));
+    SetValue(QStringLiteral("GamesAlone"), QString::number(s.GamesAlone));
+    SetValue(QStringLiteral("WinsAlone"), OfTotal(s.WinsAlone, s.GamesAlone));
+    SetValue(QStringLiteral("BestScore"), Score(s.BestScore));
+    SetValue(QStringLiteral("WorstScore"), Score(s.WorstScore));
+    SetValue(QStringLiteral("NilsMade"), OfTotal(s.NilsMade, s.NilBids));
+    SetValue(QStringLiteral("BlindNilsMade"), OfTotal(s.BlindNilsMade, s.BlindNilBids));
+    SetValue(QStringLiteral("BagsTaken"), QString::number(s.BagsTaken));
+}
+
+void StatisticsWindow::SetValue(const QString& name, const QString& value) {
+    findChild<QLabel*>(name)->setText(value);
+}
+
+void StatisticsWindow::AskToReset() {
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral(" Statistics"),
+        QStringLiteral("Forget every game counted so far and start the statistics anew?"));
+    if (answer != QMessageBox::Yes) return;
+    WriteStatistics(settings_, PlayerStatistics{});
+    Show(PlayerStatistics{});
+}
+
+void StatisticsWindow::Open() {
+    const QWidget* main = parentWidget();
+    if (main != nullptr) move(main->pos() + TwipsPoint(kOffsetLeft, kOffsetTop));
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace trumbello
