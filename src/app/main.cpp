@@ -16,8 +16,10 @@
 #include "lobby/lobby_settings.h"
 #include "lobby/qt/lobby_window.h"
 #include "net/qt/local_address.h"
+#include "settings/memory_settings_store.h"
 #include "settings/player_preferences.h"
 #include "settings/qt/ini_settings_store.h"
+#include "settings/qt/settings_file_check.h"
 #include "table/card_pictures.h"
 #include "table/chat_entry.h"
 #include "table/dialog_prompts.h"
@@ -62,6 +64,25 @@ int RunWithoutDisplay(int argc, char* argv[]) {
     QTextStream(stderr) << "trumbello: no display to show the table on (DISPLAY and "
                            "WAYLAND_DISPLAY are not set).\n";
     return kNoDisplay;
+}
+
+// The user's settings file, or, when a damaged one could not be moved aside,
+// settings kept for this run only. What went wrong is added to `notices`.
+std::unique_ptr<trumbello::SettingsStore> OpenSettings(QStringList& notices) {
+    const QString path = trumbello::IniSettingsStore::DefaultPath();
+    const trumbello::DamagedSettings damaged = trumbello::SetDamagedSettingsAside(path);
+    if (!damaged.Notice.isEmpty()) notices << damaged.Notice;
+    if (damaged.KeepOff) return std::make_unique<trumbello::MemorySettingsStore>();
+    return std::make_unique<trumbello::IniSettingsStore>(path);
+}
+
+// Problems found while starting, told once: on the standard error and in the
+// notice window.
+void TellStartUpProblems(const QStringList& notices, trumbello::FormMain& window) {
+    if (notices.isEmpty()) return;
+    for (const QString& notice : notices)
+        QTextStream(stderr) << "trumbello: " << notice << Qt::endl;
+    window.ShowNotice(notices.join("\n\n").toStdString());
 }
 
 // The news page: the address stored in the settings, or the release notes
@@ -171,7 +192,9 @@ int main(int argc, char* argv[]) {
     startUp.show();
     QApplication::processEvents();
 
-    trumbello::IniSettingsStore settings;
+    QStringList notices;
+    const std::unique_ptr<trumbello::SettingsStore> store = OpenSettings(notices);
+    trumbello::SettingsStore& settings = *store;
     trumbello::NewsWindow news(NewsAddress(settings));
     if (!options.AutoPlay) news.Fetch();
     trumbello::CardPictures pictures;
@@ -201,7 +224,8 @@ int main(int argc, char* argv[]) {
     ConnectLobby(lobby, session, window);
     window.show();
     startUp.close();
-    if (!pictures.Available()) window.ShowNotice(pictures.MissingMessage().toStdString());
+    if (!pictures.Available()) notices << pictures.MissingMessage();
+    TellStartUpProblems(notices, window);
     const bool enterLobby = AskForLobby(options, dialogs);
     if (!options.AutoPlay) news.show();
     QTimer::singleShot(0, &session, [&session, &options, &lobby, enterLobby] {
