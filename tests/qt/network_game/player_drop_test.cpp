@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include <memory>
 #include <ostream>
 #include <string>
@@ -92,7 +90,9 @@ TEST_P(PlayerDrop, AComputerTakesTheSeatOverAndTheOthersPlayOn) {
     Relay staying(port);
     auto dropper = std::make_unique<Copy>(
         QStringList{"--connect", dropping.Address(), "--auto-play", "--nickname", "dropper"});
-    QTest::qWait(300);  // seat 2 goes to the first to join
+    // Seat 2 goes to the first to join.
+    ASSERT_TRUE(dropping.WaitFor([](const GamePacket& p) { return p.Command == "TELLME"; }, 0,
+                                 kWaitMilliseconds));
     auto player = std::make_unique<Copy>(
         QStringList{"--connect", staying.Address(), "--auto-play", "--nickname", "stays"});
 
