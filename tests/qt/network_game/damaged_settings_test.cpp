@@ -47,9 +47,9 @@ const FileCase kFiles[] = {
     {"Huge", Huge()},
 };
 
-struct DamagedSettingsFile : testing::TestWithParam<FileCase> {};
+struct DamagedSettingsAtStart : testing::TestWithParam<FileCase> {};
 
-TEST_P(DamagedSettingsFile, TheProgramStartsWithTheDefaultsAndTellsTheUserOnce) {
+TEST_P(DamagedSettingsAtStart, TheProgramStartsWithTheDefaultsAndTellsTheUserOnce) {
     const QByteArray& content = GetParam().content;
     const QTemporaryDir home;
     const QString path = home.filePath("trumbello/trumbello.ini");
@@ -86,7 +86,7 @@ TEST_P(DamagedSettingsFile, TheProgramStartsWithTheDefaultsAndTellsTheUserOnce) 
     EXPECT_EQ(kept.readAll(), content);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedSettingsFile, testing::ValuesIn(kFiles),
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSettingsAtStart, testing::ValuesIn(kFiles),
                          [](const testing::TestParamInfo<FileCase>& file) {
                              return std::string(file.param.name);
                          });
