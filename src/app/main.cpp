@@ -18,8 +18,10 @@
 #include "lobby/lobby_settings.h"
 #include "lobby/qt/lobby_window.h"
 #include "net/qt/local_address.h"
+#include "settings/memory_settings_store.h"
 #include "settings/player_preferences.h"
 #include "settings/qt/ini_settings_store.h"
+#include "settings/qt/settings_file_check.h"
 #include "table/card_pictures.h"
 #include "table/chat_entry.h"
 #include "table/dialog_prompts.h"
@@ -65,6 +67,25 @@ int RunWithoutDisplay(int argc, char* argv[]) {
     QTextStream(stderr) << "trumbello: no display to show the table on (DISPLAY and "
                            "WAYLAND_DISPLAY are not set).\n";
     return kNoDisplay;
+}
+
+// The user's settings file, or, when a damaged one could not be moved aside,
+// settings kept for this run only. What went wrong is added to `notices`.
+std::unique_ptr<trumbello::SettingsStore> OpenSettings(QStringList& notices) {
+    const QString path = trumbello::IniSettingsStore::DefaultPath();
+    const trumbello::DamagedSettings damaged = trumbello::SetDamagedSettingsAside(path);
+    if (!damaged.Notice.isEmpty()) notices << damaged.Notice;
+    if (damaged.KeepOff) return std::make_unique<trumbello::MemorySettingsStore>();
+    return std::make_unique<trumbello::IniSettingsStore>(path);
+}
+
+// Problems found while starting, told once: on the standard error and in the
+// notice window.
+void TellStartUpProblems(const QStringList& notices, trumbello::FormMain& window) {
+    if (notices.isEmpty()) return;
+    for (const QString& notice : notices)
+        QTextStream(stderr) << "trumbello: " << notice << Qt::endl;
+    window.ShowNotice(notices.join("\n\n").toStdString());
 }
 
 // The news page: the address stored in the settings, or the release notes
@@ -174,7 +195,9 @@ int main(int argc, char* argv[]) {
     startUp.show();
     QApplication::processEvents();
 
-    trumbello::IniSettingsStore settings;
+    QStringList notices;
+    const std::unique_ptr<trumbello::SettingsStore> store = OpenSettings(notices);
+    trumbello::SettingsStore& settings = *store;
     trumbello::NewsWindow news(NewsAddress(settings));
     trumbello::CardPictures pictures;
     trumbello::SoundPlayer sounds;
@@ -211,7 +234,8 @@ int main(int argc, char* argv[]) {
     ConnectLobby(lobby, session, window);
     const bool enterLobby = AskForLobby(options, dialogs);
     // Whether the deck is there is known once it is read, after the question.
-    if (!pictures.Available()) window.ShowNotice(pictures.MissingMessage().toStdString());
+    if (!pictures.Available()) notices << pictures.MissingMessage();
+    TellStartUpProblems(notices, window);
     if (!options.AutoPlay) news.show();
     QTimer::singleShot(0, &session, [&session, &options, &lobby, enterLobby] {
         Begin(session, options);

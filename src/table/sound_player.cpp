@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "table/wave_file.h"
 #include "ui/data_folders.h"
 
 namespace trumbello {
@@ -37,7 +38,7 @@ void SoundPlayer::SetEnabled(bool enabled) {
 void SoundPlayer::Play(const QString& event) {
     if (!enabled_) return;
     const QString file = ResolveSoundFile(event);
-    if (file.isEmpty()) {
+    if (file.isEmpty() || !IsPlayableWave(file)) {
         QApplication::beep();
         return;
     }

@@ -21,7 +21,8 @@ class SoundPlayer {
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
 
-    // Plays the event's file; the system's beep when there is no such file.
+    // Plays the event's file; the system's beep when there is no such file
+    // or it is no playable sound (see IsPlayableWave).
     void Play(const QString& event);
     // True from the start of a sound until its end or until it is stopped.
     bool Playing() const { return effect_.isPlaying(); }

@@ -1,4 +1,5 @@
 #include "table/sound_player.h"
+#include "table/wave_file.h"
 #include "ui/data_folders.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,7 @@ TEST_P(ProgramSound, IsFoundOutsideItsFolder) {
     const QString file = SoundPlayer().ResolveSoundFile(GetParam());
     EXPECT_FALSE(file.isEmpty());
     EXPECT_GT(QFile(file).size(), 1000);
+    EXPECT_TRUE(IsPlayableWave(file));
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySoundEvent, ProgramSound,
@@ -99,6 +101,42 @@ TEST_F(SoundPlayerTest, AMissingFileStartsNoSound) {
     player_.SetEnabled(true);
     player_.Play("NOSUCHSOUND");
     EXPECT_FALSE(player_.Playing());
+}
+
+// Files that are no sound: each is passed over like a missing one, and the
+// next good sound still plays (the audio system's loader, given a file it
+// cannot decode, would hang the program at the next sound).
+QByteArray ShippedPop() {
+    QFile file(SoundPlayer().ResolveSoundFile("Pop"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(SoundPlayerTest, ADamagedFileIsPassedOverAndTheNextSoundStillPlays) {
+    const QByteArray pop = ShippedPop();
+    ASSERT_GT(pop.size(), 64);
+    QByteArray noFormat = pop;
+    noFormat.replace(12, 4, "junk");
+    const QByteArray damaged[] = {
+        {},                                                              // empty
+        pop.left(20),                                                    // cut off in the header
+        pop.left(pop.size() / 2),                                        // cut off in the samples
+        noFormat,                                                        // no "fmt " chunk
+        QByteArray(4096, '\x5a'),                                        // not a sound at all
+        QByteArray("RIFF\xff\xff\xff\x7fWAVEfmt \xff\xff\xff\x7f", 20),  // sizes past the end
+    };
+    player_.SetEnabled(true);
+    for (const QByteArray& bytes : damaged) {
+        QFile file(work_.filePath("Bad.WAV"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        EXPECT_FALSE(IsPlayableWave(file.fileName())) << bytes.size();
+        player_.Play("Bad");
+        EXPECT_FALSE(player_.Playing()) << bytes.size();
+    }
+    ASSERT_TRUE(QFile::copy(SoundPlayer().ResolveSoundFile("Pop"), work_.filePath("Pop.WAV")));
+    player_.Play("Pop");
+    EXPECT_TRUE(player_.Playing());
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+// The host's program goes away (its process killed) while people wait at its
+// table: before the game, during the bidding, in the middle of the play and
+// at the scoring. A table joined here, with its real window offscreen, shows
+// "Disconnected from host.." and is an idle table again; a copy of the
+// program that plays by itself ends at once with its exit code for a table
+// lost before the game was over.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "program_copy.h"
+#include "relay.h"
+#include "settings/memory_settings_store.h"
+#include "table/card_pictures.h"
+#include "table/chat_log.h"
+#include "table/form_main.h"
+#include "table/sound_player.h"
+#include "table/table_session.h"
+
+namespace trumbello {
+namespace {
+
+using testing_support::Copy;
+using testing_support::kGameMilliseconds;
+using testing_support::NetworkGame;
+using testing_support::Relay;
+
+constexpr int kWaitMilliseconds = 30000;
+constexpr int kLostTableExitCode = 3;
+
+class YesPrompts : public Prompts {
+  public:
+    bool AskYesNo(std::string_view, int) override { return true; }
+};
+
+bool Waited(const std::function<bool()>& done, int milliseconds = kWaitMilliseconds) {
+    for (int waited = 0; waited < milliseconds && !done(); waited += 20) QTest::qWait(20);
+    return done();
+}
+
+struct Stage {
+    const char* name;
+    int joinersToStart;  // more than join: the game never starts
+    Relay::Match killAfter;
+};
+
+void PrintTo(const Stage& stage, std::ostream* out) {
+    *out << stage.name;
+}
+
+bool IsWhoWithBoth(const GamePacket& packet) {
+    if (packet.Command != "WHO") return false;
+    const auto seated = [&](const std::string& name) {
+        return std::find(packet.Params.begin(), packet.Params.end(), name) != packet.Params.end();
+    };
+    return seated("here") && seated("copy");
+}
+
+const Stage kStages[] = {
+    {"BeforeTheStart", 3, IsWhoWithBoth},
+    {"Bidding", 2, [](const GamePacket& p) { return p.Command == "TURN" && p.Params[7] == "-1"; }},
+    {"MiddleTrick", 2,
+     [ended = 0](const GamePacket& p) mutable {
+         if (p.Command == "ANI") ++ended;
+         return ended == 6;
+     }},
+    {"Scoring", 2, [](const GamePacket& p) { return p.Command == "AFTER"; }},
+};
+
+struct HostDrop : NetworkGame, testing::WithParamInterface<Stage> {
+    HostDrop() : session(window, prompts, settings, 7) {
+        sounds.SetEnabled(false);
+        window.SetAnimation(FormMain::Animation::Off);
+        window.SetBlinkMilliseconds(1);
+        session.SetNickname("here");
+        session.SetAutoPlayOption(true);
+        window.show();
+    }
+    ~HostDrop() override { session.CloseAll(); }
+
+    bool ChatShows(const std::string& line) const {
+        const auto* log = window.findChild<ChatLog*>();
+        return log != nullptr && log->Log().find(line) != std::string::npos;
+    }
+    bool MenuEnabled(const QString& text) const {
+        for (const QAction* action : window.findChildren<QAction*>()) {
+            if (action->text() == text) return action->isEnabled();
+        }
+        ADD_FAILURE() << "no menu item " << text.toStdString();
+        return false;
+    }
+
+    YesPrompts prompts;
+    MemorySettingsStore settings;
+    CardPictures pictures;
+    SoundPlayer sounds;
+    FormMain window{pictures, sounds};
+    TableSession session;
+};
+
+TEST_P(HostDrop, ThePeopleAtTheTableAreToldAndTheirTablesAreIdleAgain) {
+    const Stage& stage = GetParam();
+    auto host = Host(stage.joinersToStart, {"TargetScore=100"});
+    Relay relay(port);
+    auto copy = std::make_unique<Copy>(
+        QStringList{"--connect", relay.Address(), "--auto-play", "--nickname", "copy"});
+    session.Join(QString("127.0.0.1:%1").arg(port).toStdString());
+
+    ASSERT_TRUE(relay.WaitFor(Relay::Match(stage.killAfter), 0, kGameMilliseconds))
+        << relay.Commands();
+    const GameState& state = session.GetTable().State;
+    ASSERT_TRUE(state.ClientConnected);
+    host->Kill();
+
+    EXPECT_EQ(copy->ExitCodeServing(kWaitMilliseconds), kLostTableExitCode);
+    EXPECT_FALSE(copy->Output().contains("Game over"));
+    ASSERT_TRUE(Waited([&] { return !state.ClientConnected; }));
+    EXPECT_TRUE(ChatShows("Disconnected from host.."));
+    EXPECT_EQ(state.Client.Phase, ClientState::Idle);
+    EXPECT_FALSE(state.GameStarted);
+    EXPECT_EQ(state.MyConnection, 0);
+    EXPECT_TRUE(std::all_of(state.Hands[1].begin(), state.Hands[1].end(),
+                            [](Card card) { return card == kGoneCard; }));
+    EXPECT_EQ(window.windowTitle(), " Trumbello");
+    EXPECT_TRUE(MenuEnabled("&Connect to a Host"));
+    EXPECT_TRUE(MenuEnabled("&Host Spades Game"));
+    EXPECT_FALSE(MenuEnabled("&Disconnect from a Host"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtSeveralStages, HostDrop, testing::ValuesIn(kStages),
+                         [](const testing::TestParamInfo<Stage>& stage) {
+                             return std::string(stage.param.name);
+                         });
+
+}  // namespace
+}  // namespace trumbello
