@@ -97,6 +97,39 @@ TEST_F(IniSettingsStoreTest, CutFileKeepsTheValuesBeforeTheCut) {
     EXPECT_EQ(store.Read("Grovane", "Options", "Sound"), "");
 }
 
+TEST_F(IniSettingsStoreTest, FileOverTheLimitIsSetAsideAndTheStoreStartsEmpty) {
+    QByteArray content = "[grovane]\noptions\\sound=1\n";
+    while (content.size() <= IniSettingsStore::kMostFileBytes) content += "; padding line\n";
+    WriteFile(content);
+
+    IniSettingsStore store(path_);
+    EXPECT_EQ(store.Read("Grovane", "Options", "Sound"), "");
+    EXPECT_TRUE(store.Problem().contains(path_)) << store.Problem().toStdString();
+    QFile aside(path_ + ".too-large");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), content);
+    store.Write("Grovane", "Options", "Verify", "1");
+    EXPECT_EQ(ReadInNextRun(path_, "Grovane", "Options", "Verify"), "1");
+}
+
+TEST_F(IniSettingsStoreTest, FileAtTheLimitIsRead) {
+    QByteArray content = "[grovane]\noptions\\sound=1\n";
+    content += QByteArray(IniSettingsStore::kMostFileBytes - content.size() - 1, ';') + "\n";
+    WriteFile(content);
+    const IniSettingsStore store(path_);
+    EXPECT_EQ(store.Read("Grovane", "Options", "Sound"), "1");
+    EXPECT_TRUE(store.Problem().isEmpty());
+}
+
+TEST_F(IniSettingsStoreTest, ValueOverTheLimitReadsEmpty) {
+    const std::string longest(IniSettingsStore::kMostValueBytes, 'x');
+    WriteFile("[grovane]\noptions\\longest=" + QByteArray::fromStdString(longest) +
+              "\noptions\\over=" + QByteArray::fromStdString(longest) + "x\n");
+    const IniSettingsStore store(path_);
+    EXPECT_EQ(store.Read("Grovane", "Options", "Longest"), longest);
+    EXPECT_EQ(store.Read("Grovane", "Options", "Over"), "");
+}
+
 struct DamagedFile {
     const char* name;
     QByteArray content;
