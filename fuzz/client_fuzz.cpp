@@ -14,7 +14,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace trumbello;
     fuzzing::FuzzInput input(data, size);
-    fuzzing::SeatedClient client;
+    static const fuzzing::SeatedClient kStart;
+    fuzzing::SeatedClient client = kStart;
     PacketStream stream;
     while (!input.Empty()) {
         if (!stream.Append(input.Chunk())) return 0;

@@ -22,6 +22,15 @@ SelectPlayersChoice YesPrompts::SelectPlayers(const std::vector<std::string>&, s
 FuzzTable::FuzzTable(unsigned seed)
     : prompts(table.State), rng(seed), table(view, sink, prompts, rng, computer) {}
 
+FuzzTable::FuzzTable(const FuzzTable& other)
+    : prompts(table.State), rng(other.rng), table(view, sink, prompts, rng, computer) {
+    table.State = other.table.State;
+    table.Packet = other.table.Packet;
+    table.VerifyBids = other.table.VerifyBids;
+    table.Time = other.table.Time;
+    table.Names = other.table.Names;
+}
+
 std::string ClientPacket(int seat, int connection, std::string_view command, std::string_view text,
                          std::string_view slot0, std::string_view slot1) {
     GamePacket packet;

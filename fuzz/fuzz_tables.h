@@ -28,9 +28,13 @@ class YesPrompts : public Prompts {
     const GameState& state_;
 };
 
-// A table with the classic computer players and no window.
+// A table with the classic computer players and no window. A copy goes on
+// from the same game (state, packet being built, random draws to come) with
+// seams of its own, so a game set up once can be handed to every input.
 struct FuzzTable {
     explicit FuzzTable(unsigned seed);
+    FuzzTable(const FuzzTable& other);
+    FuzzTable& operator=(const FuzzTable&) = delete;
 
     TableView view;
     CountingSink sink;

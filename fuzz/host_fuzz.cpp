@@ -34,7 +34,8 @@ void CheckTable(const GameState& state) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::FuzzInput input(data, size);
-    fuzzing::HostInGame host;
+    static const fuzzing::HostInGame kStart;
+    fuzzing::HostInGame host = kStart;
     std::array<PacketStream, 4> streams;
     std::array<bool, 4> open{true, true, true, true};
     while (!input.Empty()) {

@@ -2,7 +2,11 @@
 // host and three clients play whole games in one process, their packets
 // carried between them in memory, and what each side received is written in
 // the form each target reads.
-//   record_seeds FOLDER      (writes FOLDER/{packet_parser,stream,host,client}/)
+// It also writes the lines the lobby sends while a host advertises its table
+// (before and during a game) and then withdraws it; fuzz/record_irc_seeds.py
+// plays them through a real lobby server for the lobby targets' seeds.
+//   record_seeds FOLDER      (writes FOLDER/{packet_parser,stream,host,client}/
+//                             and FOLDER/lobby-lines.txt)
 
 #include <cstdio>
 #include <deque>
@@ -17,6 +21,9 @@
 #include "engine/driver.h"
 #include "engine/game_start.h"
 #include "fuzz_tables.h"
+#include "lobby/lobby_protocol.h"
+#include "lobby/table_listing.h"
+#include "lobby_output_check.h"
 #include "net/client_connection.h"
 #include "net/client_packets.h"
 #include "net/host_connections.h"
@@ -110,6 +117,39 @@ void PlayGame(unsigned seed, Received& atHost, Received& atClient) {
     }
 }
 
+// Keeps the lines the lobby sends.
+class LineRecorder : public fuzzing::CheckedLobbyOutput {
+  public:
+    void Send(std::string_view line) override {
+        CheckedLobbyOutput::Send(line);
+        lines += std::string(line) + "\n";
+    }
+    std::string lines;
+};
+
+// The host "ann" logs in, chats, advertises its table while it waits for
+// players and again once the game runs, and withdraws it.
+std::string LobbyLines() {
+    LineRecorder out;
+    fuzzing::SetClock clock;
+    LobbyProtocol protocol(out, clock, LobbySettings{});
+    protocol.Begin("ann", false);
+    for (const std::string& line : protocol.LoginLines("127.0.0.1")) out.Send(line);
+    protocol.SendChat("anyone for a game of spades?");
+    fuzzing::FuzzTable waiting(3);
+    waiting.table.State.Seats[2].Name = "cy";
+    waiting.table.State.Seats[2].Kind = std::string(kHuman);
+    const fuzzing::HostInGame playing;
+    for (const GameState* state : {&std::as_const(waiting.table.State), &playing.table.State}) {
+        for (int tick = 0; tick < 5; ++tick) {
+            protocol.AdvertiseTable(ListedAddress("127.0.0.1", 7020),
+                                    ListingEntryText(*state, "ann"), GameInfoText(*state));
+        }
+    }
+    protocol.WithdrawTable();
+    return out.lines;
+}
+
 void Write(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
@@ -168,6 +208,7 @@ int main(int argc, char* argv[]) {
     for (std::size_t i = 0; i < atClient.packets.size() && i < 60; ++i) {
         Write(folder / "packet_parser" / ("seed-" + std::to_string(i)), atClient.packets[i]);
     }
+    Write(folder / "lobby-lines.txt", LobbyLines());
     std::printf("host %zu packets, client %zu packets\n", atHost.packets.size(),
                 atClient.packets.size());
     return 0;

@@ -2,6 +2,7 @@
 // house rules of the last game from it, and every value it reads is usable.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,7 +20,10 @@ QTemporaryDir& Folder() {
     static char name[] = "settings_fuzz";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    static QTemporaryDir folder;
+    // In memory where there is such a folder: the loader may write the file back.
+    static QTemporaryDir folder(QDir("/dev/shm").exists()
+                                    ? "/dev/shm/settings_fuzz-XXXXXX"
+                                    : QDir::tempPath() + "/settings_fuzz-XXXXXX");
     return folder;
 }
 

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang into build-fuzz/ and runs each for
-# SECONDS (60 by default), starting from its seed corpus in fuzz/corpus/. New
-# inputs the fuzzer finds go to build-fuzz/corpus/; a crash input is written
-# to build-fuzz/crashes/ and stops the run with a failure.
-#   scripts/fuzz.sh [SECONDS]
+# Builds the libFuzzer targets with clang into build-fuzz/ and runs each (or
+# the ones named) for SECONDS (60 by default), starting from its seed corpus in
+# fuzz/corpus/. New inputs the fuzzer finds go to build-fuzz/corpus/ (named
+# first, so the committed seeds stay as they are); a crash input is written to
+# build-fuzz/crashes/ and stops the run with a failure.
+#   scripts/fuzz.sh [SECONDS [TARGET...]]
+# Targets: packet_parser stream listing irc settings host client.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(packet_parser stream listing irc settings host client)
 scripts/setup.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -14,7 +19,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
     -DTRUMBELLO_FUZZ=ON -DTRUMBELLO_WITH_UI=OFF "${launcher[@]}" >/dev/null
 cmake --build build-fuzz
 mkdir -p build-fuzz/crashes build-fuzz/logs
-for target in packet_parser stream host client settings; do
+for target in "${targets[@]}"; do
     corpus="build-fuzz/corpus/$target"
     log="build-fuzz/logs/$target.log"
     mkdir -p "$corpus"

@@ -1,8 +1,10 @@
 #include "extras/help_viewer.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "extras/help_topics.h"
@@ -14,6 +16,29 @@ namespace {
 constexpr int kWidthTwips = 9000;
 constexpr int kHeightTwips = 9000;
 
+// The file behind a page's address, or empty when it is none.
+QString LocalPath(const QUrl& address) {
+    if (address.scheme() == QStringLiteral("qrc")) return QLatin1Char(':') + address.path();
+    return address.isLocalFile() || address.isRelative() ? address.toLocalFile() : QString();
+}
+
+class SizeLimitedBrowser : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QString path = LocalPath(name);
+        if (path.isEmpty() || QFileInfo(path).size() <= HelpViewer::kMostPageBytes) {
+            return QTextBrowser::loadResource(type, name);
+        }
+        if (type != QTextDocument::HtmlResource && type != QTextDocument::MarkdownResource) {
+            return {};
+        }
+        return QStringLiteral("<p>This help page is larger than %1 MiB and is not shown.</p>")
+            .arg(HelpViewer::kMostPageBytes / (1024 * 1024));
+    }
+};
+
 QPushButton* AddButton(QWidget* viewer, QHBoxLayout* row, const QString& caption) {
     auto* button = new QPushButton(caption, viewer);
     row->addWidget(button);
@@ -23,7 +48,7 @@ QPushButton* AddButton(QWidget* viewer, QHBoxLayout* row, const QString& caption
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* owner)
-    : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)) {
+    : QWidget(owner, Qt::Window), browser_(new SizeLimitedBrowser(this)) {
     setWindowTitle(QStringLiteral(" Trumbello Help"));
     resize(TwipsSize(kWidthTwips, kHeightTwips));
     browser_->setOpenExternalLinks(true);

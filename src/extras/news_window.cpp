@@ -27,6 +27,11 @@ QString HostName(const QUrl& address) {
     return host.isEmpty() ? QStringLiteral("THIS COMPUTER") : host;
 }
 
+QString TooLargeStatus() {
+    return QStringLiteral("The news page is larger than %1 MiB and is not shown.")
+        .arg(NewsWindow::kMostPageBytes / (1024 * 1024));
+}
+
 }  // namespace
 
 QUrl NewsWindow::DefaultAddress() {
@@ -91,9 +96,21 @@ void NewsWindow::StopFetching() {
 }
 
 void NewsWindow::DataArrived() {
+    if (TooLarge()) {
+        StopFetching();
+        SetStatus(TooLargeStatus());
+        return;
+    }
     if (receiving_) return;
     receiving_ = true;
     SetStatus(QStringLiteral("Receiving File..."));
+}
+
+// What arrived, or what the server announces, is over the limit.
+bool NewsWindow::TooLarge() const {
+    const QVariant announced = reply_->header(QNetworkRequest::ContentLengthHeader);
+    return reply_->bytesAvailable() > kMostPageBytes ||
+           (announced.isValid() && announced.toLongLong() > kMostPageBytes);
 }
 
 void NewsWindow::Finished() {
@@ -101,6 +118,10 @@ void NewsWindow::Finished() {
     reply_.clear();
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) return;
+    if (reply->bytesAvailable() > kMostPageBytes) {
+        SetStatus(TooLargeStatus());
+        return;
+    }
     const QByteArray page = reply->readAll();
     SetStatus(QStringLiteral("Document Received..."));
     viewer_->setHtml(QString::fromUtf8(page));

@@ -15,11 +15,15 @@ namespace trumbello {
 // " Trumbello: Latest News and Notes from the Web": one web page, fetched
 // anew each time it is asked for, above a status bar that follows the
 // retrieval. A page that cannot be fetched leaves the window empty with the
-// last status; nothing waits for the network.
+// last status; nothing waits for the network. A page larger than
+// kMostPageBytes is not read further: the window stays empty and the status
+// says why.
 class NewsWindow : public QWidget {
     Q_OBJECT
 
   public:
+    static constexpr qint64 kMostPageBytes = 4 * 1024 * 1024;
+
     // The release notes shipped with the program.
     static QUrl DefaultAddress();
 
@@ -49,6 +53,7 @@ class NewsWindow : public QWidget {
     void SetStatus(const QString& status);
     void StopFetching();
     void DataArrived();
+    bool TooLarge() const;
     void Finished();
 
     QUrl address_;

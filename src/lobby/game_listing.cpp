@@ -1,6 +1,7 @@
 #include "lobby/game_listing.h"
 
 #include <algorithm>
+#include <set>
 
 namespace trumbello {
 namespace {
@@ -20,6 +21,7 @@ std::optional<std::string> GameListing::Apply(const ListingMessageParts& message
     if (message.Marker == kRemoveGameMarker) RemoveGame(message);
     if (message.Marker == kGameInfoMarker) {
         const bool known = infoByAddress_.contains(message.Address);
+        if (!known && infoByAddress_.size() >= kMostEntries) ForgetUnlisted();
         if (known || infoByAddress_.size() < kMostEntries) {
             infoByAddress_[message.Address] = message.Text;
         }
@@ -41,6 +43,7 @@ std::optional<std::string> GameListing::NewGame(const ListingMessageParts& messa
         entries_.begin(), entries_.end(), message.Text,
         [](const Entry& entry, const std::string& text) { return entry.Text < text; });
     entries_.insert(place, Entry{message.Text, now});
+    if (addressByEntry_.size() >= kMostEntries) ForgetUnlisted();
     if (addressByEntry_.size() < kMostEntries) {
         addressByEntry_.try_emplace(message.Text, message.Address);
     }
@@ -56,6 +59,19 @@ void GameListing::RemoveGame(const ListingMessageParts& message) {
     entries_.erase(found);
     infoByAddress_.erase(message.Address);
     addressByEntry_.erase(message.Text);
+}
+
+void GameListing::ForgetUnlisted() {
+    std::set<std::string, std::less<>> listed;
+    std::set<std::string, std::less<>> addresses;
+    for (const Entry& entry : entries_) {
+        listed.insert(entry.Text);
+        if (const auto address = AddressOf(entry.Text)) addresses.insert(*address);
+    }
+    std::erase_if(addressByEntry_,
+                  [&](const auto& record) { return !listed.contains(record.first); });
+    std::erase_if(infoByAddress_,
+                  [&](const auto& record) { return !addresses.contains(record.first); });
 }
 
 bool GameListing::Expire(double now) {

@@ -15,8 +15,10 @@ namespace trumbello {
 // list with the time of their last refresh, the host address of each entry
 // and the game information of each address. Every copy of the program builds
 // it from the channel's messages; an entry not refreshed for 120 seconds
-// expires. Caps on the number and length of entries keep a flood of messages
-// from growing it without bound.
+// expires. The address and information records stay when their entry goes,
+// for as long as there is room. Caps on the number and length of entries and
+// records keep a flood of messages from growing it without bound; a full
+// table of records makes room by forgetting those of entries no longer listed.
 class GameListing {
   public:
     static constexpr double kExpirySeconds = 120;
@@ -46,6 +48,7 @@ class GameListing {
   private:
     std::optional<std::string> NewGame(const ListingMessageParts& message, double now);
     void RemoveGame(const ListingMessageParts& message);
+    void ForgetUnlisted();
 
     std::vector<Entry> entries_;
     std::map<std::string, std::string, std::less<>> addressByEntry_;

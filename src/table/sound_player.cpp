@@ -1,7 +1,9 @@
 #include "table/sound_player.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <utility>
@@ -12,12 +14,23 @@
 namespace trumbello {
 namespace {
 
-// The file in `folder` named `fileName` in any letter case, or empty.
+bool SmallEnough(const QString& path) {
+    if (QFileInfo(path).size() <= SoundPlayer::kMostSoundBytes) return true;
+    qWarning().noquote() << QStringLiteral(
+                                "The sound file %1 is larger than %2 MiB; it is not played.")
+                                .arg(path)
+                                .arg(SoundPlayer::kMostSoundBytes / (1024 * 1024));
+    return false;
+}
+
+// The file in `folder` named `fileName` in any letter case and not too large, or empty.
 QString FindIgnoringCase(const QString& folder, const QString& fileName) {
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files | QDir::Readable, QDir::Name);
     for (const QString& name : names) {
-        if (name.compare(fileName, Qt::CaseInsensitive) == 0) return dir.filePath(name);
+        if (name.compare(fileName, Qt::CaseInsensitive) != 0) continue;
+        const QString path = dir.filePath(name);
+        if (SmallEnough(path)) return path;
     }
     return {};
 }

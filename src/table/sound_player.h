@@ -9,9 +9,12 @@ namespace trumbello {
 // Plays the table's sound events. Event "X" is the file "X.WAV", found without
 // regard to letter case in the working directory first, then in the data
 // folders. A sound starts without waiting and cuts off the one still playing;
-// without an audio device nothing is heard.
+// without an audio device nothing is heard. A file larger than kMostSoundBytes
+// is passed over with a warning, as if it were not there.
 class SoundPlayer {
   public:
+    static constexpr qint64 kMostSoundBytes = 4 * 1024 * 1024;
+
     // The installed sounds folder, then the source tree's for runs from a build.
     static QStringList DefaultDataFolders();
 

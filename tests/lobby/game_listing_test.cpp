@@ -109,6 +109,29 @@ TEST(GameListing, AFloodIsCappedInNumberAndLength) {
     EXPECT_TRUE(fresh.Entries().empty());
 }
 
+// A lobby left open all day hears far more tables than the records hold.
+TEST(GameListing, TablesHeardAfterManyHaveExpiredCanStillBeJoined) {
+    GameListing listing;
+    for (std::size_t n = 0; n < GameListing::kMostEntries; ++n) {
+        const std::string address = "10.0.0." + std::to_string(n);
+        const std::string text = "p" + std::to_string(n) + "'s Table () [Waiting]";
+        listing.Apply(Read(ListingMessage(kNewGameMarker, address, text)), 0);
+        listing.Apply(Read(ListingMessage(kGameInfoMarker, address, "0000 info")), 0);
+    }
+    listing.Apply(Read(ListingMessage(kNewGameMarker, "10.0.0.0", "p0's Table () [Waiting]")), 100);
+    listing.Expire(200);
+    ASSERT_EQ(listing.Entries(), std::vector<std::string>{"p0's Table () [Waiting]"});
+
+    const std::string entry = "late's Table () [Waiting]";
+    listing.Apply(Read(ListingMessage(kNewGameMarker, "10.1.1.1", entry)), 200);
+    listing.Apply(Read(ListingMessage(kGameInfoMarker, "10.1.1.1", "1111 late info")), 200);
+    EXPECT_EQ(listing.AddressOf(entry), "10.1.1.1");
+    EXPECT_EQ(listing.GameInfoOf(entry), "1111 late info");
+    // The records of a table still listed stay.
+    EXPECT_EQ(listing.AddressOf("p0's Table () [Waiting]"), "10.0.0.0");
+    EXPECT_EQ(listing.GameInfoOf("p0's Table () [Waiting]"), "0000 info");
+}
+
 TEST(GameInfoPopup, ShowsTheTextAndTheFourRules) {
     EXPECT_EQ(GameInfoPopupText("1001      This game has not started."),
               "     This game has not started.\r\n___________________________\r\nPartners: "

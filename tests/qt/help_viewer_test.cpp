@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <string>
@@ -55,6 +56,26 @@ INSTANTIATE_TEST_SUITE_P(OutsideTheTopics, UnknownHelpTopic, testing::Values(0, 
                              return tested.param < 0 ? "Minus" + std::to_string(-tested.param)
                                                      : std::to_string(tested.param);
                          });
+
+TEST(HelpViewer, APageOverTheLimitIsNotRead) {
+    QTemporaryDir folder;
+    QFile small(folder.filePath("small.html"));
+    ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+    small.write("<p>A short page.</p>");
+    small.close();
+    QFile large(folder.filePath("large.html"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.write("<p>A long page.</p>");
+    ASSERT_TRUE(large.resize(HelpViewer::kMostPageBytes + 1));
+    large.close();
+
+    HelpViewer viewer;
+    viewer.Browser()->setSource(QUrl::fromLocalFile(small.fileName()));
+    EXPECT_EQ(viewer.Browser()->toPlainText(), QStringLiteral("A short page."));
+    viewer.Browser()->setSource(QUrl::fromLocalFile(large.fileName()));
+    EXPECT_EQ(viewer.Browser()->toPlainText(),
+              QStringLiteral("This help page is larger than 4 MiB and is not shown."));
+}
 
 TEST(HelpViewer, CloseHelpClosesAndTheNextTopicOpensAgain) {
     HelpViewer viewer;

@@ -97,6 +97,15 @@ TEST_F(IniSettingsStoreTest, CutFileKeepsTheValuesBeforeTheCut) {
     EXPECT_EQ(store.Read("Grovane", "Options", "Sound"), "");
 }
 
+TEST_F(IniSettingsStoreTest, ValueOverTheLimitReadsEmpty) {
+    const std::string longest(IniSettingsStore::kMostValueBytes, 'x');
+    WriteFile("[grovane]\noptions\\longest=" + QByteArray::fromStdString(longest) +
+              "\noptions\\over=" + QByteArray::fromStdString(longest) + "x\n");
+    const IniSettingsStore store(path_);
+    EXPECT_EQ(store.Read("Grovane", "Options", "Longest"), longest);
+    EXPECT_EQ(store.Read("Grovane", "Options", "Over"), "");
+}
+
 struct DamagedFile {
     const char* name;
     QByteArray content;

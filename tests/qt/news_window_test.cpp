@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QHostAddress>
 #include <QLabel>
 #include <QScreen>
@@ -7,6 +8,7 @@
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <memory>
@@ -104,6 +106,29 @@ TEST(NewsWindow, AnErrorAnswerIsNotShown) {
     EXPECT_NE(news.Status(), QStringLiteral("Document Received..."));
     EXPECT_NE(news.Status(), QStringLiteral("Layout Complete..."));
     EXPECT_TRUE(news.Viewer()->toPlainText().isEmpty());
+}
+
+// A page over the limit is not read on: announced with its length, or sent
+// without one (the size shows only as the bytes arrive), or read from a file.
+TEST(NewsWindow, APageOverTheLimitIsNotShown) {
+    const QByteArray page = "<p>" + QByteArray(NewsWindow::kMostPageBytes, 'x') + "</p>";
+    const QString refused = QStringLiteral("The news page is larger than 4 MiB and is not shown.");
+    OneShotWebServer announced(HttpResponse("200 OK", page));
+    OneShotWebServer unannounced("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n" + page);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("news.html"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(page), page.size());
+    file.close();
+
+    for (const QUrl& address :
+         {announced.Address(), unannounced.Address(), QUrl::fromLocalFile(file.fileName())}) {
+        NewsWindow news(address);
+        news.Fetch();
+        ASSERT_TRUE(WaitUntilDone(news)) << address.toString().toStdString();
+        EXPECT_EQ(news.Status(), refused) << address.toString().toStdString();
+        EXPECT_TRUE(news.Viewer()->toPlainText().isEmpty());
+    }
 }
 
 TEST(NewsWindow, ShowsTheReleaseNotesShippedWithTheProgramByDefault) {

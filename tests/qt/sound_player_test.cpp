@@ -59,6 +59,18 @@ TEST_F(SoundPlayerTest, OnlyTheWholeFileNameMatches) {
     EXPECT_TRUE(player_.ResolveSoundFile("").isEmpty());
 }
 
+TEST_F(SoundPlayerTest, AFileOverTheLimitIsPassedOver) {
+    QFile large(work_.filePath("Pop.WAV"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(SoundPlayer::kMostSoundBytes + 1));
+    large.close();
+    EXPECT_TRUE(player_.ResolveSoundFile("Pop").isEmpty());
+    Touch(data_, "POP.WAV");
+    EXPECT_EQ(player_.ResolveSoundFile("Pop"), data_.filePath("POP.WAV"));
+    ASSERT_TRUE(large.resize(SoundPlayer::kMostSoundBytes));
+    EXPECT_EQ(player_.ResolveSoundFile("Pop"), work_.filePath("Pop.WAV"));
+}
+
 class ProgramSound : public SoundPlayerTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ProgramSound, IsFoundOutsideItsFolder) {

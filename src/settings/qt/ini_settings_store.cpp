@@ -36,7 +36,11 @@ std::string IniSettingsStore::Read(std::string_view application, std::string_vie
                                    std::string_view key) const {
     // Values are written as strings. Anything else found in the file (a list
     // split at its commas, a "@Rect" or "@Variant") reads as the empty text.
-    return settings_.value(SettingName(application, section, key)).toString().toStdString();
+    // A value longer than the limit is ignored, as a damaged one is.
+    std::string value =
+        settings_.value(SettingName(application, section, key)).toString().toStdString();
+    if (value.size() > kMostValueBytes) return {};
+    return value;
 }
 
 void IniSettingsStore::Write(std::string_view application, std::string_view section,

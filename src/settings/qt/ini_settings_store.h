@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,12 @@ namespace trumbello {
 // folded to lower case and become the file's group and key names, so that
 // addresses differing only in case meet. Every write is saved to the file at
 // once. A file that cannot be read, or that is damaged, reads as empty values.
+// The file is the user's to edit: a value over kMostValueBytes reads as empty
+// (a file too large to read at all is set aside before the store opens it).
 class IniSettingsStore : public SettingsStore {
   public:
+    static constexpr std::size_t kMostValueBytes = 4 * 1024;
+
     explicit IniSettingsStore(const QString& path = DefaultPath());
 
     static QString DefaultPath();
