@@ -15,6 +15,7 @@
 #include "settings/memory_settings_store.h"
 #include "settings/qt/ini_settings_store.h"
 #include "stats/statistics_store.h"
+#include "support/statistics_sample.h"
 #include "table/statistics_window.h"
 
 namespace trumbello {
@@ -24,21 +25,7 @@ using testing_support::ButtonCalled;
 using testing_support::Control;
 using testing_support::ModalAnswer;
 
-PlayerStatistics Sample() {
-    PlayerStatistics s;
-    s.GamesWithPartners = 12;
-    s.WinsWithPartners = 7;
-    s.GamesAlone = 3;
-    s.WinsAlone = 1;
-    s.BestScore = 620;
-    s.WorstScore = -310;
-    s.NilBids = 9;
-    s.NilsMade = 6;
-    s.BlindNilBids = 2;
-    s.BlindNilsMade = 1;
-    s.BagsTaken = 85;
-    return s;
-}
+using testing_support::SampleStatistics;
 
 class StatisticsWindowTest : public testing::Test {
   protected:
@@ -60,7 +47,7 @@ class StatisticsWindowTest : public testing::Test {
 };
 
 TEST_F(StatisticsWindowTest, ShowsTheStoredFigures) {
-    WriteStatistics(settings, Sample());
+    WriteStatistics(settings, SampleStatistics());
     window = new StatisticsWindow(settings, &main);
     window->Open();
     EXPECT_EQ(window->windowTitle(), " Statistics");
@@ -79,12 +66,12 @@ TEST_F(StatisticsWindowTest, ShowsTheStoredFigures) {
 }
 
 TEST_F(StatisticsWindowTest, ResetForgetsEverythingOnlyOnceConfirmed) {
-    WriteStatistics(settings, Sample());
+    WriteStatistics(settings, SampleStatistics());
     window = new StatisticsWindow(settings, &main);
     window->Open();
 
     Reset(false);
-    EXPECT_EQ(ReadStatistics(settings), Sample());
+    EXPECT_EQ(ReadStatistics(settings), SampleStatistics());
     EXPECT_EQ(Value("GamesWithPartners"), "12");
 
     Reset(true);
@@ -103,10 +90,10 @@ TEST(StatisticsFile, TheNextRunShowsTheRecord) {
     const QString path = folder.filePath("trumbello.ini");
     {
         IniSettingsStore store(path);
-        WriteStatistics(store, Sample());
+        WriteStatistics(store, SampleStatistics());
     }
     IniSettingsStore nextRun(path);
-    EXPECT_EQ(ReadStatistics(nextRun), Sample());
+    EXPECT_EQ(ReadStatistics(nextRun), SampleStatistics());
     QWidget main;
     auto* window = new StatisticsWindow(nextRun, &main);
     EXPECT_EQ(Control<QLabel>(*window, "NilsMade").text(), "6 of 9 (67%)");

@@ -7,25 +7,12 @@
 #include "engine/game_state.h"
 #include "settings/memory_settings_store.h"
 #include "stats/statistics_recorder.h"
+#include "support/statistics_sample.h"
 
 namespace trumbello {
 namespace {
 
-PlayerStatistics Sample() {
-    PlayerStatistics s;
-    s.GamesWithPartners = 12;
-    s.WinsWithPartners = 7;
-    s.GamesAlone = 3;
-    s.WinsAlone = 1;
-    s.BestScore = 620;
-    s.WorstScore = -310;
-    s.NilBids = 9;
-    s.NilsMade = 6;
-    s.BlindNilBids = 2;
-    s.BlindNilsMade = 1;
-    s.BagsTaken = 85;
-    return s;
-}
+using testing_support::SampleStatistics;
 
 void Set(SettingsStore& store, std::string_view key, std::string_view value) {
     store.Write("Grovane", "Statistics", key, value);
@@ -33,15 +20,15 @@ void Set(SettingsStore& store, std::string_view key, std::string_view value) {
 
 TEST(StatisticsStore, WhatIsWrittenIsReadBack) {
     MemorySettingsStore store;
-    WriteStatistics(store, Sample());
-    EXPECT_EQ(ReadStatistics(store), Sample());
+    WriteStatistics(store, SampleStatistics());
+    EXPECT_EQ(ReadStatistics(store), SampleStatistics());
     EXPECT_EQ(store.Read("grovane", "statistics", "bestscore"), "620");
 }
 
 TEST(StatisticsStore, NothingStoredAndAResetReadAsNoGames) {
     MemorySettingsStore store;
     EXPECT_EQ(ReadStatistics(store), PlayerStatistics{});
-    WriteStatistics(store, Sample());
+    WriteStatistics(store, SampleStatistics());
     WriteStatistics(store, PlayerStatistics{});
     EXPECT_EQ(ReadStatistics(store), PlayerStatistics{});
     EXPECT_FALSE(ReadStatistics(store).BestScore.has_value());

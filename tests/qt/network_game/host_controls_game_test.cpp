@@ -29,9 +29,9 @@
 namespace trumbello {
 namespace {
 
+using testing_support::Copy;
 using testing_support::FreePort;
 using testing_support::kGameMilliseconds;
-using testing_support::Copy;
 
 // The host's answers: yes to every question, short games, and the people
 // who joined seated in join order.
@@ -131,8 +131,8 @@ class HostedTable : public testing::Test {
     ~HostedTable() override { session.CloseAll(); }
 
     std::unique_ptr<Copy> Client(const QString& nickname) {
-        return std::make_unique<Copy>(QStringList{
-            "--connect", QString("127.0.0.1:%1").arg(port), "--auto-play", "--nickname", nickname});
+        return std::make_unique<Copy>(QStringList{"--connect", QString("127.0.0.1:%1").arg(port),
+                                                  "--auto-play", "--nickname", nickname});
     }
     // Three copies of the program join as north, west and east, and the game starts.
     void StartWithThreeClients() {

@@ -5,12 +5,6 @@
 #include "wire/packet_codec.h"
 
 namespace trumbello::testing_support {
-namespace {
-
-constexpr int kStepMilliseconds = 20;
-
-}  // namespace
-
 RawClient::RawClient() {
     QObject::connect(&socket_, &QIODevice::readyRead, [this] { Read(); });
 }
@@ -59,16 +53,9 @@ void RawClient::SendBytes(const std::string& bytes) {
     socket_.flush();
 }
 
-std::optional<std::size_t> RawClient::WaitFor(const std::function<bool(const GamePacket&)>& matches,
-                                              std::size_t from, int milliseconds) {
-    std::size_t next = from;
-    for (int waited = 0;; waited += kStepMilliseconds) {
-        for (; next < received_.size(); ++next) {
-            if (matches(received_[next])) return next;
-        }
-        if (waited >= milliseconds) return std::nullopt;
-        QTest::qWait(kStepMilliseconds);
-    }
+std::optional<std::size_t> RawClient::WaitFor(const PacketMatch& matches, std::size_t from,
+                                              int milliseconds) {
+    return WaitForPacket(received_, matches, from, milliseconds);
 }
 
 std::optional<std::size_t> RawClient::WaitForCommand(const std::string& command, std::size_t from,
@@ -79,20 +66,16 @@ std::optional<std::size_t> RawClient::WaitForCommand(const std::string& command,
 
 std::optional<std::size_t> RawClient::WaitForChat(const std::string& line, std::size_t from,
                                                   int milliseconds) {
-    return WaitFor(
-        [&](const GamePacket& packet) { return packet.Command == "PCHAT" && packet.Text == line; },
-        from, milliseconds);
+    return WaitFor(IsChatLine(line), from, milliseconds);
 }
 
 std::string RawClient::Commands() const {
-    std::string commands;
-    for (const GamePacket& packet : received_) commands += packet.Command + " ";
-    return commands;
+    return CommandList(received_);
 }
 
 bool RawClient::WaitForClose(int milliseconds) {
-    for (int waited = 0; waited < milliseconds && Connected(); waited += kStepMilliseconds) {
-        QTest::qWait(kStepMilliseconds);
+    for (int waited = 0; waited < milliseconds && Connected(); waited += kWaitStepMilliseconds) {
+        QTest::qWait(kWaitStepMilliseconds);
     }
     return !Connected();
 }

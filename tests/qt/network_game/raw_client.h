@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "received_packets.h"
 #include "wire/game_packet.h"
 #include "wire/packet_stream.h"
 
@@ -36,8 +37,8 @@ class RawClient {
     // Waits up to `milliseconds` for a packet from index `from` on that
     // `matches`; its index, or nothing. `matches` sees each packet once, in
     // order, so it may count what it sees.
-    std::optional<std::size_t> WaitFor(const std::function<bool(const GamePacket&)>& matches,
-                                       std::size_t from, int milliseconds);
+    std::optional<std::size_t> WaitFor(const PacketMatch& matches, std::size_t from,
+                                       int milliseconds);
     // The same for the first packet with that command, or that chat line.
     std::optional<std::size_t> WaitForCommand(const std::string& command, std::size_t from,
                                               int milliseconds);

@@ -7,12 +7,6 @@
 #include "wire/packet_codec.h"
 
 namespace trumbello::testing_support {
-namespace {
-
-constexpr int kStepMilliseconds = 20;
-
-}  // namespace
-
 Relay::Relay(int hostPort, Match cutAfter) : hostPort_(hostPort), cutAfter_(std::move(cutAfter)) {
     EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
     QObject::connect(&server_, &QTcpServer::newConnection, &receiver_, [this] { Accept(); });
@@ -69,27 +63,16 @@ void Relay::Cut() {
 
 std::optional<std::size_t> Relay::WaitFor(const Match& matches, std::size_t from,
                                           int milliseconds) {
-    std::size_t next = from;
-    for (int waited = 0;; waited += kStepMilliseconds) {
-        for (; next < received_.size(); ++next) {
-            if (matches(received_[next])) return next;
-        }
-        if (waited >= milliseconds) return std::nullopt;
-        QTest::qWait(kStepMilliseconds);
-    }
+    return WaitForPacket(received_, matches, from, milliseconds);
 }
 
 std::optional<std::size_t> Relay::WaitForChat(const std::string& line, std::size_t from,
                                               int milliseconds) {
-    return WaitFor(
-        [&](const GamePacket& packet) { return packet.Command == "PCHAT" && packet.Text == line; },
-        from, milliseconds);
+    return WaitFor(IsChatLine(line), from, milliseconds);
 }
 
 std::string Relay::Commands() const {
-    std::string commands;
-    for (const GamePacket& packet : received_) commands += packet.Command + " ";
-    return commands;
+    return CommandList(received_);
 }
 
 }  // namespace trumbello::testing_support

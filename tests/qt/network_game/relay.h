@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "received_packets.h"
 #include "wire/game_packet.h"
 #include "wire/packet_stream.h"
 
@@ -22,7 +23,7 @@ namespace trumbello::testing_support {
 // either side goes away the relay closes the other.
 class Relay {
   public:
-    using Match = std::function<bool(const GamePacket&)>;
+    using Match = PacketMatch;
 
     explicit Relay(int hostPort, Match cutAfter = {});
 
