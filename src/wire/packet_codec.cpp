@@ -41,6 +41,23 @@ std::string_view WithoutLineEnd(std::string_view text) {
     return text;
 }
 
+// A packet's fields up to its connection number behind the widest command.
+constexpr int kPacketFields = kPacketSlots + 7;
+
+// The text's first kPacketFields "~"-separated fields in one pass; those the
+// text lacks are empty, as FieldOf reads them.
+std::array<std::string_view, kPacketFields> SplitFields(std::string_view text) {
+    std::array<std::string_view, kPacketFields> fields{};
+    std::size_t start = 0;
+    for (auto& field : fields) {
+        const auto end = text.find('~', start);
+        field = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return fields;
+}
+
 }  // namespace
 
 int ParamCount(std::string_view command) {
@@ -92,19 +109,20 @@ std::string SerializePacket(const GamePacket& packet) {
 
 ParseResult ParsePacket(std::string_view buffer, GamePacket& packet) {
     if (buffer.empty()) return {};  // no text is no packet
-    const std::string command = FieldOf(buffer, 3);
+    const auto fields = SplitFields(buffer);
+    const std::string_view command = fields[3];
     const int slots = ParamCount(command);
-    const auto version = IntegerField(FieldOf(buffer, 1));
-    const auto seat = IntegerField(FieldOf(buffer, 5 + slots));
-    const auto connection = IntegerField(FieldOf(buffer, 6 + slots));
+    const auto version = IntegerField(fields[1]);
+    const auto seat = IntegerField(fields[5 + slots]);
+    const auto connection = IntegerField(fields[6 + slots]);
     if (!version || !seat || !connection) return {};
 
     packet.Magic = LeadingMagic(buffer);
     packet.Version = *version;
-    packet.Reserved = FieldOf(buffer, 2);
+    packet.Reserved = fields[2];
     packet.Command = command;
-    packet.Text = FieldOf(buffer, 4);
-    for (int i = 0; i < slots; ++i) packet.Params[i] = FieldOf(buffer, 5 + i);
+    packet.Text = fields[4];
+    for (int i = 0; i < slots; ++i) packet.Params[i] = fields[5 + i];
     packet.SenderSeat = *seat;
     packet.SenderConnection = *connection;
 
