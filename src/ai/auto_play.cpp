@@ -9,6 +9,7 @@
 #include "engine/bid_options.h"
 #include "engine/bid_text.h"
 #include "engine/bidding.h"
+#include "engine/open_decisions.h"
 #include "engine/passing.h"
 #include "engine/table.h"
 #include "engine/trick_play.h"
@@ -87,31 +88,6 @@ std::vector<std::string> AcceptedBids(const GameState& state) {
         if (options.Accepts(ButtonFor(bid), bid)) accepted.push_back(bid);
     }
     return accepted;
-}
-
-bool ClientSeated(const GameState& state) {
-    return !state.Hosting && state.ClientConnected && state.Client.Phase == ClientState::Seated;
-}
-
-// The host's own seat is to act in the stage and has not.
-bool HostSeatActs(const GameState& state, int stage) {
-    return state.Hosting && state.RunState == RunState::Running && state.Stage == stage &&
-           state.CurrentSeat == state.MySeat && state.MySeat >= 1 && state.MySeat <= kPlayerSeats &&
-           !state.TurnDone;
-}
-
-bool BidOpen(const GameState& state) {
-    if (ClientSeated(state)) return state.Client.Open == ClientDecision::Bid;
-    return HostSeatActs(state, -1) && state.Tally[state.MySeat].Bid.empty();
-}
-
-bool PassOpen(const GameState& state) {
-    if (ClientSeated(state)) return state.Client.Open == ClientDecision::Pass;
-    return HostSeatActs(state, -2);
-}
-
-bool CardOpen(const GameState& state) {
-    return state.LocalTurn && state.Stage >= 0 && state.CurrentSeat == state.MySeat;
 }
 
 bool Bid(Table& table) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <bitset>
 #include <string>
+
+#include "engine/cards.h"
 
 namespace trumbello {
 
@@ -21,6 +24,9 @@ struct ClientLink {
     std::string HostAddress;
     std::string LocalAddress;
     std::string Nickname;
+    // The cards seen played in the hand in progress (a mirror holds no other
+    // seat's hand, so only this record tells which cards are still out).
+    std::bitset<kHighJoker + 1> PlayedCards;
 };
 
 }  // namespace trumbello

@@ -34,8 +34,10 @@ void CloseReceivedCards(Table& table) {
 void SendPassToHost(Table& table, const std::vector<int>& slots) {
     GameState& state = table.State;
     StartPacket(table, "MYPASS");
+    auto& given = state.ReceivedCards[state.Partner(state.MySeat)];  // as the host records it
     int k = 1;
     for (const int slot : slots) {
+        given[static_cast<std::size_t>(k)] = state.Hands[state.MySeat][slot];
         SetSlot(table, k++, state.Hands[state.MySeat][slot]);
         table.View.ShowCardBackInPlace(slot);
     }

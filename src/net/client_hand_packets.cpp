@@ -39,7 +39,9 @@ bool OnResetHand(Table& table, const GamePacket&) {
     GameState& state = table.State;
     state.LocalTurn = false;
     state.Client.Open = ClientDecision::None;
+    state.Client.PlayedCards.reset();
     ResetHand(table);
+    table.View.EnableCardInput();
     return true;
 }
 

@@ -199,6 +199,7 @@ bool OnMove(Table& table, const GamePacket& packet) {
     if (TrickIsEmpty(state)) state.TrickLeader = *seat;
     if (*seat == state.TrickLeader) ++state.LeadCount(SuitOf(*card));
     state.TrickCards[*seat] = *card;
+    state.Client.PlayedCards.set(static_cast<std::size_t>(*card));
     std::replace(state.Hands[*seat].begin(), state.Hands[*seat].end(), *card, kGoneCard);
     state.CurrentSeat = NextSeat(*seat);
     table.View.ShowTrickPicture(*seat, *card);

@@ -10,6 +10,7 @@
 #include "engine/bidding.h"
 #include "engine/driver.h"
 #include "engine/game_start.h"
+#include "engine/open_decisions.h"
 #include "engine/passing.h"
 #include "engine/spectators.h"
 #include "engine/trick_play.h"
@@ -293,25 +294,37 @@ void TableSession::FinishThinking(PreparedDecision decision) {
 
 void TableSession::Hint() {
     const GameState& state = table_.State;
-    const int seat = state.MySeat;
-    if (!state.Hosting || state.RunState != RunState::Running || seat < 1 || seat > kPlayerSeats)
+    const bool seated = state.Hosting || ClientSeated(state);
+    if (!seated || state.RunState != RunState::Running || state.MySeat < 1 ||
+        state.MySeat > kPlayerSeats) {
         return;
-    if (state.Stage >= 0 && state.LocalTurn) {
-        const Card card = hintExpert_.ChooseCard(state, seat);
-        const auto& hand = state.Hands[seat];
+    }
+    if (CardOpen(state)) {
+        HintCard();
+    } else if (BidOpen(state) && window_.BidPanelShown()) {
+        window_.SuggestBid(hintExpert_.ChooseBid(state, state.MySeat));
+    } else if (PassOpen(state)) {
+        window_.LowerAllCards();
+        RaiseHeld(hintExpert_.ChoosePass(state, state.MySeat));
+    }
+}
+
+void TableSession::HintCard() {
+    const GameState& state = table_.State;
+    const Card card = hintExpert_.ChooseCard(state, state.MySeat);
+    if (card == kNoCard) {
+        window_.ShowStatus("No hint until the next hand: cards were played before you joined");
+        return;
+    }
+    window_.LowerAllCards();
+    RaiseHeld({card});
+}
+
+void TableSession::RaiseHeld(const std::vector<Card>& cards) {
+    const auto& hand = table_.State.Hands[table_.State.MySeat];
+    for (const Card card : cards) {
         const auto held = std::find(hand.begin(), hand.end(), card);
-        if (held == hand.end()) return;
-        window_.LowerAllCards();
-        window_.RaiseCard(static_cast<int>(held - hand.begin()));
-    } else if (state.Stage == -1 && state.CurrentSeat == seat && window_.BidPanelShown()) {
-        window_.SuggestBid(hintExpert_.ChooseBid(state, seat));
-    } else if (state.Stage == -2 && state.CurrentSeat == seat && !state.TurnDone) {
-        window_.LowerAllCards();
-        const auto& hand = state.Hands[seat];
-        for (const Card card : hintExpert_.ChoosePass(state, seat)) {
-            const auto held = std::find(hand.begin(), hand.end(), card);
-            if (held != hand.end()) window_.RaiseCard(static_cast<int>(held - hand.begin()));
-        }
+        if (held != hand.end()) window_.RaiseCard(static_cast<int>(held - hand.begin()));
     }
 }
 

@@ -57,8 +57,9 @@ class TableSession : public QObject {
     void Bid(int button, const QString& listText);
     void Pass(const QList<int>& selectedSlots);
     void ToggleAutoPlay();
-    // "Hint": raises the card, or selects the bid, the Expert would choose
-    // for the local seat; it never plays for the player.
+    // "Hint": raises the card, or selects the bid or the cards to pass, the
+    // Expert would choose for the local seat, hosting or joined; it never
+    // plays for the player.
     void Hint();
     // An Expert seat is thinking on its worker thread.
     bool Thinking() const { return thinking_; }
@@ -111,6 +112,8 @@ class TableSession : public QObject {
     void HostControlActed(HostControl control);
     void ScheduleSeatOffers();
     void OpenStatistics();
+    void HintCard();
+    void RaiseHeld(const std::vector<Card>& cards);
 
     FormMain& window_;
     SettingsStore& settings_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bitset>
 #include <random>
 
 #include "ai/expert/seat_knowledge.h"
@@ -126,6 +127,33 @@ TEST(ExpertPass, PassesItsCountOfDistinctCardsItHolds) {
     }
 }
 
+// Plays a random legal card for the seat to play, completing the trick when
+// it is the fourth; returns the card.
+Card PlayRandomCard(GameState& state, std::mt19937& random) {
+    const int seat = state.CurrentSeat;
+    std::vector<Card> legal;
+    for (const Card card : state.Hands[seat])
+        if (IsLegalCard(state, card) == 1) legal.push_back(card);
+    const Card card =
+        legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(random)];
+    std::replace(state.Hands[seat].begin(), state.Hands[seat].end(), card, kGoneCard);
+    state.TrickCards[seat] = card;
+    state.CurrentSeat = NextSeat(seat);
+    if (std::all_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
+                    [](Card c) { return c > 0; })) {
+        const int winner = TrickWinnerSoFar(state);
+        ++state.Tally[winner].Caught;
+        if (std::any_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
+                        [](Card c) { return SuitOf(c) == Suit::Spade; }))
+            state.SpadesBroken = 1;
+        state.LastTrick = state.TrickCards;
+        state.TrickCards.fill(kGoneCard);
+        state.TrickLeader = state.CurrentSeat = winner;
+        ++state.Stage;
+    }
+    return card;
+}
+
 // Random hands played on the engine's state with every seat remembering what
 // it sees: the voids remembered are true, and every deal sampled from a
 // seat's knowledge gives each seat its count, the unseen cards and nothing of
@@ -142,7 +170,7 @@ TEST(DealSampler, DealsAgreeWithEverythingTheSeatKnows) {
             const int seat = state.CurrentSeat;
             state.LocalLeads = seat == state.TrickLeader;
             memory.Observe(state, seat);
-            const DealKnowledge knowledge = KnowledgeOf(state, seat, memory.Voids(seat));
+            const DealKnowledge knowledge = *KnowledgeOf(state, seat, memory.Voids(seat));
             for (int s = 1; s <= 4; ++s) {
                 const CardSet real = SetOfHand(state.Hands[s]);
                 for (int suit = 0; suit < 4; ++suit) {
@@ -174,26 +202,48 @@ TEST(DealSampler, DealsAgreeWithEverythingTheSeatKnows) {
                 }
                 ASSERT_EQ(others, knowledge.Unseen);
             }
-            std::vector<Card> legal;
-            for (const Card card : state.Hands[seat])
-                if (IsLegalCard(state, card) == 1) legal.push_back(card);
-            const Card card =
-                legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(random)];
-            std::replace(state.Hands[seat].begin(), state.Hands[seat].end(), card, kGoneCard);
-            state.TrickCards[seat] = card;
-            state.CurrentSeat = NextSeat(seat);
-            if (std::all_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                            [](Card c) { return c > 0; })) {
-                const int winner = TrickWinnerSoFar(state);
-                ++state.Tally[winner].Caught;
-                if (std::any_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                                [](Card c) { return SuitOf(c) == Suit::Spade; }))
-                    state.SpadesBroken = 1;
-                state.LastTrick = state.TrickCards;
-                state.TrickCards.fill(kGoneCard);
-                state.TrickLeader = state.CurrentSeat = winner;
-                ++state.Stage;
+            PlayRandomCard(state, random);
+        }
+    }
+}
+
+// What a joined player's table holds: its own hand and the cards it saw played.
+GameState MirrorOf(const GameState& host, int seat, const std::bitset<kHighJoker + 1>& played) {
+    GameState mirror = host;
+    for (int s = 1; s <= 4; ++s)
+        if (s != seat) mirror.Hands[s].fill(kNoCard);
+    mirror.MySeat = seat;
+    mirror.Client.Phase = ClientState::Seated;
+    mirror.Client.PlayedCards = played;
+    return mirror;
+}
+
+// At every turn of random hands, a joined seat's mirror gives the search what
+// the host's whole table gives it; a mirror that missed a card gives nothing.
+TEST(SeatKnowledge, AJoinedPlayerKnowsWhatItWouldKnowOnTheHost) {
+    std::mt19937 random(7);
+    for (int hand = 0; hand < 20; ++hand) {
+        GameState state = DealtForBidding(random, HouseRules{});
+        state.Stage = 0;
+        state.TrickCards.fill(kGoneCard);
+        std::bitset<kHighJoker + 1> played;
+        Card last = kNoCard;
+        for (int turn = 0; turn < 52; ++turn) {
+            const int seat = state.CurrentSeat;
+            const DealKnowledge host = *KnowledgeOf(state, seat, {});
+            const auto joined = KnowledgeOf(MirrorOf(state, seat, played), seat, {});
+            ASSERT_TRUE(joined.has_value()) << "turn " << turn;
+            EXPECT_EQ(joined->Unseen, host.Unseen);
+            EXPECT_EQ(joined->Counts, host.Counts);
+            EXPECT_EQ(joined->Public.Hands, host.Public.Hands);
+            EXPECT_EQ(joined->Public.ToPlay, host.Public.ToPlay);
+            if (last != kNoCard) {
+                std::bitset<kHighJoker + 1> missed = played;
+                missed.reset(static_cast<std::size_t>(last));
+                EXPECT_FALSE(KnowledgeOf(MirrorOf(state, seat, missed), seat, {}).has_value());
             }
+            last = PlayRandomCard(state, random);
+            played.set(static_cast<std::size_t>(last));
         }
     }
 }

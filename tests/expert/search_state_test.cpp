@@ -60,13 +60,13 @@ TEST(SearchState, AgreesWithTheEngineOverRandomHands) {
     std::mt19937 random(2026);
     for (int hand = 0; hand < 400; ++hand) {
         GameState state = RandomDeal(random, hand % 2 == 1);
-        SearchState search = KnowledgeOf(state, state.CurrentSeat, {}).Public;
+        SearchState search = KnowledgeOf(state, state.CurrentSeat, {})->Public;
         for (int s = 1; s <= kPlayerSeats; ++s)
             search.Hands[static_cast<std::size_t>(SearchSeat(s))] = SetOfHand(state.Hands[s]);
         for (int turn = 0; turn < 52; ++turn) {
             const CardSet legal = EngineLegalCards(state);
             ASSERT_EQ(search.LegalMoves(), legal) << "hand " << hand << " turn " << turn;
-            const SearchState seen = KnowledgeOf(state, state.CurrentSeat, {}).Public;
+            const SearchState seen = KnowledgeOf(state, state.CurrentSeat, {})->Public;
             ASSERT_EQ(seen.LegalMoves(), legal);
             ASSERT_EQ(seen.InTrick, search.InTrick);
             if (search.InTrick > 0) {

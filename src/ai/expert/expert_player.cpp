@@ -23,9 +23,13 @@ TableShape ShapeOf(const GameState& state) {
 
 Card ExpertPlayer::ChooseCard(const GameState& state, int seat, const std::atomic<bool>* stop) {
     memory_.Observe(state, seat);
-    const DealKnowledge knowledge = KnowledgeOf(state, seat, memory_.Voids(seat));
+    const auto knowledge = KnowledgeOf(state, seat, memory_.Voids(seat));
+    if (!knowledge) {
+        lastPlayouts_ = 0;
+        return kNoCard;
+    }
     const HandValue value(state.Rules, BidsOf(state));
-    const CardChoice choice = SearchCard(knowledge, value, ShapeOf(state), settings_.Playouts,
+    const CardChoice choice = SearchCard(*knowledge, value, ShapeOf(state), settings_.Playouts,
                                          DecisionSeed(state, seat, settings_.Seed), stop);
     lastPlayouts_ = choice.Playouts;
     return choice.Bit == kNoBit ? kNoCard : CardOf(choice.Bit);

@@ -28,7 +28,9 @@ class ExpertPlayer {
   public:
     explicit ExpertPlayer(ExpertSettings settings = {}) : settings_(settings) {}
 
-    // The card to play; searches until the playouts are done or `stop` turns true.
+    // The card to play; searches until the playouts are done or `stop` turns
+    // true. kNoCard when the seat cannot know which cards are still out (a
+    // joined player that came to the table during the hand).
     Card ChooseCard(const GameState& state, int seat, const std::atomic<bool>* stop = nullptr);
     // A bid the seat's bid panel offers (never a blind bid: the Expert looks first).
     std::string ChooseBid(const GameState& state, int seat);

@@ -1,6 +1,7 @@
 #include "ai/expert/seat_knowledge.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "engine/game_state.h"
@@ -29,6 +30,44 @@ SearchState PublicPlay(const GameState& state, int seat) {
     return play;
 }
 
+// The cards already played in the hand and how many each search seat holds.
+struct OutOfPlay {
+    CardSet Played = 0;
+    std::array<int, 4> Counts{};
+};
+
+// On the host every seat's hand is on the table: what no hand holds is played.
+OutOfPlay FromHands(const GameState& state) {
+    OutOfPlay out;
+    CardSet held = 0;
+    for (int s = 1; s <= kPlayerSeats; ++s) {
+        const CardSet hand = SetOfHand(state.Hands[s]);
+        held |= hand;
+        out.Counts[static_cast<std::size_t>(SearchSeat(s))] = Count(hand);
+    }
+    out.Played = DeckOf(state) & ~held;
+    return out;
+}
+
+// A joined player's mirror holds its own hand only; the cards it saw played
+// tell the rest, when it saw them all (not after joining during the hand).
+std::optional<OutOfPlay> FromMirror(const GameState& state) {
+    OutOfPlay out;
+    for (Card card = 1; card <= kHighJoker; ++card) {
+        if (state.Client.PlayedCards.test(static_cast<std::size_t>(card)))
+            out.Played |= BitSet(BitOf(card));
+    }
+    const int tricksDone = std::max(state.Stage, 0);
+    int inTrick = 0;
+    for (int s = 1; s <= kPlayerSeats; ++s) {
+        const int shown = BitOf(state.TrickCards[s]) != kNoBit ? 1 : 0;
+        inTrick += shown;
+        out.Counts[static_cast<std::size_t>(SearchSeat(s))] = kHandSize - tricksDone - shown;
+    }
+    if (Count(out.Played) != kPlayerSeats * tricksDone + inTrick) return std::nullopt;
+    return out;
+}
+
 }  // namespace
 
 CardSet DeckOf(const GameState& state) {
@@ -41,21 +80,18 @@ CardSet DeckOf(const GameState& state) {
     return deck;
 }
 
-DealKnowledge KnowledgeOf(const GameState& state, int seat,
-                          const std::array<std::uint8_t, 4>& voids) {
+std::optional<DealKnowledge> KnowledgeOf(const GameState& state, int seat,
+                                         const std::array<std::uint8_t, 4>& voids) {
+    const auto out =
+        state.Client.Phase == ClientState::Seated ? FromMirror(state) : FromHands(state);
+    if (!out) return std::nullopt;
     DealKnowledge knowledge;
     knowledge.Me = SearchSeat(seat);
     knowledge.Public = PublicPlay(state, seat);
     knowledge.Voids = voids;
-    CardSet held = 0;
-    for (int s = 1; s <= kPlayerSeats; ++s) {
-        const CardSet hand = SetOfHand(state.Hands[s]);
-        held |= hand;
-        knowledge.Counts[static_cast<std::size_t>(SearchSeat(s))] = Count(hand);
-    }
-    const CardSet played = DeckOf(state) & ~held;
+    knowledge.Counts = out->Counts;
     const CardSet mine = SetOfHand(state.Hands[seat]);
-    knowledge.Unseen = DeckOf(state) & ~played & ~mine;
+    knowledge.Unseen = DeckOf(state) & ~out->Played & ~mine;
     const int partner = state.Partner(seat);
     if (partner != seat && state.Rules.PassingOn == 1) {
         const CardSet passed = SetOfHand(std::span(state.ReceivedCards[partner]).subspan(1));

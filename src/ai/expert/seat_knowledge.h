@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "ai/expert/deal_sampler.h"
 #include "ai/expert/hand_value.h"
@@ -16,11 +17,13 @@ namespace trumbello::expert {
 // of diamonds and hearts).
 CardSet DeckOf(const GameState& state);
 
-// What `seat` knows of the hand on the host's table: its own cards, the cards
-// played (the deal less every card still held), how many each seat holds, the
-// cards it passed to its partner, and the voids it has seen.
-DealKnowledge KnowledgeOf(const GameState& state, int seat,
-                          const std::array<std::uint8_t, 4>& voids);
+// What `seat` knows of the hand in play: its own cards, the cards played, how
+// many each seat holds, the cards it passed to its partner, and the voids it
+// has seen. On the host the played cards are the deal less every card still
+// held; a joined player's mirror counts those it saw played, and has no
+// knowledge (nullopt) when it missed some by joining during the hand.
+std::optional<DealKnowledge> KnowledgeOf(const GameState& state, int seat,
+                                         const std::array<std::uint8_t, 4>& voids);
 
 // The seats' bids by search seat.
 SeatBids BidsOf(const GameState& state);

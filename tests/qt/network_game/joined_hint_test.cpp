@@ -1,0 +1,100 @@
+// "Hint" at a table joined over the network: the joined player's window
+// selects the Expert's bid and raises a legal card at each turn of a hand, from
+// what the player has seen of the hand, and plays nothing itself; the player
+// then plays the card with the mouse, as at the program's own table.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/open_decisions.h"
+#include "engine/trick_play.h"
+#include "program_copy.h"
+#include "qt/controls.h"
+#include "settings/memory_settings_store.h"
+#include "table/card_image.h"
+#include "table/card_pictures.h"
+#include "table/form_main.h"
+#include "table/sound_player.h"
+#include "table/table_session.h"
+#include "ui/twips.h"
+
+namespace trumbello {
+namespace {
+
+using testing_support::ButtonCalled;
+using testing_support::NetworkGame;
+
+constexpr int kWaitMilliseconds = 30000;
+
+class YesPrompts : public Prompts {
+  public:
+    bool AskYesNo(std::string_view, int) override { return true; }
+};
+
+bool Waited(const std::function<bool()>& done) {
+    for (int waited = 0; waited < kWaitMilliseconds && !done(); waited += 10) QTest::qWait(10);
+    return done();
+}
+
+struct JoinedHint : NetworkGame {
+    JoinedHint() : session(window, prompts, settings, 11), state(session.GetTable().State) {
+        sounds.SetEnabled(false);
+        window.SetAnimation(FormMain::Animation::Off);
+        window.SetBlinkMilliseconds(1);
+        session.SetNickname("here");
+        window.show();
+    }
+    ~JoinedHint() override { session.CloseAll(); }
+
+    std::vector<int> RaisedSlots() const {
+        std::vector<int> raised;
+        for (int slot = 0; slot < kHandSize; ++slot) {
+            if (state.Hands[state.MySeat][slot] > 0 && window.HandImage(slot)->y() == Px(3240))
+                raised.push_back(slot);
+        }
+        return raised;
+    }
+
+    YesPrompts prompts;
+    MemorySettingsStore settings;
+    CardPictures pictures;
+    SoundPlayer sounds;
+    FormMain window{pictures, sounds};
+    TableSession session;
+    const GameState& state;
+};
+
+TEST_F(JoinedHint, TheExpertsBidAndCardsAreShownWithoutBeingPlayed) {
+    auto host = Host(1, {"TargetScore=100"});
+    session.Join(QString("127.0.0.1:%1").arg(port).toStdString());
+
+    ASSERT_TRUE(Waited([&] { return BidOpen(state) && window.BidPanelShown(); }));
+    QTest::keyClick(&window, Qt::Key_H);
+    EXPECT_EQ(window.Tag(0), FormMain::CardTag::InHand);  // the cards shown to choose
+    EXPECT_TRUE(BidOpen(state));
+    QTest::mouseClick(&ButtonCalled(window, "&Bid"), Qt::LeftButton);
+
+    for (int played = 0; played < kHandSize; ++played) {
+        ASSERT_TRUE(Waited([&] { return CardOpen(state); })) << "card " << played;
+        QTest::keyClick(&window, Qt::Key_H);
+        const std::vector<int> raised = RaisedSlots();
+        ASSERT_EQ(raised.size(), 1U) << "card " << played;
+        const Card hinted = state.Hands[state.MySeat][raised[0]];
+        EXPECT_EQ(IsLegalCard(state, hinted), 1);
+        EXPECT_TRUE(CardOpen(state));  // the hint plays nothing
+        QTest::mouseClick(window.HandImage(raised[0]), Qt::LeftButton);
+        QTest::mouseDClick(window.HandImage(raised[0]), Qt::LeftButton);
+        EXPECT_TRUE(Waited([&] {  // when the host has taken it
+            return state.TrickCards[state.MySeat] == hinted ||
+                   state.LastTrick[state.MySeat] == hinted;
+        }));
+    }
+}
+
+}  // namespace
+}  // namespace trumbello
