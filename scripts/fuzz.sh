@@ -19,6 +19,10 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
     -DTRUMBELLO_FUZZ=ON -DTRUMBELLO_WITH_UI=OFF "${launcher[@]}" >/dev/null
 cmake --build build-fuzz
 mkdir -p build-fuzz/crashes build-fuzz/logs
+# Each allocation keeps a short call stack: Qt's frames carry no frame
+# pointers, so long stacks through them come out different every time, and
+# the sanitizer's store of them would grow and slow a long run to a crawl.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=4}"
 for target in "${targets[@]}"; do
     corpus="build-fuzz/corpus/$target"
     log="build-fuzz/logs/$target.log"

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
 #include "qt/controls.h"
+#include "qt/settle.h"
 #include "settings/memory_settings_store.h"
 #include "settings/player_preferences.h"
 #include "table/card_image.h"
@@ -47,17 +47,11 @@ class ExpertGame : public testing::Test {
         window.show();
     }
 
-    // Runs the event loop until the table waits for the local player; counts
-    // the loop's turns while an Expert thinks.
+    // Counts the event loop's turns while an Expert thinks.
     void Settle() {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        testing_support::Settle(session, [this] {
             if (session.Thinking()) ++turnsWhileThinking;
-            if (session.Idle()) return;
-        }
-        FAIL() << "the table never came to rest";
+        });
     }
 
     std::vector<int> RaisedSlots() const {

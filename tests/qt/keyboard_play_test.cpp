@@ -18,6 +18,7 @@
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
 #include "qt/controls.h"
+#include "qt/settle.h"
 #include "settings/memory_settings_store.h"
 #include "table/card_image.h"
 #include "table/card_pictures.h"
@@ -60,13 +61,7 @@ class KeyboardTable : public testing::Test {
     static void Key(char key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
     static QWidget* Focus() { return QApplication::focusWidget(); }
 
-    void Settle() {
-        for (int i = 0; i < 5000; ++i) {
-            QCoreApplication::processEvents();
-            if (session.Idle()) return;
-        }
-        FAIL() << "the table never came to rest";
-    }
+    void Settle() { testing_support::Settle(session); }
 
     // "Start" reached with Tab and pressed with Space.
     void StartByKeys() {

@@ -16,6 +16,7 @@
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
 #include "qt/controls.h"
+#include "qt/settle.h"
 #include "settings/memory_settings_store.h"
 #include "stats/statistics_store.h"
 #include "support/table_fixture.h"
@@ -64,14 +65,7 @@ class SoloGame : public testing::Test {
         window.show();
     }
 
-    // Lets the table run until it waits for the local player or the game is over.
-    void Settle() {
-        for (int i = 0; i < 5000; ++i) {
-            QCoreApplication::processEvents();
-            if (session.Idle()) return;
-        }
-        FAIL() << "the table never came to rest";
-    }
+    void Settle() { testing_support::Settle(session); }
 
     void Bid() {
         QPushButton& showCards = ButtonCalled(window, "Show Cards");
