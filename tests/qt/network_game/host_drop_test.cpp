@@ -31,6 +31,7 @@ using testing_support::Copy;
 using testing_support::kGameMilliseconds;
 using testing_support::NetworkGame;
 using testing_support::Relay;
+using testing_support::Waited;
 
 constexpr int kWaitMilliseconds = 30000;
 constexpr int kLostTableExitCode = 3;
@@ -39,11 +40,6 @@ class YesPrompts : public Prompts {
   public:
     bool AskYesNo(std::string_view, int) override { return true; }
 };
-
-bool Waited(const std::function<bool()>& done, int milliseconds = kWaitMilliseconds) {
-    for (int waited = 0; waited < milliseconds && !done(); waited += 20) QTest::qWait(20);
-    return done();
-}
 
 struct Stage {
     const char* name;

@@ -7,7 +7,6 @@
 
 #include <QTest>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,18 +27,12 @@ namespace {
 
 using testing_support::ButtonCalled;
 using testing_support::NetworkGame;
-
-constexpr int kWaitMilliseconds = 30000;
+using testing_support::Waited;
 
 class YesPrompts : public Prompts {
   public:
     bool AskYesNo(std::string_view, int) override { return true; }
 };
-
-bool Waited(const std::function<bool()>& done) {
-    for (int waited = 0; waited < kWaitMilliseconds && !done(); waited += 10) QTest::qWait(10);
-    return done();
-}
 
 struct JoinedHint : NetworkGame {
     JoinedHint() : session(window, prompts, settings, 11), state(session.GetTable().State) {

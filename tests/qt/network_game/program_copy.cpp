@@ -11,6 +11,11 @@
 
 namespace trumbello::testing_support {
 
+bool Waited(const std::function<bool()>& done, int milliseconds) {
+    for (int waited = 0; waited < milliseconds && !done(); waited += 10) QTest::qWait(10);
+    return done();
+}
+
 int FreePort() {
     QTcpServer probe;
     EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));

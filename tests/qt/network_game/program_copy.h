@@ -10,11 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace trumbello::testing_support {
 
 inline constexpr int kGameMilliseconds = 240000;
+
+// Runs the event loop until `done` holds, for up to `milliseconds`; whether it holds.
+bool Waited(const std::function<bool()>& done, int milliseconds = 30000);
 
 // A port nobody listens on now.
 int FreePort();
