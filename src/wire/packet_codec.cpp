@@ -41,19 +41,27 @@ std::string_view WithoutLineEnd(std::string_view text) {
     return text;
 }
 
+// The "~"-separated field of the text that begins at `start`; moves `start`
+// to the field after it, or to npos when it was the last.
+std::string_view NextField(std::string_view text, std::size_t& start) {
+    const auto end = text.find('~', start);
+    const std::string_view field =
+        text.substr(start, end == std::string_view::npos ? end : end - start);
+    start = end == std::string_view::npos ? end : end + 1;
+    return field;
+}
+
 // A packet's fields up to its connection number behind the widest command.
 constexpr int kPacketFields = kPacketSlots + 7;
 
-// The text's first kPacketFields "~"-separated fields in one pass; those the
-// text lacks are empty, as FieldOf reads them.
+// The text's first kPacketFields fields in one pass; those the text lacks are
+// empty.
 std::array<std::string_view, kPacketFields> SplitFields(std::string_view text) {
     std::array<std::string_view, kPacketFields> fields{};
     std::size_t start = 0;
     for (auto& field : fields) {
-        const auto end = text.find('~', start);
-        field = text.substr(start, end == std::string_view::npos ? end : end - start);
-        if (end == std::string_view::npos) break;
-        start = end + 1;
+        if (start == std::string_view::npos) break;
+        field = NextField(text, start);
     }
     return fields;
 }
@@ -69,13 +77,12 @@ int ParamCount(std::string_view command) {
 
 std::string FieldOf(std::string_view text, int n) {
     std::size_t start = 0;
-    for (int i = 0; i < n; ++i) {
-        const auto separator = text.find('~', start);
-        if (separator == std::string_view::npos) return {};
-        start = separator + 1;
+    std::string_view field;
+    for (int i = 0; i <= n; ++i) {
+        if (start == std::string_view::npos) return {};
+        field = NextField(text, start);
     }
-    const auto end = text.find('~', start);
-    return std::string(text.substr(start, end == std::string_view::npos ? end : end - start));
+    return std::string(field);
 }
 
 void ResetPacket(GamePacket& packet, int mySeat, int myConnection) {

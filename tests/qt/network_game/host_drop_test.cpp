@@ -15,31 +15,21 @@
 #include <ostream>
 #include <string>
 
-#include "program_copy.h"
+#include "joined_window.h"
 #include "relay.h"
-#include "settings/memory_settings_store.h"
-#include "table/card_pictures.h"
 #include "table/chat_log.h"
-#include "table/form_main.h"
-#include "table/sound_player.h"
-#include "table/table_session.h"
 
 namespace trumbello {
 namespace {
 
 using testing_support::Copy;
+using testing_support::JoinedWindow;
 using testing_support::kGameMilliseconds;
-using testing_support::NetworkGame;
 using testing_support::Relay;
 using testing_support::Waited;
 
 constexpr int kWaitMilliseconds = 30000;
 constexpr int kLostTableExitCode = 3;
-
-class YesPrompts : public Prompts {
-  public:
-    bool AskYesNo(std::string_view, int) override { return true; }
-};
 
 struct Stage {
     const char* name;
@@ -70,16 +60,8 @@ const Stage kStages[] = {
     {"Scoring", 2, [](const GamePacket& p) { return p.Command == "AFTER"; }},
 };
 
-struct HostDrop : NetworkGame, testing::WithParamInterface<Stage> {
-    HostDrop() : session(window, prompts, settings, 7) {
-        sounds.SetEnabled(false);
-        window.SetAnimation(FormMain::Animation::Off);
-        window.SetBlinkMilliseconds(1);
-        session.SetNickname("here");
-        session.SetAutoPlayOption(true);
-        window.show();
-    }
-    ~HostDrop() override { session.CloseAll(); }
+struct HostDrop : JoinedWindow, testing::WithParamInterface<Stage> {
+    HostDrop() : JoinedWindow(7) { session.SetAutoPlayOption(true); }
 
     bool ChatShows(const std::string& line) const {
         const auto* log = window.findChild<ChatLog*>();
@@ -92,13 +74,6 @@ struct HostDrop : NetworkGame, testing::WithParamInterface<Stage> {
         ADD_FAILURE() << "no menu item " << text.toStdString();
         return false;
     }
-
-    YesPrompts prompts;
-    MemorySettingsStore settings;
-    CardPictures pictures;
-    SoundPlayer sounds;
-    FormMain window{pictures, sounds};
-    TableSession session;
 };
 
 TEST_P(HostDrop, ThePeopleAtTheTableAreToldAndTheirTablesAreIdleAgain) {
@@ -107,7 +82,7 @@ TEST_P(HostDrop, ThePeopleAtTheTableAreToldAndTheirTablesAreIdleAgain) {
     Relay relay(port);
     auto copy = std::make_unique<Copy>(
         QStringList{"--connect", relay.Address(), "--auto-play", "--nickname", "copy"});
-    session.Join(QString("127.0.0.1:%1").arg(port).toStdString());
+    JoinHost();
 
     ASSERT_TRUE(relay.WaitFor(Relay::Match(stage.killAfter), 0, kGameMilliseconds))
         << relay.Commands();

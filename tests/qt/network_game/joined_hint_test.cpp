@@ -12,37 +12,20 @@
 
 #include "engine/open_decisions.h"
 #include "engine/trick_play.h"
-#include "program_copy.h"
+#include "joined_window.h"
 #include "qt/controls.h"
-#include "settings/memory_settings_store.h"
 #include "table/card_image.h"
-#include "table/card_pictures.h"
-#include "table/form_main.h"
-#include "table/sound_player.h"
-#include "table/table_session.h"
 #include "ui/twips.h"
 
 namespace trumbello {
 namespace {
 
 using testing_support::ButtonCalled;
-using testing_support::NetworkGame;
+using testing_support::JoinedWindow;
 using testing_support::Waited;
 
-class YesPrompts : public Prompts {
-  public:
-    bool AskYesNo(std::string_view, int) override { return true; }
-};
-
-struct JoinedHint : NetworkGame {
-    JoinedHint() : session(window, prompts, settings, 11), state(session.GetTable().State) {
-        sounds.SetEnabled(false);
-        window.SetAnimation(FormMain::Animation::Off);
-        window.SetBlinkMilliseconds(1);
-        session.SetNickname("here");
-        window.show();
-    }
-    ~JoinedHint() override { session.CloseAll(); }
+struct JoinedHint : JoinedWindow {
+    JoinedHint() : JoinedWindow(11), state(session.GetTable().State) {}
 
     std::vector<int> RaisedSlots() const {
         std::vector<int> raised;
@@ -53,18 +36,12 @@ struct JoinedHint : NetworkGame {
         return raised;
     }
 
-    YesPrompts prompts;
-    MemorySettingsStore settings;
-    CardPictures pictures;
-    SoundPlayer sounds;
-    FormMain window{pictures, sounds};
-    TableSession session;
     const GameState& state;
 };
 
 TEST_F(JoinedHint, TheExpertsBidAndCardsAreShownWithoutBeingPlayed) {
     auto host = Host(1, {"TargetScore=100"});
-    session.Join(QString("127.0.0.1:%1").arg(port).toStdString());
+    JoinHost();
 
     ASSERT_TRUE(Waited([&] { return BidOpen(state) && window.BidPanelShown(); }));
     QTest::keyClick(&window, Qt::Key_H);

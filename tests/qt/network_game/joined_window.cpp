@@ -1,0 +1,23 @@
+#include "joined_window.h"
+
+#include <QString>
+
+namespace trumbello::testing_support {
+
+JoinedWindow::JoinedWindow(std::uint64_t seed) : session(window, prompts, settings, seed) {
+    sounds.SetEnabled(false);
+    window.SetAnimation(FormMain::Animation::Off);
+    window.SetBlinkMilliseconds(1);
+    session.SetNickname("here");
+    window.show();
+}
+
+JoinedWindow::~JoinedWindow() {
+    session.CloseAll();
+}
+
+void JoinedWindow::JoinHost() {
+    session.Join(QString("127.0.0.1:%1").arg(port).toStdString());
+}
+
+}  // namespace trumbello::testing_support
