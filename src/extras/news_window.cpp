@@ -1,5 +1,8 @@
 #include "extras/news_window.h"
 
+#include <cmath>
+
+#include <QApplication>
 #include <QLabel>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -132,7 +135,9 @@ void NewsWindow::Finished() {
 void NewsWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const QSize inner = event->size();
-    const int statusHeight = Px(kStatusBarTwips);
+    // The status line grows with the window's font (larger at a larger table).
+    const double fontScale = font().pointSizeF() / QApplication::font(this).pointSizeF();
+    const int statusHeight = static_cast<int>(std::lround(Px(kStatusBarTwips) * fontScale));
     statusBar_->setGeometry(0, inner.height() - statusHeight, inner.width(), statusHeight);
     if (Twips(inner.width()) < kSmallestTwips || Twips(inner.height()) < kSmallestTwips) return;
     viewer_->setGeometry(0, 0, inner.width() + Px(kViewerOverhangTwips),

@@ -86,11 +86,14 @@ void ShowWindowAtScale(QWidget* window, TableScale scale) {
     }
 }
 
+SideWindowScale::SideWindowScale(QWidget* table) : QObject(table), table_(table) {}
+
 bool SideWindowScale::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow() && widget->parentWidget() != nullptr && !IsPopUp(widget)) {
-            ShowWindowAtScale(widget, ScaleOf(widget->parentWidget()));
+        if (widget->isWindow() && widget != table_ && !IsPopUp(widget)) {
+            const QWidget* owner = widget->parentWidget();
+            ShowWindowAtScale(widget, ScaleOf(owner != nullptr ? owner : table_));
         }
     }
     return QObject::eventFilter(watched, event);

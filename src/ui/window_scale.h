@@ -17,14 +17,18 @@ void ShowWindowAtScale(QWidget* window, TableScale scale);
 
 // The table's side windows (dialogs, score sheets, help, ...) follow the
 // table's scale each time they are shown: a window takes the scale of the
-// window it belongs to (see ScaleOf). Menus and other pop-ups keep theirs.
+// window it belongs to (see ScaleOf), and a window that belongs to none (the
+// lobby, the news) the table's own. Menus and other pop-ups keep theirs.
 class SideWindowScale : public QObject {
     Q_OBJECT
   public:
-    using QObject::QObject;
+    explicit SideWindowScale(QWidget* table);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* table_;
 };
 
 }  // namespace trumbello

@@ -10,9 +10,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextBrowser>
 
+#include "engine/clock.h"
 #include "engine/game_state.h"
 #include "extras/about_box.h"
+#include "extras/news_window.h"
+#include "lobby/qt/lobby_window.h"
 #include "qt/controls.h"
 #include "settings/memory_settings_store.h"
 #include "table/card_image.h"
@@ -199,6 +203,27 @@ TEST_F(ScaledTable, SideWindowsOpenAtTheTablesScale) {
     QApplication::processEvents();
     EXPECT_EQ(about.size(), TwipsSize(5460, 2730));
     EXPECT_EQ(about.font().pointSizeF(), designedPoints);
+}
+
+// The lobby and the news belong to no window; they open at the table's scale.
+TEST_F(ScaledTable, WindowsOfTheirOwnOpenAtTheTablesScale) {
+    NewsWindow news;
+    const QSize newsDesigned = news.size();
+    LobbyWindow lobby(LobbySettings{}, LobbyTable{}, SteadyClock());
+    const QRect roomDesigned = lobby.RoomButton()->geometry();
+    const qreal designedPoints = lobby.RoomButton()->font().pointSizeF();
+    const QSize areaDesigned = lobby.centralWidget()->size();
+    ResizeFelt({1272, 834});
+    news.show();
+    lobby.show();
+    QApplication::processEvents();
+    EXPECT_EQ(news.size(), newsDesigned * 2);
+    EXPECT_EQ(news.Viewer()->height(), news.height() - Px(300) * 2);  // the status line grows
+    EXPECT_EQ(lobby.RoomButton()->geometry(),
+              QRect(roomDesigned.topLeft() * 2, roomDesigned.size() * 2));
+    EXPECT_EQ(lobby.RoomButton()->font().pointSizeF(), designedPoints * 2);
+    EXPECT_EQ(lobby.centralWidget()->width(), areaDesigned.width() * 2);
+    EXPECT_GE(lobby.centralWidget()->height(), areaDesigned.height() * 2);
 }
 
 TEST(WindowPlace, FirstOpensAtTwoThirdsOfTheScreenInTheTablesShape) {

@@ -76,7 +76,7 @@ LobbyWindow::LobbyWindow(LobbySettings settings, LobbyTable table, const Clock& 
 
 void LobbyWindow::BuildControls() {
     auto* area = new QWidget(this);
-    area->setFixedSize(TwipsSize(kWidth, kHeight - 700));
+    area->setMinimumSize(TwipsSize(kWidth, kHeight - 700));
     setCentralWidget(area);
     const auto button = [&](const char* caption, Place place, auto action) {
         auto* made = new QPushButton(caption, area);
