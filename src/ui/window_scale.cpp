@@ -92,8 +92,7 @@ bool SideWindowScale::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->isWindow() && widget != table_ && !IsPopUp(widget)) {
-            const QWidget* owner = widget->parentWidget();
-            ShowWindowAtScale(widget, ScaleOf(owner != nullptr ? owner : table_));
+            ShowWindowAtScale(widget, ScaleOf(table_));
         }
     }
     return QObject::eventFilter(watched, event);

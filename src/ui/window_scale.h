@@ -15,10 +15,9 @@ namespace trumbello {
 // at scale 1.
 void ShowWindowAtScale(QWidget* window, TableScale scale);
 
-// The table's side windows (dialogs, score sheets, help, ...) follow the
-// table's scale each time they are shown: a window takes the scale of the
-// window it belongs to (see ScaleOf), and a window that belongs to none (the
-// lobby, the news) the table's own. Menus and other pop-ups keep theirs.
+// Every other window of the program (dialogs, score sheets, help, the lobby,
+// the news, ...) follows the table's scale each time it is shown. Menus and
+// other pop-ups keep theirs.
 class SideWindowScale : public QObject {
     Q_OBJECT
   public:

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -205,7 +206,8 @@ TEST_F(ScaledTable, SideWindowsOpenAtTheTablesScale) {
     EXPECT_EQ(about.font().pointSizeF(), designedPoints);
 }
 
-// The lobby and the news belong to no window; they open at the table's scale.
+// The lobby and the news belong to no window; they and their dialogs open at
+// the table's scale.
 TEST_F(ScaledTable, WindowsOfTheirOwnOpenAtTheTablesScale) {
     NewsWindow news;
     const QSize newsDesigned = news.size();
@@ -224,6 +226,10 @@ TEST_F(ScaledTable, WindowsOfTheirOwnOpenAtTheTablesScale) {
     EXPECT_EQ(lobby.RoomButton()->font().pointSizeF(), designedPoints * 2);
     EXPECT_EQ(lobby.centralWidget()->width(), areaDesigned.width() * 2);
     EXPECT_GE(lobby.centralWidget()->height(), areaDesigned.height() * 2);
+    QDialog question(&lobby);
+    question.setFixedSize(300, 100);
+    question.show();
+    EXPECT_EQ(question.size(), QSize(600, 200));
 }
 
 TEST(WindowPlace, FirstOpensAtTwoThirdsOfTheScreenInTheTablesShape) {
