@@ -25,6 +25,7 @@ namespace {
 using testing_support::Copy;
 using testing_support::JoinedWindow;
 using testing_support::kGameMilliseconds;
+using testing_support::kTwoHandsAtLeast;
 using testing_support::Relay;
 using testing_support::Waited;
 
@@ -35,6 +36,7 @@ struct Stage {
     const char* name;
     int joinersToStart;  // more than join: the game never starts
     Relay::Match killAfter;
+    QStringList rules{"TargetScore=100"};
 };
 
 void PrintTo(const Stage& stage, std::ostream* out) {
@@ -57,7 +59,8 @@ const Stage kStages[] = {
          if (p.Command == "ANI") ++ended;
          return ended == 6;
      }},
-    {"Scoring", 2, [](const GamePacket& p) { return p.Command == "AFTER"; }},
+    // The first hand is scored and the game goes on.
+    {"Scoring", 2, [](const GamePacket& p) { return p.Command == "AFTER"; }, kTwoHandsAtLeast},
 };
 
 struct HostDrop : JoinedWindow, testing::WithParamInterface<Stage> {
@@ -78,7 +81,7 @@ struct HostDrop : JoinedWindow, testing::WithParamInterface<Stage> {
 
 TEST_P(HostDrop, ThePeopleAtTheTableAreToldAndTheirTablesAreIdleAgain) {
     const Stage& stage = GetParam();
-    auto host = Host(stage.joinersToStart, {"TargetScore=100"});
+    auto host = Host(stage.joinersToStart, stage.rules);
     Relay relay(port);
     auto copy = std::make_unique<Copy>(
         QStringList{"--connect", relay.Address(), "--auto-play", "--nickname", "copy"});

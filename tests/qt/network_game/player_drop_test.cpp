@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -20,6 +22,7 @@ namespace {
 
 using testing_support::Copy;
 using testing_support::kGameMilliseconds;
+using testing_support::kTwoHandsAtLeast;
 using testing_support::NetworkGame;
 using testing_support::Relay;
 
@@ -51,6 +54,9 @@ Relay::Match TrickTurn(int trick) {
     };
 }
 
+// A game to 100 that may end with its first hand.
+const QStringList kShortGame{"PassingOn=1", "TargetScore=100"};
+
 struct Stage {
     const char* name;
     // The packet after which the player is cut off. It may count what it
@@ -61,6 +67,7 @@ struct Stage {
     Relay::Match takeOverActs;
     // Whether the test waits for the game's end; otherwise the hand's end will do.
     bool toGameEnd;
+    QStringList rules = kShortGame;
 };
 
 void PrintTo(const Stage& stage, std::ostream* out) {
@@ -76,8 +83,9 @@ const Stage kStages[] = {
     {"FirstTrick", TrickTurn(1), IsMoveOfDropper, false},
     {"MiddleTrick", TrickTurn(7), IsMoveOfDropper, false},
     {"LastTrick", TrickTurn(13), IsMoveOfDropper, false},
-    // The hand is scored; the computer bids for the seat in the next hand.
-    {"Scoring", [](const GamePacket& p) { return p.Command == "AFTER"; }, IsBidOfDropper, true},
+    // The first hand is scored; the computer bids for the seat in the next hand.
+    {"Scoring", [](const GamePacket& p) { return p.Command == "AFTER"; }, IsBidOfDropper, false,
+     QStringList{"PassingOn=1"} + kTwoHandsAtLeast},
     {"GameOver", [](const GamePacket& p) { return p.Command == "THEWINNER"; }, {}, true},
 };
 
@@ -85,7 +93,7 @@ struct PlayerDrop : NetworkGame, testing::WithParamInterface<Stage> {};
 
 TEST_P(PlayerDrop, AComputerTakesTheSeatOverAndTheOthersPlayOn) {
     const Stage& stage = GetParam();
-    auto host = Host(2, {"PassingOn=1", "TargetScore=100"});
+    auto host = Host(2, stage.rules);
     Relay dropping(port, Relay::Match(stage.cutAfter));
     Relay staying(port);
     auto dropper = std::make_unique<Copy>(
@@ -132,8 +140,8 @@ TEST_P(PlayerDrop, AComputerTakesTheSeatOverAndTheOthersPlayOn) {
     }
     if (!stage.toGameEnd) {
         // The host plays the hand out with the remaining player.
-        EXPECT_TRUE(staying.WaitFor([](const GamePacket& p) { return p.Command == "AFTER"; }, *cut,
-                                    kWaitMilliseconds))
+        EXPECT_TRUE(staying.WaitFor([](const GamePacket& p) { return p.Command == "AFTER"; },
+                                    *cut + 1, kWaitMilliseconds))
             << staying.Commands();
         return;
     }

@@ -17,6 +17,12 @@ namespace trumbello::testing_support {
 
 inline constexpr int kGameMilliseconds = 240000;
 
+// Rules under which the first hand never ends the game: without the blind
+// bids, the moon and ten for 200, no hand is worth 300 or costs 250.
+inline const QStringList kTwoHandsAtLeast{"TargetScore=300", "AllowBlindNil=0",  "AllowBlind6=0",
+                                          "AllowBlind5=0",   "AllowBlindMoon=0", "AllowShootMoon=0",
+                                          "AllowTenFor200=0"};
+
 // Runs the event loop until `done` holds, for up to `milliseconds`; whether it holds.
 bool Waited(const std::function<bool()>& done, int milliseconds = 30000);
 
