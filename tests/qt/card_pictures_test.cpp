@@ -19,10 +19,13 @@ const QSize kCardSize(60, 84);
 constexpr qreal kRatio = 2.0;
 
 // Loading a deck parses a large SVG file: one for the whole program, read on
-// the worker thread as the program reads it (the others are read when first used).
+// the worker thread as the program reads it (the others are read when first
+// used). The test waits for it: a worker still drawing on Qt when the
+// application has gone would crash the test program at its end.
 CardPictures& Deck() {
     static CardPictures deck;
     deck.Preload();
+    deck.Available();
     return deck;
 }
 
