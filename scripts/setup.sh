@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the program and the tests need.
+# Installs every Debian package the build, the program and the tests need,
+# each named here: a package that is only recommended by another (clang's
+# sanitizer and fuzzer runtimes, libclang-rt-14-dev) is not installed with it.
 # Quick and silent when all of them are present already.
 set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config clang
+    libclang-rt-14-dev
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     kdegames-card-data-kf5
