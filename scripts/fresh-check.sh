@@ -18,7 +18,7 @@ log="$PWD/fresh-check.log"
 
 suite=bookworm
 mirror="$(grep -hoE '^(URIs:|deb) +[^ ]+' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list \
-    2>/dev/null | grep -v security | head -1 | awk '{print $2}')"
+    2>/dev/null | grep -v security | head -1 | awk '{print $2}' || true)"
 mirror="${mirror:-http://deb.debian.org/debian}"
 command -v debootstrap >/dev/null || {
     apt-get update -qq
