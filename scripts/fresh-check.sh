@@ -40,6 +40,7 @@ cleanup() {
     fi
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT
 
 start=$(date +%s)
 echo "fresh-check: debootstrap $suite from $mirror into $root"
