@@ -1,5 +1,6 @@
 #include "engine/game_start.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/driver.h"
@@ -50,6 +51,25 @@ void AnnounceStart(Table& table, std::string_view nickname) {
     BroadcastToHumans(table);
 }
 
+// A newcomer that has not named itself when the game starts watches it (or,
+// with every spectator seat taken, is let go): its player seat goes to a
+// computer player.
+void MoveUnnamedNewcomers(Table& table) {
+    auto& seats = table.State.Seats;
+    for (int seat = 2; seat <= kPlayerSeats; ++seat) {
+        if (!IsReservedSeat(seats[seat])) continue;
+        const auto free = std::find_if(
+            seats.begin() + kPlayerSeats + 1, seats.end(),
+            [](const SeatInfo& info) { return info.Kind.empty() && info.Connection == 0; });
+        if (free != seats.end()) {
+            *free = seats[seat];
+        } else {
+            table.Sink.CloseConnection(seats[seat].Connection);
+        }
+        seats[seat] = SeatInfo{};
+    }
+}
+
 void SeatComputers(Table& table) {
     for (int seat = 2; seat <= kPlayerSeats; ++seat) {
         SeatInfo& info = table.State.Seats[seat];
@@ -95,6 +115,7 @@ bool StartGame(Table& table, std::string_view nickname) {
     if (table.View.StartCaption() == "Re-Start" && !ConfirmRestart(table)) return false;
     table.View.SetStartCaption("Re-Start");
     AnnounceStart(table, nickname);
+    MoveUnnamedNewcomers(table);
     SeatComputers(table);
     SelectPlayers(table);
     state.Rules = ForcePartnerRules(table.Ask.ChooseHouseRules(state.Rules));

@@ -29,8 +29,11 @@ struct SeatInfo {
     int Connection = 0;
 
     // The host's bookkeeping of a joined person, beyond what the rules name:
+    // the seat number its program signs its packets with (the seat it was
+    // given, until it signs with the seat the host has moved it to since),
     // the name it asked for (before a clash renamed it), whether its one join
     // chat line is still due, and when it last sent a table sound.
+    int SignedSeat = 0;
     std::string JoinName;
     int JoinLinePending = 0;
     std::optional<double> LastSoundTime;

@@ -54,12 +54,14 @@ int FirstFreeSpectatorSeat(const SeatRecords& records) {
     return 0;
 }
 
-// People not picked go three seats up; those it would take past the last seat
-// fill the free spectator seats afterwards.
+// People not picked, and newcomers that have not named themselves yet, go
+// three seats up; those it would take past the last seat fill the free
+// spectator seats afterwards.
 void SeatThoseNotPicked(const SeatRecords& old, SeatRecords& next) {
     std::vector<int> pastTheEnd;
     for (int seat = kFirstOtherSeat; seat <= kMaxSeats; ++seat) {
-        if (!IsHuman(old[seat]) || old[seat].PlacementMark != 1) continue;
+        const bool person = IsHuman(old[seat]) || IsReservedSeat(old[seat]);
+        if (!person || old[seat].PlacementMark != 1) continue;
         if (seat + kSeatsMovedUp <= kMaxSeats) {
             next[seat + kSeatsMovedUp] = old[seat];
         } else {

@@ -8,6 +8,7 @@
 #include "engine/packet_sink.h"
 #include "engine/prompts.h"
 #include "engine/random.h"
+#include "engine/serial_work.h"
 #include "engine/table_view.h"
 #include "wire/game_packet.h"
 
@@ -30,6 +31,7 @@ struct Table {
     GameLog* Log = nullptr;  // a recorder of the game, when a tool wants one
     const Clock* Time = &SteadyClock();
     ComputerNames Names;
+    SerialWork Work;  // what the event loop hands the table, one piece at a time
 };
 
 }  // namespace trumbello

@@ -189,8 +189,10 @@ bool PlayLocalCard(Table& table, int slot) {
     const Card card = state.Hands[state.MySeat][slot];
     if (IsLegalCard(state, card) == 0) return false;
 
-    table.View.FlyOwnCard(slot, card);
+    // The turn is taken before the card moves: the move's animation serves
+    // the event loop, and nothing in it may play for this turn again.
     state.LocalTurn = false;
+    table.View.FlyOwnCard(slot, card);
     if (IsClient(state)) {
         StartPacket(table, "MYMOVE");
         table.Packet.Text = std::to_string(card);

@@ -57,7 +57,8 @@ std::string JoinerBidLabel(const SeatTally& tally) {
     return "Bid:" + tally.Bid + " Caught:" + std::to_string(tally.Caught);
 }
 
-// A newcomer during a game learns the table as it stands.
+}  // namespace
+
 void SendRunningTable(Table& table, int connection) {
     const GameState& state = table.State;
     SendStartInfo(table, connection);
@@ -73,6 +74,8 @@ void SendRunningTable(Table& table, int connection) {
     SendToConnection(table, connection);
 }
 
+namespace {
+
 bool HoldsConnection(const GameState& state, int connection) {
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
         if (state.Seats[seat].Connection == connection) return true;
@@ -80,9 +83,14 @@ bool HoldsConnection(const GameState& state, int connection) {
     return false;
 }
 
+// A player seat during a game: a computer player takes it over.
+bool InPlay(const GameState& state, int seat) {
+    return state.GameStarted && !state.GameOver && seat <= kPlayerSeats;
+}
+
 std::string LeavingLine(const GameState& state, int seat, const std::string& computer) {
     const std::string& name = state.Seats[seat].Name;
-    if (state.GameStarted && seat <= kPlayerSeats) {
+    if (InPlay(state, seat)) {
         return "### " + name + " has left the table, " + computer +
                " is taking over.  The host may reseat a new player at any time.";
     }
@@ -114,6 +122,7 @@ void AcceptConnection(Table& table, int connection) {
     info.PlacementMark = 1;
     info.WatchedSeat = 1;
     info.Connection = connection;
+    info.SignedSeat = seat;
     table.View.PlaySoundEvent("Doorbell");
     SendTellMe(table, connection, seat);
     if (state.GameStarted) SendRunningTable(table, connection);
@@ -149,12 +158,14 @@ void ComputerTakesOver(Table& table, int seat, SeatLoss loss) {
     } else {
         info.Connection = 0;  // the socket has closed: nothing more goes to it
         SendChatLine(table, LeavingLine(state, seat, computer));
-        if (state.GameStarted && seat <= kPlayerSeats) info.DepartedName = info.Name;
+        if (InPlay(state, seat)) info.DepartedName = info.Name;
     }
     if (seat == state.CurrentSeat) info.Takeover = true;
     RemoveFromWhoList(state, info.Name);
     info.Kind = std::string(kComputer);
-    info.Name = computer;
+    // Once the game is over a player seat keeps its player's name: the
+    // result names who played.
+    if (!state.GameOver || seat > kPlayerSeats) info.Name = computer;
     SendWho(table);
     SendNames(table);
 }

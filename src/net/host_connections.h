@@ -17,6 +17,10 @@ struct Table;
 // connection, it gets "Sorry, the table is full." and is closed.
 void AcceptConnection(Table& table, int connection);
 
+// A newcomer during a game learns the table as it stands: "STARTINFO",
+// "PTYPE", "NAMES", "SCOREUPDATE", "HISTORY", "BIDS".
+void SendRunningTable(Table& table, int connection);
+
 // The connection closed. Each human seat it served is taken over by a computer
 // player: the table is told, the game goes on at once if that seat was to
 // act, and the who list, "WHO" and the seat names follow. A seat still waiting

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "engine/packets.h"
 #include "engine/spectators.h"
 #include "engine/table.h"
+#include "net/host_connections.h"
 #include "net/host_handlers.h"
 #include "net/host_names.h"
 #include "net/host_who.h"
@@ -13,6 +15,15 @@ namespace {
 
 // Long enough for any IPv6 address text.
 constexpr std::size_t kMaxAddressCharacters = 45;
+
+// The start moved the newcomer before it named itself, so the start's own
+// packets passed it by: it hears its seat, and the table as it stands.
+void TellMovedNewcomer(Table& table, int seat, int connection) {
+    StartPacket(table, "YOUARE");
+    table.Packet.Text = std::to_string(seat);
+    SendToConnection(table, connection);
+    if (table.State.GameStarted) SendRunningTable(table, connection);
+}
 
 }  // namespace
 
@@ -35,6 +46,7 @@ void HandleJoinStatus(Table& table, int seat, int connection, const GamePacket& 
     info.Kind = std::string(kHuman);
     info.JoinName = asked;
     info.JoinLinePending = 1;
+    if (info.SignedSeat != seat) TellMovedNewcomer(table, seat, connection);
     SendViewedHands(table, seat);
     table.View.ShowChatLine("### " + name + " has joined the game.");
     SendWho(table);

@@ -7,11 +7,20 @@
 namespace trumbello {
 namespace {
 
-// The trailer names a seat 2..20 that this very connection serves.
-bool SentBySeatOf(const GameState& state, int connection, const GamePacket& packet) {
-    const int seat = packet.SenderSeat;
-    if (seat < 2 || seat > kMaxSeats || connection < 1) return false;
-    return state.Seats[seat].Connection == connection && packet.SenderConnection == connection;
+// The seat this very connection serves, when the trailer names this
+// connection and either that seat or the seat the person's program still
+// signs with: the host moves people between seats (at the start, into a free
+// seat) and what they sent before they heard of it is theirs all the same.
+// 0 for anything else.
+int SenderSeat(GameState& state, int connection, const GamePacket& packet) {
+    if (connection < 1 || packet.SenderConnection != connection) return 0;
+    for (int seat = 2; seat <= kMaxSeats; ++seat) {
+        SeatInfo& info = state.Seats[seat];
+        if (info.Connection != connection) continue;
+        if (packet.SenderSeat == seat) info.SignedSeat = seat;
+        return info.SignedSeat != 0 && packet.SenderSeat == info.SignedSeat ? seat : 0;
+    }
+    return 0;
 }
 
 void Dispatch(Table& table, int seat, const GamePacket& packet) {
@@ -32,13 +41,13 @@ void Dispatch(Table& table, int seat, const GamePacket& packet) {
 }  // namespace
 
 void HandleHostPacket(Table& table, int connection, std::string_view packetText) {
-    const GameState& state = table.State;
+    GameState& state = table.State;
     if (!state.Hosting) return;
     GamePacket packet;
     if (!ParsePacket(packetText, packet).Ok) return;
     if (packet.Magic != kPacketMagic || packet.Version != kPacketVersion) return;
-    if (!SentBySeatOf(state, connection, packet)) return;
-    const int seat = packet.SenderSeat;
+    const int seat = SenderSeat(state, connection, packet);
+    if (seat == 0) return;
     if (state.Seats[seat].Kind != kHuman) {
         // A newcomer not yet named may only name itself.
         if (packet.Command == "MYSTATUS") HandleJoinStatus(table, seat, connection, packet);

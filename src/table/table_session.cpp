@@ -30,12 +30,24 @@ constexpr int kThinkingMilliseconds = 150;
 constexpr int kExpertPlayouts = 40000;
 constexpr int kHintPlayouts = 20000;
 
+// How long a start waits for a newcomer's join line to reach the table.
+constexpr int kJoinLineWaitMilliseconds = 3000;
+
 int JoinedPeople(const GameState& state) {
     int people = 0;
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
         if (state.Seats[seat].Kind == kHuman) ++people;
     }
     return people;
+}
+
+// Somebody has connected whose join line the table has not seen yet.
+bool JoinLineDue(const GameState& state) {
+    for (int seat = 2; seat <= kMaxSeats; ++seat) {
+        const SeatInfo& info = state.Seats[seat];
+        if (info.Connection > 0 && (info.Kind != kHuman || info.JoinLinePending == 1)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -154,8 +166,10 @@ void TableSession::Disconnect() {
 }
 
 void TableSession::EnterChatLine(const QString& text) {
-    HandleChatInput(table_, text.toStdString(), nickname_);
-    ScheduleDriver();
+    table_.Work.Run([this, line = text.toStdString()] {
+        HandleChatInput(table_, line, nickname_);
+        ScheduleDriver();
+    });
 }
 
 void TableSession::WhoListGesture() {
@@ -178,23 +192,32 @@ void TableSession::StartGame() {
     if (trumbello::StartGame(table_, nickname_)) ScheduleDriver();
 }
 
+// The player's decisions run as the table's work, like everything else that
+// changes the table.
 void TableSession::PlayCard(int slot) {
-    if (PlayLocalCard(table_, slot)) ScheduleDriver();
+    table_.Work.Run([this, slot] {
+        if (PlayLocalCard(table_, slot)) ScheduleDriver();
+    });
 }
 
 void TableSession::Bid(int button, const QString& listText) {
-    const std::string text = listText.toStdString();
-    if (LocalBid(table_, static_cast<BidButton>(button), text)) ScheduleDriver();
+    table_.Work.Run([this, button, text = listText.toStdString()] {
+        if (LocalBid(table_, static_cast<BidButton>(button), text)) ScheduleDriver();
+    });
 }
 
 void TableSession::Pass(const QList<int>& selectedSlots) {
-    PressPassButton(table_, std::vector<int>(selectedSlots.begin(), selectedSlots.end()));
-    ScheduleDriver();
+    table_.Work.Run([this, chosen = std::vector<int>(selectedSlots.begin(), selectedSlots.end())] {
+        PressPassButton(table_, chosen);
+        ScheduleDriver();
+    });
 }
 
 void TableSession::ToggleAutoPlay() {
-    SetAutoPlay(table_, !table_.State.AutoPlay);
-    ScheduleDriver();
+    table_.Work.Run([this] {
+        SetAutoPlay(table_, !table_.State.AutoPlay);
+        ScheduleDriver();
+    });
 }
 
 // A client's connection, packet or departure at the host, or the host's
@@ -214,36 +237,37 @@ void TableSession::ShowNetworkMode() {
 void TableSession::ScheduleDriver() {
     if (scheduled_) return;
     scheduled_ = true;
-    QTimer::singleShot(0, this, [this] {
+    Later([this] {
         scheduled_ = false;
-        RunDriver();
+        DriverStep();
     });
+}
+
+// Runs `work` from the event loop as the table's next piece of work: after
+// whatever piece runs now (an animation's local event loop serves timers).
+void TableSession::Later(std::function<void()> work) {
+    QTimer::singleShot(0, this, [this, work = std::move(work)] { table_.Work.Run(work); });
 }
 
 // The local seat's decision, once the table has settled after a pass or a packet.
 void TableSession::ScheduleAutoPlay() {
     if (!autoPlay_ || autoPlayScheduled_) return;
     autoPlayScheduled_ = true;
-    QTimer::singleShot(0, this, [this] {
+    Later([this] {
         autoPlayScheduled_ = false;
-        if (!Idle()) return;
+        if (scheduled_ || thinking_) return;  // the table is not settled yet
         if (AutoPlayLocalSeat(table_)) ScheduleDriver();
     });
 }
 
 // One pass at a time, each from the event loop, so the table is painted
-// between the computer players' moves. A pass never runs inside another (the
-// trick animations let events through while they run).
-void TableSession::RunDriver() {
-    if (running_) {
-        ScheduleDriver();
-        return;
-    }
+// between the computer players' moves. A pass runs as the table's work, so
+// never inside another piece of it (the trick animations let events through
+// while they run).
+void TableSession::DriverStep() {
     window_.ShowTurn();
     if (thinking_ || ThinkFirst()) return;  // the finished thought runs the driver
-    running_ = true;
     const bool more = DriverPass(table_);
-    running_ = false;
     window_.ShowTurn();
     ScheduleSeatOffers();
     if (more) {
@@ -260,9 +284,9 @@ void TableSession::RunDriver() {
 void TableSession::ScheduleSeatOffers() {
     if (offersScheduled_ || !SeatOffersPending(table_.State)) return;
     offersScheduled_ = true;
-    QTimer::singleShot(0, this, [this] {
+    Later([this] {
         offersScheduled_ = false;
-        if (!running_ && OfferSeatsBack(table_)) ScheduleDriver();
+        if (OfferSeatsBack(table_)) ScheduleDriver();
     });
 }
 
@@ -277,7 +301,10 @@ bool TableSession::ThinkFirst() {
     thinker_ = std::jthread([this, due = *due, state = table_.State] {
         PreparedDecision decision = ThinkAhead(computer_.Expert(), state, due, &stopThinking_);
         QMetaObject::invokeMethod(
-            this, [this, decision = std::move(decision)] { FinishThinking(decision); },
+            this,
+            [this, decision = std::move(decision)] {
+                table_.Work.Run([this, decision] { FinishThinking(decision); });
+            },
             Qt::QueuedConnection);
     });
     QTimer::singleShot(kThinkingMilliseconds, this, [this, round] {
@@ -332,8 +359,19 @@ void TableSession::CheckStartWhen() {
     const GameState& state = table_.State;
     if (startWhen_ < 1 || !state.Hosting || state.GameStarted) return;
     if (JoinedPeople(state) < startWhen_) return;
+    // The newcomers' join lines come first, unless one is long in coming.
+    if (JoinLineDue(state) && !joinLineWaitOver_) {
+        if (!joinLineWaiting_) {
+            joinLineWaiting_ = true;
+            QTimer::singleShot(kJoinLineWaitMilliseconds, this, [this] {
+                joinLineWaitOver_ = true;
+                CheckStartWhen();
+            });
+        }
+        return;
+    }
     startWhen_ = 0;
-    QTimer::singleShot(0, this, &TableSession::StartGame);
+    Later([this] { StartGame(); });
 }
 
 void TableSession::CheckGameOver() {

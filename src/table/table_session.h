@@ -79,12 +79,9 @@ class TableSession : public QObject {
     // The program ends: the host and every client hear of it, every socket closes.
     void CloseAll();
 
-    // One pass of the game driver; another follows from the event loop while
-    // there is work.
-    void RunDriver();
-    // No pass is running or waiting to run and no Expert is thinking: the
-    // table waits for the player.
-    bool Idle() const { return !scheduled_ && !running_ && !thinking_; }
+    // No pass or other work is running or waiting to run and no Expert is
+    // thinking: the table waits for the player.
+    bool Idle() const { return !scheduled_ && !table_.Work.Busy() && !thinking_; }
 
   signals:
     // The program is to end: E&xit or the main window closed (0), a game over
@@ -97,6 +94,10 @@ class TableSession : public QObject {
 
   private:
     void ScheduleDriver();
+    void Later(std::function<void()> work);
+    // One pass of the game driver; another follows from the event loop while
+    // there is work.
+    void DriverStep();
     // Starts the Expert thinking about the decision the next driver pass will
     // ask of a computer seat, unless it is already thought out. True if it started.
     bool ThinkFirst();
@@ -130,11 +131,12 @@ class TableSession : public QObject {
     StatisticsRecorder statistics_;
     std::string nickname_ = "player";
     bool scheduled_ = false;
-    bool running_ = false;
     bool autoPlay_ = false;
     bool autoPlayScheduled_ = false;
     bool offersScheduled_ = false;
     int startWhen_ = 0;
+    bool joinLineWaiting_ = false;
+    bool joinLineWaitOver_ = false;
     bool quitAtEnd_ = false;
     bool closing_ = false;
     std::function<bool()> lobbyJoined_;

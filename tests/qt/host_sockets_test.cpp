@@ -4,7 +4,9 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "net/qt/host_sockets.h"
@@ -99,6 +101,47 @@ TEST(HostSockets, AnOverfullBufferEndsTheConnectionAsADeparture) {
     ASSERT_TRUE(lost.wait(kWait));
     EXPECT_EQ(lost.at(0).at(0).toInt(), 1);
     EXPECT_TRUE(closed.count() > 0 || closed.wait(kWait));
+}
+
+}  // namespace
+}  // namespace trumbello
+
+namespace trumbello {
+namespace {
+
+// While the table is busy every report waits in its runner: a socket's later
+// bytes wait in the socket (one read waits, however often they come), and its
+// departure comes after the packets it sent before it went.
+TEST(HostSockets, ReportsWaitInTheRunnerOneReadASocketAndTheDepartureLast) {
+    std::vector<std::function<void()>> waiting;
+    HostSockets sockets(QHostAddress::LocalHost,
+                        [&](std::function<void()> work) { waiting.push_back(std::move(work)); });
+    ASSERT_EQ(sockets.Listen(0), HostSockets::ListenResult::Listening);
+    QSignalSpy accepted(&sockets, &HostSockets::ConnectionAccepted);
+    QSignalSpy arrived(&sockets, &HostSockets::PacketArrived);
+    QSignalSpy lost(&sockets, &HostSockets::ConnectionLost);
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, sockets.Port());
+    ASSERT_TRUE(client.waitForConnected(kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting.size() == 1; }, kWait));
+    EXPECT_EQ(accepted.count(), 0);
+    std::exchange(waiting, {}).front()();
+    ASSERT_EQ(accepted.count(), 1);
+
+    for (const char* packet : {"29841~1~~PCHAT~one~2~1~^96", "29841~1~~PCHAT~two~2~1~^96",
+                               "29841~1~~PCHAT~three~2~1~^96"}) {
+        client.write(packet);
+        client.flush();
+        QTest::qWait(50);
+    }
+    client.disconnectFromHost();
+    QTest::qWait(300);
+    ASSERT_EQ(waiting.size(), 2u);  // one read, one departure
+    EXPECT_EQ(arrived.count(), 0);
+    for (auto& work : std::exchange(waiting, {})) work();
+    ASSERT_EQ(arrived.count(), 3);
+    EXPECT_EQ(arrived.at(2).at(1).toByteArray(), "29841~1~~PCHAT~three~2~1~^96");
+    EXPECT_EQ(lost.count(), 1);
 }
 
 }  // namespace

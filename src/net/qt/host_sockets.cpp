@@ -20,9 +20,28 @@ void Release(QTcpSocket* socket, QObject* owner) {
 
 }  // namespace
 
-HostSockets::HostSockets(QHostAddress listenAddress, QObject* parent)
-    : QObject(parent), listenAddress_(std::move(listenAddress)) {
-    connect(&listener_, &QTcpServer::newConnection, this, &HostSockets::Accept);
+// What one socket may hold unread while its read waits; the rest waits in the
+// system's buffers, and the peer is slowed down.
+constexpr qint64 kSocketBufferBytes = 64 * 1024;
+
+HostSockets::HostSockets(QHostAddress listenAddress, Runner run, QObject* parent)
+    : QObject(parent), listenAddress_(std::move(listenAddress)), run_(std::move(run)) {
+    connect(&listener_, &QTcpServer::newConnection, this, [this] {
+        if (acceptWaiting_) return;
+        acceptWaiting_ = true;
+        Hand([this] {
+            acceptWaiting_ = false;
+            Accept();
+        });
+    });
+}
+
+void HostSockets::Hand(std::function<void()> work) {
+    if (run_) {
+        run_(std::move(work));
+    } else {
+        work();
+    }
 }
 
 HostSockets::ListenResult HostSockets::Listen(quint16 port) {
@@ -46,9 +65,14 @@ void HostSockets::Accept() {
         slot.Socket = socket;
         slot.Stream = std::make_unique<PacketStream>();
         slot.ClosedByHost = false;
+        slot.ReadWaiting = false;
+        const int generation = ++slot.Generation;
         socket->setParent(this);
-        connect(socket, &QIODevice::readyRead, this, [this, index] { Read(index); });
-        connect(socket, &QAbstractSocket::disconnected, this, [this, index] { Lost(index); });
+        socket->setReadBufferSize(kSocketBufferBytes);
+        connect(socket, &QIODevice::readyRead, this, [this, index] { QueueRead(index); });
+        connect(socket, &QAbstractSocket::disconnected, this, [this, index, generation] {
+            Hand([this, index, generation] { Lost(index, generation); });
+        });
         emit ConnectionAccepted(index);
     }
 }
@@ -60,6 +84,16 @@ int HostSockets::FreeIndex() {
         if (socket == nullptr || socket->state() == QAbstractSocket::UnconnectedState) return index;
     }
     return socketCount_ < kHostSockets ? ++socketCount_ : 0;
+}
+
+void HostSockets::QueueRead(int connection) {
+    Slot* slot = At(connection);
+    if (slot == nullptr || slot->ReadWaiting) return;
+    slot->ReadWaiting = true;
+    Hand([this, connection] {
+        At(connection)->ReadWaiting = false;
+        Read(connection);
+    });
 }
 
 // Takes everything the socket holds and hands on each whole packet. A packet
@@ -85,9 +119,13 @@ void HostSockets::Read(int connection) {
     }
 }
 
-void HostSockets::Lost(int connection) {
+// A socket's departure, unless the slot holds another socket by now. What it
+// sent before it went is handled first.
+void HostSockets::Lost(int connection, int generation) {
     const Slot* slot = At(connection);
-    if (slot != nullptr && !slot->ClosedByHost) emit ConnectionLost(connection);
+    if (slot == nullptr || slot->Generation != generation || slot->ClosedByHost) return;
+    Read(connection);
+    if (!slot->ClosedByHost) emit ConnectionLost(connection);
 }
 
 void HostSockets::Send(int connection, std::string_view text) {
@@ -112,7 +150,9 @@ void HostSockets::CloseAll() {
         Close(index);
         Slot& slot = slots_[static_cast<std::size_t>(index)];
         Release(slot.Socket, this);
+        const int generation = slot.Generation;
         slot = Slot{};
+        slot.Generation = generation;
     }
     socketCount_ = 0;
 }

@@ -6,6 +6,7 @@
 #include <QTcpServer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -23,14 +24,20 @@ namespace trumbello {
 //
 // A connection the host closes itself (`Close`) is not reported as a
 // departure; one the peer closes, or whose buffer overflows, is.
+//
+// Every report is handed to a runner (the table's one-at-a-time work) that
+// may keep it waiting: while a read waits, the socket's bytes wait in the
+// socket, whose buffer is bounded, and a further read of it is not queued.
 class HostSockets : public QObject {
     Q_OBJECT
 
   public:
     static constexpr int kHostSockets = 20;
     enum class ListenResult { Listening, NotPermitted, Failed };
+    using Runner = std::function<void(std::function<void()>)>;
 
-    explicit HostSockets(QHostAddress listenAddress, QObject* parent = nullptr);
+    // Without a runner every report is made at once.
+    explicit HostSockets(QHostAddress listenAddress, Runner run = {}, QObject* parent = nullptr);
 
     ListenResult Listen(quint16 port);
     bool Listening() const { return listener_.isListening(); }
@@ -59,16 +66,22 @@ class HostSockets : public QObject {
         QTcpSocket* Socket = nullptr;
         std::unique_ptr<PacketStream> Stream;
         bool ClosedByHost = false;
+        bool ReadWaiting = false;
+        int Generation = 0;  // counts the sockets the slot has held
     };
 
+    void Hand(std::function<void()> work);
     void Accept();
     int FreeIndex();
+    void QueueRead(int connection);
     void Read(int connection);
-    void Lost(int connection);
+    void Lost(int connection, int generation);
     Slot* At(int connection);
     const Slot* At(int connection) const;
 
     QHostAddress listenAddress_;
+    Runner run_;
+    bool acceptWaiting_ = false;
     QTcpServer listener_;
     std::array<Slot, kHostSockets + 1> slots_;  // element 0 is the listener's
     int socketCount_ = 0;

@@ -12,6 +12,8 @@ namespace trumbello {
 namespace {
 
 constexpr int kBusyPointer = 11;
+// What the socket may hold unread while its read waits for the table.
+constexpr qint64 kSocketBufferBytes = 64 * 1024;
 
 }  // namespace
 
@@ -19,12 +21,30 @@ TableClient::TableClient(Table& table, QObject* parent) : QObject(parent), table
     connectWait_.setSingleShot(true);
     connectWait_.setInterval(kConnectMilliseconds);
     tick_.setInterval(kTickMilliseconds);
-    connect(&connectWait_, &QTimer::timeout, this, &TableClient::Failed);
-    connect(&tick_, &QTimer::timeout, this, &TableClient::Tick);
-    connect(&socket_, &QAbstractSocket::connected, this, &TableClient::Connected);
-    connect(&socket_, &QAbstractSocket::errorOccurred, this, &TableClient::Failed);
-    connect(&socket_, &QIODevice::readyRead, this, &TableClient::Read);
-    connect(&socket_, &QAbstractSocket::disconnected, this, &TableClient::HostClosed);
+    socket_.setReadBufferSize(kSocketBufferBytes);
+    const auto later = [this](void (TableClient::*handler)()) {
+        return [this, handler] { table_.Work.Run([this, handler] { (this->*handler)(); }); };
+    };
+    connect(&connectWait_, &QTimer::timeout, this, later(&TableClient::Failed));
+    connect(&tick_, &QTimer::timeout, this, [this] {
+        if (tickWaiting_) return;
+        tickWaiting_ = true;
+        table_.Work.Run([this] {
+            tickWaiting_ = false;
+            Tick();
+        });
+    });
+    connect(&socket_, &QAbstractSocket::connected, this, later(&TableClient::Connected));
+    connect(&socket_, &QAbstractSocket::errorOccurred, this, later(&TableClient::Failed));
+    connect(&socket_, &QIODevice::readyRead, this, [this] {
+        if (readWaiting_) return;
+        readWaiting_ = true;
+        table_.Work.Run([this] {
+            readWaiting_ = false;
+            ReadAll();
+        });
+    });
+    connect(&socket_, &QAbstractSocket::disconnected, this, later(&TableClient::HostClosed));
 }
 
 bool TableClient::Active() const {
@@ -73,18 +93,9 @@ void TableClient::EndWait() {
 }
 
 // Every whole packet the host sent, in order. Handling one may end the
-// connection; whatever is left then is dropped. A packet's animations let
-// the socket's later events through: a read they start waits for this one,
-// and the host closing the connection counts once every packet before it has
-// been handled.
-void TableClient::Read() {
-    if (reading_) return;
-    reading_ = true;
-    ReadAll();
-    reading_ = false;
-    if (hostClosed_) HostClosed();
-}
-
+// connection; whatever is left then is dropped. The socket's events run as
+// the table's work, one at a time: a read or a close that comes while a
+// packet's animation runs waits for it.
 void TableClient::ReadAll() {
     while (IsClientAtTable(table_.State) && socket_.bytesAvailable() > 0) {
         const QByteArray bytes = socket_.readAll();
@@ -103,9 +114,9 @@ void TableClient::ReadAll() {
     }
 }
 
+// The host closing the connection counts once every packet before it has
+// been handled.
 void TableClient::HostClosed() {
-    hostClosed_ = reading_;
-    if (reading_) return;
     ReadAll();
     if (!IsClientAtTable(table_.State)) return;
     Close();

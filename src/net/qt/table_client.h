@@ -58,7 +58,6 @@ class TableClient : public QObject, public PacketSink {
   private:
     void Connected();
     void Failed();
-    void Read();
     void ReadAll();
     void HostClosed();
     void Tick();
@@ -71,8 +70,8 @@ class TableClient : public QObject, public PacketSink {
     QTimer tick_;
     PacketStream stream_;
     std::string address_;
-    bool reading_ = false;
-    bool hostClosed_ = false;
+    bool readWaiting_ = false;
+    bool tickWaiting_ = false;
 };
 
 }  // namespace trumbello

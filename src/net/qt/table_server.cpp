@@ -25,7 +25,10 @@ std::string NotPermittedLine(int port) {
 }  // namespace
 
 TableServer::TableServer(Table& table, QHostAddress listenAddress, QObject* parent)
-    : QObject(parent), table_(table), sockets_(std::move(listenAddress)) {
+    : QObject(parent),
+      table_(table),
+      sockets_(std::move(listenAddress),
+               [&table](std::function<void()> work) { table.Work.Run(std::move(work)); }) {
     connect(&sockets_, &HostSockets::ConnectionAccepted, this, &TableServer::Accepted);
     connect(&sockets_, &HostSockets::PacketArrived, this, &TableServer::PacketArrived);
     connect(&sockets_, &HostSockets::ConnectionLost, this, &TableServer::Departed);
@@ -122,8 +125,12 @@ void TableServer::Departed(int connection) {
 }
 
 void TableServer::Tick() {
-    if (!table_.State.Hosting) return;
-    HostTick(table_);
+    if (tickWaiting_) return;
+    tickWaiting_ = true;
+    table_.Work.Run([this] {
+        tickWaiting_ = false;
+        if (table_.State.Hosting) HostTick(table_);
+    });
 }
 
 void TableServer::ResetTable() {

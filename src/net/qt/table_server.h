@@ -82,6 +82,7 @@ class TableServer : public QObject, public PacketSink {
     Table& table_;
     HostSockets sockets_;
     QTimer tick_;
+    bool tickWaiting_ = false;
 };
 
 }  // namespace trumbello

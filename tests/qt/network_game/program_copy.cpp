@@ -38,9 +38,9 @@ bool Listening(int port) {
     return false;
 }
 
-Copy::Copy(const QStringList& arguments) {
+Copy::Copy(const QStringList& arguments, const QString& animation) {
     IniSettingsStore(home_.path() + "/trumbello/trumbello.ini")
-        .Write("Grovane", "Options", "Animation", "3");
+        .Write("Grovane", "Options", "Animation", animation.toStdString());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home_.path());
     environment.insert("XDG_CONFIG_HOME", home_.path());

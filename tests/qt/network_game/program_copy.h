@@ -32,10 +32,15 @@ int FreePort();
 // so that no probing connection joins the table.
 bool Listening(int port);
 
-// One copy of the program, in which the cards move without animation.
+// How the cards move in a copy of the program, as the Options dialog stores it.
+inline const QString kNoAnimation = "3";
+inline const QString kRegularAnimation = "1";
+
+// One copy of the program, in which the cards move without animation unless
+// asked to move as a player sees them.
 class Copy {
   public:
-    explicit Copy(const QStringList& arguments);
+    explicit Copy(const QStringList& arguments, const QString& animation = kNoAnimation);
     ~Copy();
 
     // Waits for the program to end by itself; -1 if it did not. The wait

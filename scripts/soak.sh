@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Whole network games between separate copies of the program on 127.0.0.1,
+# as people would play them; not part of CI (a game takes a minute or two).
+#   scripts/soak.sh [GAMES [PROGRAM]]
+# Each game: a host (--auto-play, its cards animated as a player sees them),
+# one to three players, sometimes spectators; random house rules from the
+# House Rules dialog's values; now and then a player who leaves mid-game;
+# spectators who chat at a person's pace and one who chats fast. A game passes
+# when every copy that stayed ends by itself with "Game over" and the same
+# score history as the host's. Prints "N passed, M failed"; the rules and
+# every copy's output of a failed game stay in soak-logs/GAME/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+games="${1:-20}"
+program="${2:-build/src/app/trumbello}"
+[ -x "$program" ] || { scripts/setup.sh && scripts/build.sh; }
+program="$(realpath "$program")"
+logs="$PWD/soak-logs"
+mkdir -p "$logs"
+game_seconds=900
+
+pick() { local values=("$@"); echo "${values[RANDOM % ${#values[@]}]}"; }
+
+random_rules() {
+    local flag
+    for flag in PlayWithPartners AllowBlindNil AllowBlind6 AllowBlind5 AllowBlindMoon \
+        AllowShootMoon AllowTenFor200 AllowOneBids AllowZeroBids HighBidderLeads UseJokers \
+        CountBagsWonByNil SandbaggingOn MinimumTeamBidOn PassingOn; do
+        echo "--rule $flag=$((RANDOM % 2))"
+    done
+    echo "--rule BagLimit=$((RANDOM % 20 + 1))"
+    echo "--rule BagPenaltyPoints=$(pick 10 50 100 125 150 175 200 225 250 275 300)"
+    echo "--rule MinimumTeamBid=$((RANDOM % 8 + 1))"
+    echo "--rule OvertrickValue=$(pick 1 3 5 7 10)"
+    echo "--rule TargetScore=$(pick 100 100 200 300)"
+    echo "--rule PassCount=$((RANDOM % 6 + 1))"
+}
+
+free_port() {
+    python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# A copy with a settings folder of its own; `animation` 1 slides, 3 jumps.
+start_copy() {
+    local dir="$1" animation="$2"
+    shift 2
+    mkdir -p "$dir/trumbello"
+    printf '[Options]\nAnimation=%s\n' "$animation" >"$dir/trumbello/trumbello.ini"
+    HOME="$dir" XDG_CONFIG_HOME="$dir" QT_QPA_PLATFORM=offscreen \
+        timeout "$game_seconds" "$program" "$@" >"$dir/out.txt" 2>"$dir/err.txt" &
+}
+
+# Chat lines on standard input, one every `pause` seconds.
+chatter() {
+    local name="$1" pause="$2" line=0
+    while sleep "$pause"; do
+        line=$((line + 1))
+        echo "$name says $line" || return 0
+    done
+}
+
+history_of() { sed -n '2,$p' "$1/out.txt"; }
+
+play_game() {
+    local game="$1" dir port players spectators leaver joiner pids=()
+    dir="$(mktemp -d)"
+    port="$(free_port)"
+    players=$((RANDOM % 3 + 1))
+    spectators=$((RANDOM % 3))
+    leaver=$((RANDOM % 4 == 0 ? RANDOM % players + 1 : 0))
+    random_rules | tr '\n' ' ' >"$dir/rules.txt"
+    # shellcheck disable=SC2046
+    start_copy "$dir/host" 1 --host --port "$port" --auto-play --start-when "$players" \
+        --nickname host $(cat "$dir/rules.txt")
+    local host_pid=$!
+    for _ in $(seq 100); do ss -ltn | grep -q ":$port " && break; sleep 0.1; done
+    for joiner in $(seq "$players"); do
+        start_copy "$dir/player$joiner" 3 --connect "127.0.0.1:$port" --auto-play \
+            --nickname "player$joiner"
+        pids+=("$!")
+        sleep 0.3
+    done
+    sleep 3
+    for joiner in $(seq "$spectators"); do
+        local pause
+        pause="$(pick 2 0.3 0.01)"
+        chatter "watcher$joiner" "$pause" | {
+            start_copy "$dir/watcher$joiner" 3 --connect "127.0.0.1:$port" --auto-play \
+                --nickname "watcher$joiner" --chat-input
+            wait $!
+        } &
+        pids+=("$!")
+    done
+    if [ "$leaver" -gt 0 ]; then
+        sleep $((RANDOM % 20 + 5))
+        pkill -f -- "--nickname player$leaver\$" || true
+    fi
+    local status=0
+    wait "$host_pid" || status=$?
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+
+    local failures=""
+    [ "$status" -eq 0 ] || failures+="host exited $status; "
+    head -1 "$dir/host/out.txt" | grep -q "^Game over" || failures+="host: no game over; "
+    local copy
+    for copy in "$dir"/player* "$dir"/watcher*; do
+        [ -d "$copy" ] || continue
+        [ "$copy" = "$dir/player$leaver" ] && continue
+        if ! head -1 "$copy/out.txt" | grep -q "^Game over"; then
+            failures+="$(basename "$copy"): no game over; "
+        elif [ "$(history_of "$copy")" != "$(history_of "$dir/host")" ]; then
+            failures+="$(basename "$copy"): another score history; "
+        fi
+    done
+    local hands
+    hands=$(history_of "$dir/host" | grep -c . || true)
+    if [ -z "$failures" ]; then
+        echo "game $game: passed ($players players, $spectators spectators, $hands history lines)"
+        rm -rf "$dir"
+        return 0
+    fi
+    echo "game $game: FAILED: $failures"
+    rm -rf "${logs:?}/$game"
+    mv "$dir" "$logs/$game"
+    return 1
+}
+
+passed=0
+failed=0
+for game in $(seq "$games"); do
+    if play_game "$game"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
