@@ -1,43 +1,56 @@
-// A host whose own seat the computer plays (--auto-play), with the cards
-// sliding, blinking and sweeping as a player sees them, while a spectator
-// chats faster than anybody types: every chat line arrives in the middle of
-// some animation of the host's turn, and the seat still decides once a turn.
+// The host's own seat decides once a turn while packets keep arriving: a
+// spectator chats faster than anybody types, so its lines reach the host in
+// the middle of every moment of the host's turn (the card's slide, the
+// winner's blink, the sweep, the hand's end). The spectator checks what the
+// host sends: no card played twice in a hand, four cards in every trick swept.
 
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
+#include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
-#include <utility>
+#include <vector>
 
+#include "engine/bid_options.h"
+#include "engine/open_decisions.h"
+#include "engine/select_players.h"
+#include "engine/trick_play.h"
 #include "program_copy.h"
 #include "raw_client.h"
+#include "settings/memory_settings_store.h"
+#include "table/card_pictures.h"
+#include "table/form_main.h"
+#include "table/sound_player.h"
+#include "table/table_session.h"
 
 namespace trumbello {
 namespace {
 
 using testing_support::Copy;
+using testing_support::kGameMilliseconds;
 using testing_support::Listening;
 using testing_support::NetworkGame;
 using testing_support::RawClient;
+using testing_support::Waited;
 
-constexpr int kChatMilliseconds = 10;
-constexpr int kChatLines = 2500;
+constexpr int kFastChatMilliseconds = 10;
 
-// What the spectator saw go wrong: a card played twice in a hand, or a trick
-// swept with other than four cards in it.
-std::string Faults(const std::vector<GamePacket>& received, int& moves) {
+// What the spectator saw go wrong.
+std::string Faults(const std::vector<GamePacket>& received) {
     std::string faults;
     std::set<std::string> played;
     int inTrick = 0;
-    bool wholeTrick = false;  // the spectator joined in the middle of one
+    bool wholeTrick = false;  // the spectator may have joined in the middle of one
     for (const GamePacket& packet : received) {
         if (packet.Command == "RESET") {
             played.clear();
             inTrick = 0;
         } else if (packet.Command == "MOVE") {
-            ++moves;
             ++inTrick;
             if (!played.insert(packet.Params[1]).second) {
                 faults +=
@@ -54,30 +67,151 @@ std::string Faults(const std::vector<GamePacket>& received, int& moves) {
     return faults;
 }
 
-TEST_F(NetworkGame, AnAutoPlayedHostDecidesOnceATurnWhileASpectatorChatsFast) {
+int Count(const std::vector<GamePacket>& received, const std::string& command) {
+    return static_cast<int>(
+        std::count_if(received.begin(), received.end(),
+                      [&](const GamePacket& p) { return p.Command == command; }));
+}
+
+// A spectator that sends a chat line every `milliseconds` while the event loop runs.
+class Chatter {
+  public:
+    Chatter(RawClient& client, int milliseconds) : client_(client) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            GamePacket chat = client_.Packet("PCHAT");
+            chat.Text = "<chatty>line " + std::to_string(++lines_);
+            client_.Send(chat);
+        });
+        timer_.start(milliseconds);
+    }
+    // Stops; the last line sent.
+    std::string Stop() {
+        timer_.stop();
+        return "<chatty>line " + std::to_string(lines_);
+    }
+
+  private:
+    RawClient& client_;
+    QTimer timer_;
+    int lines_ = 0;
+};
+
+TEST_F(NetworkGame, AnAutoPlayedHostInItsOwnProcessDecidesOnceATurnWhileASpectatorChatsFast) {
     Copy host({"--host", "--port", QString::number(port), "--auto-play", "--start-when", "1",
                "--nickname", "host", "--rule", "TargetScore=100"},
               testing_support::kRegularAnimation);
-    ASSERT_TRUE(testing_support::Waited([&] { return Listening(port); }, 10000));
+    ASSERT_TRUE(Waited([&] { return Listening(port); }, 10000));
     auto player = Client("player");
-    QTest::qWait(2000);  // the game is under way
-
+    QTest::qWait(3000);  // the game is under way
     RawClient spectator;
     ASSERT_TRUE(spectator.Connect(port));
     spectator.Greet("chatty");
-    for (int line = 0; line < kChatLines && spectator.Connected(); ++line) {
-        GamePacket chat = spectator.Packet("PCHAT");
-        chat.Text = "<chatty>line " + std::to_string(line);
-        spectator.Send(chat);
-        QTest::qWait(kChatMilliseconds);
-    }
-    ASSERT_TRUE(spectator.Connected());
-    int moves = 0;
-    EXPECT_EQ(Faults(spectator.Received(), moves), "");
-    EXPECT_GT(moves, 20) << spectator.Commands();
-    EXPECT_TRUE(spectator.WaitForChat("<chatty>line " + std::to_string(kChatLines - 1), 0, 10000)
-                    .has_value());
+    Chatter chatter(spectator, kFastChatMilliseconds);
+    EXPECT_TRUE(Waited([&] { return Count(spectator.Received(), "ANI") >= 8; }, kGameMilliseconds))
+        << spectator.Commands();
+    const std::string last = chatter.Stop();
+    EXPECT_EQ(Faults(spectator.Received()), "");
+    EXPECT_TRUE(spectator.WaitForChat(last, 0, 10000).has_value());
 }
+
+// Who decides for the host's own seat.
+enum class Decider { Mouse, AutoPlayButton, AutoPlayOption };
+
+void PrintTo(Decider decider, std::ostream* out) {
+    *out << (decider == Decider::Mouse            ? "Mouse"
+             : decider == Decider::AutoPlayButton ? "AutoPlayButton"
+                                                  : "AutoPlayOption");
+}
+
+class HostQuestions : public Prompts {
+  public:
+    bool AskYesNo(std::string_view, int) override { return true; }
+    HouseRules ChooseHouseRules(const HouseRules&) override {
+        HouseRules rules;
+        rules.PassingOn = 0;
+        return rules;
+    }
+    SelectPlayersChoice SelectPlayers(const std::vector<std::string>&, std::string_view) override {
+        return JoinOrderChoice(*table);
+    }
+    const GameState* table = nullptr;
+};
+
+// The host runs here, its window offscreen, its cards moving as a player
+// sees them; one copy of the program plays seat 2.
+class HostTurnMoments : public NetworkGame, public testing::WithParamInterface<Decider> {
+  protected:
+    HostTurnMoments() : session(window, prompts, settings, 99), state(session.GetTable().State) {
+        prompts.table = &state;
+        sounds.SetEnabled(false);
+        window.SetAnimation(FormMain::Animation::Regular);
+        session.SetNickname("host");
+        state.TablePort = port;
+        window.show();
+        session.HostTable();
+        session.SetStartWhen(1);
+        if (GetParam() == Decider::AutoPlayOption) session.SetAutoPlayOption(true);
+    }
+    ~HostTurnMoments() override { session.CloseAll(); }
+
+    // The host's decision, as the player makes it, when the table waits for one.
+    void Decide() {
+        if (GetParam() == Decider::AutoPlayOption || !session.Idle()) return;
+        if (BidOpen(state)) {
+            const BidOptions options = BidOptionsOfTurn(state);
+            for (const std::string& entry : options.List) {
+                if (!options.AcceptsEntry(BidButton::Bid, entry)) continue;
+                session.Bid(static_cast<int>(BidButton::Bid), QString::fromStdString(entry));
+                return;
+            }
+        } else if (CardOpen(state) && GetParam() == Decider::AutoPlayButton) {
+            if (!state.AutoPlay) session.ToggleAutoPlay();
+        } else if (CardOpen(state)) {
+            const HandArray& hand = state.Hands[state.MySeat];
+            for (int slot = 0; slot < kHandSize; ++slot) {
+                if (hand[slot] <= 0 || IsLegalCard(state, hand[slot]) == 0) continue;
+                session.PlayCard(slot);
+                return;
+            }
+        }
+    }
+
+    HostQuestions prompts;
+    MemorySettingsStore settings;
+    CardPictures pictures;
+    SoundPlayer sounds;
+    FormMain window{pictures, sounds};
+    TableSession session;
+    GameState& state;
+};
+
+TEST_P(HostTurnMoments, EveryArrivalWaitsForTheTurnAndTheSeatDecidesOnce) {
+    auto player = Client("player");
+    ASSERT_TRUE(Waited([&] { return state.GameStarted; }));
+    RawClient spectator;
+    ASSERT_TRUE(spectator.Connect(port));
+    spectator.Greet("chatty");
+    Chatter chatter(spectator, kFastChatMilliseconds);
+    // A whole hand and the next one's start: every moment of the host's turns.
+    const auto handEnded = [&] {
+        Decide();
+        return Count(spectator.Received(), "RESET") >= 1 || state.GameOver;
+    };
+    EXPECT_TRUE(Waited(handEnded, kGameMilliseconds)) << spectator.Commands();
+    const std::string last = chatter.Stop();
+    EXPECT_EQ(Faults(spectator.Received()), "");
+    EXPECT_GE(Count(spectator.Received(), "ANI"), 12);
+    EXPECT_TRUE(spectator.WaitForChat(last, 0, 10000).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Deciders, HostTurnMoments,
+                         testing::Values(Decider::Mouse, Decider::AutoPlayButton,
+                                         Decider::AutoPlayOption),
+                         [](const auto& decider) {
+                             std::ostringstream name;
+                             PrintTo(decider.param, &name);
+                             return name.str();
+                         });
 
 }  // namespace
 }  // namespace trumbello
