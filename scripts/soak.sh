@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Whole network games between separate copies of the program on 127.0.0.1,
 # as people would play them; not part of CI (a game takes a minute or two).
-#   scripts/soak.sh [GAMES [PROGRAM]]
+#   SOAK_JOBS=N scripts/soak.sh [GAMES [PROGRAM]]
 # Each game: a host (--auto-play, its cards animated as a player sees them),
 # one to three players, sometimes spectators; random house rules from the
 # House Rules dialog's values; now and then a player who leaves mid-game;
 # spectators who chat at a person's pace and one who chats fast. A game passes
 # when every copy that stayed ends by itself with "Game over" and the same
-# score history as the host's. Prints "N passed, M failed"; the rules and
-# every copy's output of a failed game stay in soak-logs/GAME/.
+# score history as the host's. SOAK_JOBS games run at once (4 by default; the
+# copies mostly wait). Prints a line a game, then the games, hands, chat lines
+# and longest game, and "N passed, M failed"; the rules and every copy's
+# output of a failed game stay in soak-logs/GAME/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games="${1:-20}"
@@ -50,25 +52,46 @@ start_copy() {
         timeout "$game_seconds" "$program" "$@" >"$dir/out.txt" 2>"$dir/err.txt" &
 }
 
-# Chat lines on standard input, one every `pause` seconds.
+# Chat lines on standard input, one every `pause` seconds, counted in `tally`.
 chatter() {
-    local name="$1" pause="$2" line=0
+    local name="$1" pause="$2" tally="$3" line=0
     while sleep "$pause"; do
         line=$((line + 1))
-        echo "$name says $line" || return 0
+        echo "$name says $line" || break
+        echo "$line" >"$tally"
     done
 }
 
 history_of() { sed -n '2,$p' "$1/out.txt"; }
 
+# What went wrong in a finished game, empty when nothing did.
+game_faults() {
+    local dir="$1" status="$2" leaver="$3" copy failures=""
+    [ "$status" -eq 0 ] || failures+="host exited $status; "
+    head -1 "$dir/host/out.txt" | grep -q "^Game over" || failures+="host: no game over; "
+    for copy in "$dir"/player* "$dir"/watcher*; do
+        [ -d "$copy" ] || continue
+        [ "$copy" = "$dir/player$leaver" ] && continue
+        if ! head -1 "$copy/out.txt" | grep -q "^Game over"; then
+            failures+="$(basename "$copy"): no game over; "
+        elif [ "$(history_of "$copy")" != "$(history_of "$dir/host")" ]; then
+            failures+="$(basename "$copy"): another score history; "
+        fi
+    done
+    echo "$failures"
+}
+
+# Plays one game; its figures go to $results/GAME: passed (1 or 0), hands,
+# chat lines, seconds.
 play_game() {
-    local game="$1" dir port players spectators leaver joiner pids=()
+    local game="$1" dir port players spectators leaver joiner started pids=()
     dir="$(mktemp -d)"
     port="$(free_port)"
     players=$((RANDOM % 3 + 1))
     spectators=$((RANDOM % 3))
     leaver=$((RANDOM % 4 == 0 ? RANDOM % players + 1 : 0))
     random_rules | tr '\n' ' ' >"$dir/rules.txt"
+    started=$(date +%s)
     # shellcheck disable=SC2046
     start_copy "$dir/host" 1 --host --port "$port" --auto-play --start-when "$players" \
         --nickname host $(cat "$dir/rules.txt")
@@ -82,9 +105,7 @@ play_game() {
     done
     sleep 3
     for joiner in $(seq "$spectators"); do
-        local pause
-        pause="$(pick 2 0.3 0.01)"
-        chatter "watcher$joiner" "$pause" | {
+        chatter "watcher$joiner" "$(pick 2 0.3 0.01)" "$dir/chat$joiner" | {
             start_copy "$dir/watcher$joiner" 3 --connect "127.0.0.1:$port" --auto-play \
                 --nickname "watcher$joiner" --chat-input
             wait $!
@@ -93,42 +114,36 @@ play_game() {
     done
     if [ "$leaver" -gt 0 ]; then
         sleep $((RANDOM % 20 + 5))
-        pkill -f -- "--nickname player$leaver\$" || true
+        kill "${pids[leaver - 1]}" 2>/dev/null || true
     fi
-    local status=0
+    local status=0 failures hands chats
     wait "$host_pid" || status=$?
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-
-    local failures=""
-    [ "$status" -eq 0 ] || failures+="host exited $status; "
-    head -1 "$dir/host/out.txt" | grep -q "^Game over" || failures+="host: no game over; "
-    local copy
-    for copy in "$dir"/player* "$dir"/watcher*; do
-        [ -d "$copy" ] || continue
-        [ "$copy" = "$dir/player$leaver" ] && continue
-        if ! head -1 "$copy/out.txt" | grep -q "^Game over"; then
-            failures+="$(basename "$copy"): no game over; "
-        elif [ "$(history_of "$copy")" != "$(history_of "$dir/host")" ]; then
-            failures+="$(basename "$copy"): another score history; "
-        fi
-    done
-    local hands
+    failures="$(game_faults "$dir" "$status" "$leaver")"
     hands=$(history_of "$dir/host" | grep -c . || true)
+    chats=$(cat "$dir"/chat* 2>/dev/null | awk '{n += $1} END {print n + 0}')
+    echo "$([ -z "$failures" ] && echo 1 || echo 0) $hands $chats $(($(date +%s) - started))" \
+        >"$results/$game"
     if [ -z "$failures" ]; then
-        echo "game $game: passed ($players players, $spectators spectators, $hands history lines)"
+        echo "game $game: passed ($players players, $spectators spectators, $hands history" \
+            "lines, $chats chat lines)"
         rm -rf "$dir"
-        return 0
+        return
     fi
     echo "game $game: FAILED: $failures"
     rm -rf "${logs:?}/$game"
     mv "$dir" "$logs/$game"
-    return 1
 }
 
-passed=0
-failed=0
+results="$(mktemp -d)"
+trap 'rm -rf "$results"' EXIT
 for game in $(seq "$games"); do
-    if play_game "$game"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+    while [ "$(jobs -rp | wc -l)" -ge "${SOAK_JOBS:-4}" ]; do wait -n || true; done
+    play_game "$game" &
 done
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+wait
+cat "$results"/* | awk '{passed += $1; hands += $2; chats += $3; if ($4 > longest) longest = $4}
+    END {printf "%d games, %d history lines, %d chat lines typed, longest game %d s\n",
+         NR, hands, chats, longest
+         printf "%d passed, %d failed\n", passed, NR - passed
+         exit NR == passed ? 0 : 1}'

@@ -30,6 +30,8 @@ constexpr int kThinkingMilliseconds = 150;
 constexpr int kExpertPlayouts = 40000;
 constexpr int kHintPlayouts = 20000;
 
+// How long a joined table that ends with its game stays after the result.
+constexpr int kJoinedQuitMilliseconds = 1000;
 // How long a start waits for a newcomer's join line to reach the table.
 constexpr int kJoinLineWaitMilliseconds = 3000;
 
@@ -374,10 +376,18 @@ void TableSession::CheckStartWhen() {
     Later([this] { StartGame(); });
 }
 
+// A joined table hears the result before the last hand's score: it stays a
+// moment longer, so that the score history it leaves is whole.
 void TableSession::CheckGameOver() {
     const GameState& state = table_.State;
     const bool atTable = state.Hosting || state.ClientConnected;
-    if (quitAtEnd_ && atTable && state.GameOver) Quit();
+    if (!quitAtEnd_ || !atTable || !state.GameOver) return;
+    if (state.Hosting) {
+        Quit();
+    } else if (!quitDue_) {
+        quitDue_ = true;
+        QTimer::singleShot(kJoinedQuitMilliseconds, this, [this] { Quit(); });
+    }
 }
 
 bool TableSession::ConfirmClose() {

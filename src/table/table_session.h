@@ -138,6 +138,7 @@ class TableSession : public QObject {
     bool joinLineWaiting_ = false;
     bool joinLineWaitOver_ = false;
     bool quitAtEnd_ = false;
+    bool quitDue_ = false;
     bool closing_ = false;
     std::function<bool()> lobbyJoined_;
     bool thinking_ = false;
