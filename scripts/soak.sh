@@ -121,7 +121,7 @@ play_game() {
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     failures="$(game_faults "$dir" "$status" "$leaver")"
     hands=$(history_of "$dir/host" | grep -c . || true)
-    chats=$(cat "$dir"/chat* 2>/dev/null | awk '{n += $1} END {print n + 0}')
+    chats=$( (cat "$dir"/chat* 2>/dev/null || true) | awk '{n += $1} END {print n + 0}')
     echo "$([ -z "$failures" ] && echo 1 || echo 0) $hands $chats $(($(date +%s) - started))" \
         >"$results/$game"
     if [ -z "$failures" ]; then

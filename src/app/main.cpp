@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/first_paint.h"
 #include "app/launch_options.h"
@@ -97,10 +99,9 @@ QUrl NewsAddress(const trumbello::SettingsStore& settings) {
 }
 
 // A game that ended by itself leaves its score history on the standard output.
-void PrintResult(const trumbello::GameState& state) {
-    if (!state.GameOver) return;
-    QString history = QString::fromStdString(state.Partners() ? state.PartnershipHistory
-                                                              : state.IndividualHistory);
+void PrintResult(const std::optional<std::string>& result) {
+    if (!result) return;
+    QString history = QString::fromStdString(*result);
     history.remove(QLatin1Char('\r'));
     QTextStream(stdout) << "Game over\n" << history << Qt::endl;
 }
@@ -212,7 +213,7 @@ int main(int argc, char* argv[]) {
                      &trumbello::NewsWindow::ShowAnew);
     QObject::connect(&session, &trumbello::TableSession::quitRequested, &app,
                      [&session](int exitCode) {
-                         PrintResult(session.GetTable().State);
+                         PrintResult(session.Result());
                          QApplication::exit(exitCode);
                      });
     // The table is in view before anything it does not need is done: the news

@@ -377,11 +377,13 @@ void TableSession::CheckStartWhen() {
 }
 
 // A joined table hears the result before the last hand's score: it stays a
-// moment longer, so that the score history it leaves is whole.
+// moment longer (or until the host closes the table), so that the score
+// history it leaves is whole.
 void TableSession::CheckGameOver() {
     const GameState& state = table_.State;
     const bool atTable = state.Hosting || state.ClientConnected;
     if (!quitAtEnd_ || !atTable || !state.GameOver) return;
+    result_ = state.Partners() ? state.PartnershipHistory : state.IndividualHistory;
     if (state.Hosting) {
         Quit();
     } else if (!quitDue_) {
@@ -436,9 +438,10 @@ void TableSession::Quit(int exitCode) {
 }
 
 // An auto-played client has nothing left to do once it is back at an idle
-// table before its game is over: it could not connect or the host went away.
+// table: it could not connect or the host went away (3), or the host closed
+// its table after the game (0).
 void TableSession::ClientLeft() {
-    if (quitAtEnd_ && !table_.State.GameOver) Quit(3);
+    if (quitAtEnd_) Quit(result_ ? 0 : 3);
 }
 
 bool TableSession::eventFilter(QObject* watched, QEvent* event) {

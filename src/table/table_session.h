@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,6 +52,8 @@ class TableSession : public QObject {
     void SetStartWhen(int people) { startWhen_ = people; }
     // The program ends by itself when a game it plays is over.
     void SetQuitAtEnd(bool on) { quitAtEnd_ = on; }
+    // The score history of the game that ended the program, once it has.
+    const std::optional<std::string>& Result() const { return result_; }
 
     void StartGame();
     void PlayCard(int slot);
@@ -139,6 +142,7 @@ class TableSession : public QObject {
     bool joinLineWaitOver_ = false;
     bool quitAtEnd_ = false;
     bool quitDue_ = false;
+    std::optional<std::string> result_;
     bool closing_ = false;
     std::function<bool()> lobbyJoined_;
     bool thinking_ = false;

@@ -155,12 +155,16 @@ void TableClient::CloseAll(std::string_view nickname) {
     }
 }
 
+// A send that finds the connection dead ends the table as the next piece of
+// the table's work, never under the feet of the decision that sent it.
 void TableClient::SendToHost(std::string_view text) {
     if (socket_.state() != QAbstractSocket::ConnectedState) {
-        if (!IsClientAtTable(table_.State)) return;
-        Close();
-        ConnectionLost(table_);
-        emit Left();
+        table_.Work.Run([this] {
+            if (!IsClientAtTable(table_.State)) return;
+            Close();
+            ConnectionLost(table_);
+            emit Left();
+        });
         return;
     }
     if (!text.empty()) socket_.write(text.data(), static_cast<qint64>(text.size()));
