@@ -16,4 +16,13 @@ void SerialWork::Run(std::function<void()> work) {
     running_ = false;
 }
 
+void SerialWork::RunOnce(bool& waiting, std::function<void()> work) {
+    if (waiting) return;
+    waiting = true;
+    Run([&waiting, work = std::move(work)] {
+        waiting = false;
+        work();
+    });
+}
+
 }  // namespace trumbello

@@ -14,6 +14,9 @@ namespace trumbello {
 class SerialWork {
   public:
     void Run(std::function<void()> work);
+    // Runs `work` like Run, unless a piece of the same source (the one that
+    // owns `waiting`) waits already: a source that fires often waits once.
+    void RunOnce(bool& waiting, std::function<void()> work);
     // A piece is running.
     bool Busy() const { return running_; }
 

@@ -29,5 +29,19 @@ TEST(SerialWork, WorkArrivingMeanwhileRunsAfterwardsInOrder) {
     EXPECT_EQ(log, "a()b()cde");
 }
 
+// A source that fires again and again while the table is busy waits once.
+TEST(SerialWork, ASourceWaitsOnceHoweverOftenItFires) {
+    SerialWork work;
+    bool waiting = false;
+    int ticks = 0;
+    work.Run([&] {
+        for (int fired = 0; fired < 5; ++fired) work.RunOnce(waiting, [&] { ++ticks; });
+        EXPECT_EQ(ticks, 0);
+    });
+    EXPECT_EQ(ticks, 1);
+    work.RunOnce(waiting, [&] { ++ticks; });
+    EXPECT_EQ(ticks, 2);
+}
+
 }  // namespace
 }  // namespace trumbello

@@ -26,24 +26,12 @@ TableClient::TableClient(Table& table, QObject* parent) : QObject(parent), table
         return [this, handler] { table_.Work.Run([this, handler] { (this->*handler)(); }); };
     };
     connect(&connectWait_, &QTimer::timeout, this, later(&TableClient::Failed));
-    connect(&tick_, &QTimer::timeout, this, [this] {
-        if (tickWaiting_) return;
-        tickWaiting_ = true;
-        table_.Work.Run([this] {
-            tickWaiting_ = false;
-            Tick();
-        });
-    });
+    connect(&tick_, &QTimer::timeout, this,
+            [this] { table_.Work.RunOnce(tickWaiting_, [this] { Tick(); }); });
     connect(&socket_, &QAbstractSocket::connected, this, later(&TableClient::Connected));
     connect(&socket_, &QAbstractSocket::errorOccurred, this, later(&TableClient::Failed));
-    connect(&socket_, &QIODevice::readyRead, this, [this] {
-        if (readWaiting_) return;
-        readWaiting_ = true;
-        table_.Work.Run([this] {
-            readWaiting_ = false;
-            ReadAll();
-        });
-    });
+    connect(&socket_, &QIODevice::readyRead, this,
+            [this] { table_.Work.RunOnce(readWaiting_, [this] { ReadAll(); }); });
     connect(&socket_, &QAbstractSocket::disconnected, this, later(&TableClient::HostClosed));
 }
 

@@ -125,10 +125,7 @@ void TableServer::Departed(int connection) {
 }
 
 void TableServer::Tick() {
-    if (tickWaiting_) return;
-    tickWaiting_ = true;
-    table_.Work.Run([this] {
-        tickWaiting_ = false;
+    table_.Work.RunOnce(tickWaiting_, [this] {
         if (table_.State.Hosting) HostTick(table_);
     });
 }
