@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Whole network games between separate copies of the program on 127.0.0.1,
-# as people would play them; not part of CI (a game takes a minute or two).
+# as people would play them; not part of CI (a game takes up to many minutes).
 #   SOAK_JOBS=N scripts/soak.sh [GAMES [PROGRAM]]
 # Each game: a host (--auto-play, its cards animated as a player sees them),
 # one to three players, sometimes spectators; random house rules from the
@@ -19,7 +19,7 @@ program="${2:-build/src/app/trumbello}"
 program="$(realpath "$program")"
 logs="$PWD/soak-logs"
 mkdir -p "$logs"
-game_seconds=900
+game_seconds=2400
 
 pick() { local values=("$@"); echo "${values[RANDOM % ${#values[@]}]}"; }
 
