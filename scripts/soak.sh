@@ -64,6 +64,16 @@ chatter() {
 
 history_of() { sed -n '2,$p' "$1/out.txt"; }
 
+# The host's history as a joined table keeps it: without partners a seat's
+# bag penalty line stays on the host's sheet (no packet carries it).
+host_history_as_joined() {
+    if grep -q "PlayWithPartners=0" "$1/rules.txt"; then
+        history_of "$1/host" | grep -v ' bags)$' || true
+    else
+        history_of "$1/host"
+    fi
+}
+
 # What went wrong in a finished game, empty when nothing did.
 game_faults() {
     local dir="$1" status="$2" leaver="$3" copy failures=""
@@ -74,7 +84,7 @@ game_faults() {
         [ "$copy" = "$dir/player$leaver" ] && continue
         if ! head -1 "$copy/out.txt" | grep -q "^Game over"; then
             failures+="$(basename "$copy"): no game over; "
-        elif [ "$(history_of "$copy")" != "$(history_of "$dir/host")" ]; then
+        elif [ "$(history_of "$copy")" != "$(host_history_as_joined "$dir")" ]; then
             failures+="$(basename "$copy"): another score history; "
         fi
     done
