@@ -60,13 +60,15 @@ mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
 mount -t tmpfs shm "$root/dev/shm"
 
-git clone -q "$top" "$root/root/trumbello"
+# A folder every user may enter, as a contributor's checkout is: some tests
+# run a program as an ordinary user.
+git clone -q "$top" "$root/srv/trumbello"
 chroot "$root" dpkg-query -W -f='${Package}\n' | sort >"$root/root/before.txt"
 
 status=0
 chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    bash -c "cd /root/trumbello && $command" >>"$log" 2>&1 </dev/null || status=$?
+    bash -c "cd /srv/trumbello && $command" >>"$log" 2>&1 </dev/null || status=$?
 chroot "$root" dpkg-query -W -f='${Package}\n' | sort >"$root/root/after.txt"
 
 echo "fresh-check: setup installed:"
