@@ -58,9 +58,7 @@ void MoveUnnamedNewcomers(Table& table) {
     auto& seats = table.State.Seats;
     for (int seat = 2; seat <= kPlayerSeats; ++seat) {
         if (!IsReservedSeat(seats[seat])) continue;
-        const auto free = std::find_if(
-            seats.begin() + kPlayerSeats + 1, seats.end(),
-            [](const SeatInfo& info) { return info.Kind.empty() && info.Connection == 0; });
+        const auto free = std::find_if(seats.begin() + kPlayerSeats + 1, seats.end(), IsFreeSeat);
         if (free != seats.end()) {
             *free = seats[seat];
         } else {

@@ -51,6 +51,11 @@ inline bool IsReservedSeat(const SeatInfo& seat) {
     return seat.Connection > 0 && seat.Kind != kHuman;
 }
 
+// A seat no person holds or is being given: empty, or a computer player's.
+inline bool IsFreeSeat(const SeatInfo& seat) {
+    return seat.Kind != kHuman && !IsReservedSeat(seat);
+}
+
 // What the host keeps about its table that is not game state: the seat the
 // next newcomer gets before the start, and whether the spectator icon is shown.
 struct HostState {

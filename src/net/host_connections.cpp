@@ -16,20 +16,16 @@ bool IsHuman(const GameState& state, int seat) {
     return state.Seats[seat].Kind == kHuman;
 }
 
-bool SeatIsFree(const GameState& state, int seat) {
-    return !IsHuman(state, seat) && !IsReservedSeat(state.Seats[seat]);
-}
-
 // The seat a newcomer gets, 0 when there is none.
 int ChooseSeat(GameState& state) {
     if (state.GameStarted) {
         for (int seat = kPlayerSeats + 1; seat <= kMaxSeats; ++seat) {
-            if (SeatIsFree(state, seat)) return seat;
+            if (IsFreeSeat(state.Seats[seat])) return seat;
         }
         return 0;
     }
     int& next = state.Host.NextJoinSeat;
-    while (next <= kMaxSeats && !SeatIsFree(state, next)) ++next;
+    while (next <= kMaxSeats && !IsFreeSeat(state.Seats[next])) ++next;
     return next <= kMaxSeats ? next++ : 0;
 }
 
