@@ -7,20 +7,23 @@
 namespace trumbello {
 namespace {
 
-// The seat this very connection serves, when the trailer names this
-// connection and either that seat or the seat the person's program still
-// signs with: the host moves people between seats (at the start, into a free
-// seat) and what they sent before they heard of it is theirs all the same.
-// 0 for anything else.
-int SenderSeat(GameState& state, int connection, const GamePacket& packet) {
+// The seat this very connection holds, when the trailer names this
+// connection; 0 for anything else.
+int HeldSeat(const GameState& state, int connection, const GamePacket& packet) {
     if (connection < 1 || packet.SenderConnection != connection) return 0;
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
-        SeatInfo& info = state.Seats[seat];
-        if (info.Connection != connection) continue;
-        if (packet.SenderSeat == seat) info.SignedSeat = seat;
-        return info.SignedSeat != 0 && packet.SenderSeat == info.SignedSeat ? seat : 0;
+        if (state.Seats[seat].Connection == connection) return seat;
     }
     return 0;
+}
+
+// Whether the packet is signed as the holder of `seat` signs: with that seat,
+// or with the seat its program signed with before the host moved it (at the
+// start, into a free seat); what it sent before it heard of the move is its
+// own all the same.
+bool SignedByHolder(const SeatInfo& info, int seat, const GamePacket& packet) {
+    return packet.SenderSeat == seat ||
+           (info.SignedSeat != 0 && packet.SenderSeat == info.SignedSeat);
 }
 
 void Dispatch(Table& table, int seat, const GamePacket& packet) {
@@ -46,8 +49,9 @@ void HandleHostPacket(Table& table, int connection, std::string_view packetText)
     GamePacket packet;
     if (!ParsePacket(packetText, packet).Ok) return;
     if (packet.Magic != kPacketMagic || packet.Version != kPacketVersion) return;
-    const int seat = SenderSeat(state, connection, packet);
-    if (seat == 0) return;
+    const int seat = HeldSeat(state, connection, packet);
+    if (seat == 0 || !SignedByHolder(state.Seats[seat], seat, packet)) return;
+    state.Seats[seat].SignedSeat = packet.SenderSeat;
     if (state.Seats[seat].Kind != kHuman) {
         // A newcomer not yet named may only name itself.
         if (packet.Command == "MYSTATUS") HandleJoinStatus(table, seat, connection, packet);
