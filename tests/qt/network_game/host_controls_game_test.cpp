@@ -14,15 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/select_players.h"
+#include "hosted_window.h"
 #include "net/host_controls.h"
-#include "program_copy.h"
-#include "settings/memory_settings_store.h"
-#include "table/card_pictures.h"
 #include "table/chat_log.h"
-#include "table/form_main.h"
-#include "table/sound_player.h"
-#include "table/table_session.h"
 #include "wire/packet_codec.h"
 #include "wire/packet_stream.h"
 
@@ -30,26 +24,8 @@ namespace trumbello {
 namespace {
 
 using testing_support::Copy;
-using testing_support::FreePort;
+using testing_support::HostedWindow;
 using testing_support::kGameMilliseconds;
-
-// The host's answers: yes to every question, short games, and the people
-// who joined seated in join order.
-class HostPrompts : public Prompts {
-  public:
-    HostPrompts() { rules.TargetScore = 100; }
-    bool AskYesNo(std::string_view question, int) override {
-        questions.emplace_back(question);
-        return true;
-    }
-    HouseRules ChooseHouseRules(const HouseRules&) override { return rules; }
-    SelectPlayersChoice SelectPlayers(const std::vector<std::string>&, std::string_view) override {
-        return JoinOrderChoice(*table);
-    }
-    HouseRules rules;
-    std::vector<std::string> questions;
-    const GameState* table = nullptr;
-};
 
 // A person at the table through a bare socket: it joins as the program would
 // and keeps every packet the host sends it.
@@ -116,24 +92,14 @@ class BareClient {
     int connection_ = 0;
 };
 
-class HostedTable : public testing::Test {
+// Short games, cards that do not move, a quick blink.
+class HostedTable : public HostedWindow {
   protected:
-    HostedTable() : session(window, prompts, settings, 4242), state(session.GetTable().State) {
-        prompts.table = &state;
-        sounds.SetEnabled(false);
-        window.SetAnimation(FormMain::Animation::Off);
+    HostedTable() : HostedWindow(4242, FormMain::Animation::Off) {
+        prompts.rules.TargetScore = 100;
         window.SetBlinkMilliseconds(1);
-        session.SetNickname("host");
-        state.TablePort = port;
-        window.show();
-        session.HostTable();
     }
-    ~HostedTable() override { session.CloseAll(); }
 
-    std::unique_ptr<Copy> Client(const QString& nickname) {
-        return std::make_unique<Copy>(QStringList{"--connect", QString("127.0.0.1:%1").arg(port),
-                                                  "--auto-play", "--nickname", nickname});
-    }
     // Three copies of the program join as north, west and east, and the game starts.
     void StartWithThreeClients() {
         session.SetAutoPlayOption(true);
@@ -187,14 +153,6 @@ class HostedTable : public testing::Test {
             [&] { return HostShowsCount("### Ping Reply from bare") == count; }));
     }
 
-    const int port = FreePort();
-    HostPrompts prompts;
-    MemorySettingsStore settings;
-    CardPictures pictures;
-    SoundPlayer sounds;
-    FormMain window{pictures, sounds};
-    TableSession session;
-    GameState& state;
     std::vector<std::unique_ptr<Copy>> clients;
 };
 

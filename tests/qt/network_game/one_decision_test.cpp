@@ -18,20 +18,15 @@
 
 #include "engine/bid_options.h"
 #include "engine/open_decisions.h"
-#include "engine/select_players.h"
 #include "engine/trick_play.h"
-#include "program_copy.h"
+#include "hosted_window.h"
 #include "raw_client.h"
-#include "settings/memory_settings_store.h"
-#include "table/card_pictures.h"
-#include "table/form_main.h"
-#include "table/sound_player.h"
-#include "table/table_session.h"
 
 namespace trumbello {
 namespace {
 
 using testing_support::Copy;
+using testing_support::HostedWindow;
 using testing_support::kGameMilliseconds;
 using testing_support::Listening;
 using testing_support::NetworkGame;
@@ -123,36 +118,15 @@ void PrintTo(Decider decider, std::ostream* out) {
                                                   : "AutoPlayOption");
 }
 
-class HostQuestions : public Prompts {
-  public:
-    bool AskYesNo(std::string_view, int) override { return true; }
-    HouseRules ChooseHouseRules(const HouseRules&) override {
-        HouseRules rules;
-        rules.PassingOn = 0;
-        return rules;
-    }
-    SelectPlayersChoice SelectPlayers(const std::vector<std::string>&, std::string_view) override {
-        return JoinOrderChoice(*table);
-    }
-    const GameState* table = nullptr;
-};
-
-// The host runs here, its window offscreen, its cards moving as a player
-// sees them; one copy of the program plays seat 2.
-class HostTurnMoments : public NetworkGame, public testing::WithParamInterface<Decider> {
+// The host's cards move as a player sees them; one copy of the program
+// plays seat 2.
+class HostTurnMoments : public HostedWindow, public testing::WithParamInterface<Decider> {
   protected:
-    HostTurnMoments() : session(window, prompts, settings, 99), state(session.GetTable().State) {
-        prompts.table = &state;
-        sounds.SetEnabled(false);
-        window.SetAnimation(FormMain::Animation::Regular);
-        session.SetNickname("host");
-        state.TablePort = port;
-        window.show();
-        session.HostTable();
+    HostTurnMoments() : HostedWindow(99, FormMain::Animation::Regular) {
+        prompts.rules.PassingOn = 0;
         session.SetStartWhen(1);
         if (GetParam() == Decider::AutoPlayOption) session.SetAutoPlayOption(true);
     }
-    ~HostTurnMoments() override { session.CloseAll(); }
 
     // The host's decision, as the player makes it, when the table waits for one.
     void Decide() {
@@ -175,14 +149,6 @@ class HostTurnMoments : public NetworkGame, public testing::WithParamInterface<D
             }
         }
     }
-
-    HostQuestions prompts;
-    MemorySettingsStore settings;
-    CardPictures pictures;
-    SoundPlayer sounds;
-    FormMain window{pictures, sounds};
-    TableSession session;
-    GameState& state;
 };
 
 TEST_P(HostTurnMoments, EveryArrivalWaitsForTheTurnAndTheSeatDecidesOnce) {

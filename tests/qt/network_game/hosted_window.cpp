@@ -1,0 +1,31 @@
+#include "hosted_window.h"
+
+#include "engine/select_players.h"
+
+namespace trumbello::testing_support {
+
+bool HostAnswers::AskYesNo(std::string_view question, int) {
+    questions.emplace_back(question);
+    return true;
+}
+
+SelectPlayersChoice HostAnswers::SelectPlayers(const std::vector<std::string>&, std::string_view) {
+    return JoinOrderChoice(*table);
+}
+
+HostedWindow::HostedWindow(std::uint64_t seed, FormMain::Animation animation)
+    : session(window, prompts, settings, seed), state(session.GetTable().State) {
+    prompts.table = &state;
+    sounds.SetEnabled(false);
+    window.SetAnimation(animation);
+    session.SetNickname("host");
+    state.TablePort = port;
+    window.show();
+    session.HostTable();
+}
+
+HostedWindow::~HostedWindow() {
+    session.CloseAll();
+}
+
+}  // namespace trumbello::testing_support
