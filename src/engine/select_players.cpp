@@ -1,5 +1,6 @@
 #include "engine/select_players.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -49,7 +50,7 @@ std::optional<std::string> RedName(const SelectPlayersChoice& choice, std::size_
 
 int FirstFreeSpectatorSeat(const SeatRecords& records) {
     for (int seat = kPlayerSeats + 1; seat <= kMaxSeats; ++seat) {
-        if (records[seat].Kind.empty()) return seat;
+        if (IsFreeSeat(records[seat])) return seat;
     }
     return 0;
 }
@@ -85,10 +86,21 @@ bool OthersJoined(const GameState& state) {
 
 std::vector<std::string> SelectCandidates(const GameState& state) {
     std::vector<std::string> names;
-    for (int seat = kFirstOtherSeat; seat <= kMaxSeats; ++seat) {
-        if (IsCandidate(state.Seats[seat])) names.push_back(state.Seats[seat].Name);
+    for (const std::string_view kind : {kHuman, kComputer}) {
+        for (int seat = kFirstOtherSeat; seat <= kMaxSeats; ++seat) {
+            if (state.Seats[seat].Kind == kind) names.push_back(state.Seats[seat].Name);
+        }
     }
     return names;
+}
+
+SelectPlayersChoice ProposedChoice(const std::vector<std::string>& candidates) {
+    SelectPlayersChoice choice;
+    if (!candidates.empty()) choice.BluePartner = candidates[0];
+    for (std::size_t index = 1; index < std::min<std::size_t>(candidates.size(), 3); ++index) {
+        choice.Red.push_back(candidates[index]);
+    }
+    return choice;
 }
 
 SelectPlayersChoice JoinOrderChoice(const GameState& state) {

@@ -23,9 +23,15 @@ struct SelectPlayersChoice {
 // the game start then lets the host pick the players.
 bool OthersJoined(const GameState& state);
 
-// The names "Select Players" offers: seats 2..20 held by a human or a
-// computer, in seat order.
+// The names "Select Players" offers: the people in seats 2..20 in seat
+// order (which before the start is the order they joined), then the computer
+// players in seat order.
 std::vector<std::string> SelectCandidates(const GameState& state);
+
+// What "Select Players" proposes from its candidates: the first as the host's
+// partner, the next two for the Red Team; people come first, so computer
+// players are proposed only for seats no person fills.
+SelectPlayersChoice ProposedChoice(const std::vector<std::string>& candidates);
 
 // The choice of a table that starts by itself once enough people joined: the
 // first three people, in the order they joined (which is their seat order

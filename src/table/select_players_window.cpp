@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 
 #include "ui/qt_text.h"
@@ -94,7 +95,8 @@ QListWidgetItem* Selected(const QListWidget* list) {
 }  // namespace
 
 SelectPlayersWindow::SelectPlayersWindow(const std::vector<std::string>& candidates,
-                                         std::string_view hostName, QWidget* mainWindow)
+                                         std::string_view hostName,
+                                         const SelectPlayersChoice& proposal, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       candidates_(MakeList(this, "List1", layout::kCandidates)),
       blue_(MakeList(this, "List2", layout::kBlue)),
@@ -108,7 +110,7 @@ SelectPlayersWindow::SelectPlayersWindow(const std::vector<std::string>& candida
     explanation->setGeometry(Rect(layout::kExplanation));
     MakeLabel(this, "Blue Team", layout::kBlueLabel);
     MakeLabel(this, "Red Team", layout::kRedLabel);
-    BuildLists(candidates, hostName);
+    BuildLists(candidates, hostName, proposal);
     BuildArrows();
     ok_->setGeometry(Rect(layout::kOk));
     ok_->setDefault(true);
@@ -119,7 +121,7 @@ SelectPlayersWindow::SelectPlayersWindow(const std::vector<std::string>& candida
 
 SelectPlayersChoice SelectPlayersWindow::Choose(const std::vector<std::string>& candidates,
                                                 std::string_view hostName, QWidget* mainWindow) {
-    SelectPlayersWindow window(candidates, hostName, mainWindow);
+    SelectPlayersWindow window(candidates, hostName, ProposedChoice(candidates), mainWindow);
     window.exec();
     return window.Choice();
 }
@@ -138,12 +140,21 @@ void SelectPlayersWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void SelectPlayersWindow::BuildLists(const std::vector<std::string>& candidates,
-                                     std::string_view hostName) {
-    candidates_->setSortingEnabled(true);
-    for (const std::string& name : candidates) candidates_->addItem(QText(name));
+void SelectPlayersWindow::BuildLists(std::vector<std::string> candidates, std::string_view hostName,
+                                     const SelectPlayersChoice& proposal) {
     auto* host = new QListWidgetItem(QText(hostName), blue_);
     host->setData(kHostRole, true);
+    // Each proposed name takes one candidate of that name off the list.
+    const auto propose = [&candidates](const std::string& name, QListWidget* team) {
+        const auto found = std::find(candidates.begin(), candidates.end(), name);
+        if (found == candidates.end()) return;
+        candidates.erase(found);
+        team->addItem(QText(name));
+    };
+    if (proposal.BluePartner) propose(*proposal.BluePartner, blue_);
+    for (const std::string& name : proposal.Red) propose(name, red_);
+    candidates_->setSortingEnabled(true);
+    for (const std::string& name : candidates) candidates_->addItem(QText(name));
 }
 
 void SelectPlayersWindow::BuildArrows() {

@@ -20,16 +20,18 @@ namespace trumbello {
 //   1: the selected Blue name back, unless it is the host or Blue holds one;
 //   2: the selected candidate to Red, while Red holds at most one name;
 //   3: the selected Red name back.
-// Only "OK" closes it; Escape and the window's close do nothing.
+// It opens with `proposal` on the teams and the other candidates to choose
+// from. Only "OK" closes it; Escape and the window's close do nothing.
 class SelectPlayersWindow : public QDialog {
     Q_OBJECT
 
   public:
     SelectPlayersWindow(const std::vector<std::string>& candidates, std::string_view hostName,
-                        QWidget* mainWindow);
+                        const SelectPlayersChoice& proposal, QWidget* mainWindow);
 
     // Shows the window modally, 1100 twips below and 2100 right of the main
-    // window's top left corner, and gives the choice "OK" confirmed.
+    // window's top left corner, proposing the candidates in their order for
+    // the free seats, and gives the choice "OK" confirmed.
     static SelectPlayersChoice Choose(const std::vector<std::string>& candidates,
                                       std::string_view hostName, QWidget* mainWindow);
 
@@ -43,7 +45,8 @@ class SelectPlayersWindow : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void BuildLists(const std::vector<std::string>& candidates, std::string_view hostName);
+    void BuildLists(std::vector<std::string> candidates, std::string_view hostName,
+                    const SelectPlayersChoice& proposal);
     void BuildArrows();
     void MoveSelected(QListWidget* from, QListWidget* to);
     void Arrow(int n);

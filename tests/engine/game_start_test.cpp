@@ -136,6 +136,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   EverybodyAfterTheStart()}),
     [](const auto& param) { return std::string(param.param.label); });
 
+// A newcomer past seat 4 that has not named itself yet moves up with the
+// others; a person from the last seats must not be seated over it.
+TEST(StartGame, ANewcomerNotYetNamedKeepsTheSeatItMovedUpTo) {
+    StartTable t({{2, "ann"}, {3, "bob"}, {4, "cy"}, {19, "yan"}});
+    t.state.Seats[5].Connection = 5;
+    ASSERT_TRUE(IsReservedSeat(t.state.Seats[5]));
+
+    ASSERT_TRUE(StartGame(t.table, "host"));
+
+    EXPECT_EQ(t.state.Seats[8].Connection, 5);
+    EXPECT_TRUE(IsReservedSeat(t.state.Seats[8]));
+    EXPECT_EQ(t.state.Seats[9].Name, "yan");
+    EXPECT_EQ(t.state.Seats[9].Connection, 19);
+}
+
 TEST(StartGame, HostAloneGetsThreeComputersWithDifferentNamesAndNoSelection) {
     StartTable t;
     ASSERT_TRUE(StartGame(t.table, "host"));
@@ -150,7 +165,7 @@ TEST(StartGame, HostAloneGetsThreeComputersWithDifferentNamesAndNoSelection) {
     EXPECT_TRUE(t.YouAre().empty());
 }
 
-TEST(StartGame, OffersEveryHumanAndComputerSeatAndCanPickAComputer) {
+TEST(StartGame, OffersThePeopleFirstThenEveryComputerAndCanPickAComputer) {
     StartTable t({{3, "ann"}, {9, "zed"}});
     t.state.Seats[12].Kind = std::string(kComputer);  // a spectator who left
     t.state.Seats[12].Name = "R2D2";
@@ -161,8 +176,8 @@ TEST(StartGame, OffersEveryHumanAndComputerSeatAndCanPickAComputer) {
     ASSERT_EQ(t.prompts.offered.size(), 1u);
     const std::vector<std::string>& offered = t.prompts.offered[0];
     ASSERT_EQ(offered.size(), 5u);  // seats 2 and 4 got computers first
-    EXPECT_EQ(offered[1], "ann");
-    EXPECT_EQ(offered[3], "zed");
+    EXPECT_EQ(offered[0], "ann");
+    EXPECT_EQ(offered[1], "zed");
     EXPECT_EQ(offered[4], "R2D2");
     EXPECT_EQ(t.state.Seats[2].Name, "R2D2");
     EXPECT_EQ(t.state.Seats[2].Kind, kComputer);

@@ -10,6 +10,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "ui/twips.h"
 
 namespace trumbello {
@@ -25,11 +29,11 @@ struct MainWindow : QWidget {
     }
 };
 
-// The window with bob, ann, cy and dan to choose from, shown beside a main
-// window, and the gestures of the host on it.
+// The window with bob, ann, cy and dan to choose from and nothing proposed,
+// shown beside a main window, and the gestures of the host on it.
 class SelectPlayersTest : public ::testing::Test {
   protected:
-    SelectPlayersTest() : window({"dan", "bob", "cy", "ann"}, "host", &main) { window.show(); }
+    SelectPlayersTest() : window({"dan", "bob", "cy", "ann"}, "host", {}, &main) { window.show(); }
 
     QListWidget* List(const char* name) {
         return window.findChild<QListWidget*>(QString::fromLatin1(name));
@@ -134,28 +138,61 @@ TEST_F(SelectPlayersTest, OnlyOkClosesIt) {
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
-TEST(SelectPlayersWindow, ChooseGivesTheTeamsOkConfirmed) {
+// Runs the window as the game start does, `gestures` working on it once it
+// waits; a later timer ends a window the gestures could not close, so the
+// test cannot hang.
+SelectPlayersChoice ChooseWith(const std::vector<std::string>& candidates,
+                               const std::function<void(SelectPlayersWindow&)>& gestures) {
     QWidget main;
     main.show();
-    // The host's gestures once the window waits; a later timer ends a window
-    // the script could not close, so the test cannot hang.
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [&gestures] {
         auto* window = qobject_cast<SelectPlayersWindow*>(QApplication::activeModalWidget());
-        if (window == nullptr) return;
-        auto* candidates = window->findChild<QListWidget*>(QStringLiteral("List1"));
-        auto* toRed = window->findChild<QToolButton*>(QStringLiteral("Image1_2"));
-        auto* ok = window->findChild<QPushButton*>();
-        if (candidates == nullptr || toRed == nullptr || ok == nullptr) return;
-        candidates->item(0)->setSelected(true);  // "bob", the first in order
-        toRed->click();
-        ok->click();
+        if (window != nullptr) gestures(*window);
     });
     QTimer::singleShot(5000, [] {
         if (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             window->done(QDialog::Rejected);
     });
-    const SelectPlayersChoice choice = SelectPlayersWindow::Choose({"cy", "bob"}, "host", &main);
-    EXPECT_EQ(choice, (SelectPlayersChoice{std::nullopt, {"bob"}}));
+    return SelectPlayersWindow::Choose(candidates, "host", &main);
+}
+
+void PressOk(SelectPlayersWindow& window) {
+    if (auto* ok = window.findChild<QPushButton*>()) ok->click();
+}
+
+// People come first among the candidates, in the order they joined; OK at
+// once seats them.
+TEST(SelectPlayersWindow, OkAtOnceKeepsTheProposedCandidatesInTheirOrder) {
+    const struct {
+        std::vector<std::string> candidates;
+        SelectPlayersChoice proposed;
+    } cases[] = {
+        {{"zoe"}, {"zoe", {}}},
+        {{"zoe", "ann"}, {"zoe", {"ann"}}},
+        {{"zoe", "ann", "Sprocket"}, {"zoe", {"ann", "Sprocket"}}},
+        {{"zoe", "ann", "bob", "cy", "R2D2"}, {"zoe", {"ann", "bob"}}},
+        {{"noname", "noname"}, {"noname", {"noname"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChooseWith(c.candidates, PressOk), c.proposed) << c.candidates.size();
+    }
+}
+
+TEST(SelectPlayersWindow, ChooseGivesTheTeamsOkConfirmed) {
+    const auto gestures = [](SelectPlayersWindow& window) {
+        auto* candidates = window.findChild<QListWidget*>(QStringLiteral("List1"));
+        auto* red = window.findChild<QListWidget*>(QStringLiteral("List3"));
+        auto* toRed = window.findChild<QToolButton*>(QStringLiteral("Image1_2"));
+        auto* back = window.findChild<QToolButton*>(QStringLiteral("Image1_3"));
+        if (candidates == nullptr || red == nullptr || toRed == nullptr || back == nullptr) return;
+        red->item(0)->setSelected(true);  // "bob", proposed first for Red
+        back->click();
+        candidates->item(0)->setSelected(true);  // "ann", the first in order
+        toRed->click();
+        PressOk(window);
+    };
+    EXPECT_EQ(ChooseWith({"cy", "bob", "dan", "ann"}, gestures),
+              (SelectPlayersChoice{"cy", {"dan", "ann"}}));
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ bool SaveOtherWindows(FormMain& window, TableSession& session, SettingsStore& se
     rules.show();
     saved = Save(rules, folder, "house-rules.png") && saved;
     rules.hide();
-    SelectPlayersWindow select({"dan", "ann", "bob"}, "host", &window);
+    const std::vector<std::string> candidates{"dan", "ann", "bob", "R2D2"};
+    SelectPlayersWindow select(candidates, "host", ProposedChoice(candidates), &window);
     select.show();
     saved = Save(select, folder, "select-players.png") && saved;
     select.hide();
