@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "net/host_who.h"
 #include "net/qt/table_server.h"
 #include "support/table_fixture.h"
 
@@ -151,6 +152,23 @@ TEST(TableServer, ExitHostModeTellsEveryHumanAndClosesTheTable) {
     EXPECT_FALSE(t.server.Listening());
     EXPECT_FALSE(ServerFixture::Accepts(port));
     EXPECT_FALSE(t.server.ExitHostMode());  // nothing left to close
+}
+
+TEST(TableServer, TheWhoListShowsOnlyTheNewTableAfterHostingAgain) {
+    ServerFixture t;
+    t.state.TablePort = ServerFixture::FreePort();
+    std::string nickname = "host";
+    ASSERT_TRUE(t.server.StartHosting(nickname));
+    EXPECT_EQ(t.view.whoList, Texts{"@host"});
+    t.MakeRemoteHuman(3);
+    AddToWhoList(t.state, "ann");
+    SendWho(t.table);
+
+    ASSERT_TRUE(t.server.ExitHostMode());
+    EXPECT_TRUE(t.view.whoList.empty());
+
+    ASSERT_TRUE(t.server.StartHosting(nickname));
+    EXPECT_EQ(t.view.whoList, Texts{"@host"});
 }
 
 }  // namespace

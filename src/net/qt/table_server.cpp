@@ -71,6 +71,7 @@ bool TableServer::ExitHostMode() {
         return false;
     }
     state.WhoList.clear();
+    table_.View.ShowWhoList(state.WhoList);
     state.Hosting = false;
     state.ClientConnected = false;
     emit HostingChanged(false);
@@ -143,6 +144,7 @@ void TableServer::TakeSeatOne(std::string& nickname) {
     seat.Kind = std::string(kHuman);
     if (CharacterCount(nickname) < 2) nickname = "NoName";
     StartWhoList(state, nickname);
+    table_.View.ShowWhoList(state.WhoList);
 }
 
 const std::vector<std::string>& TableServer::WhoList() const {
