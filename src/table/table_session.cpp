@@ -153,9 +153,10 @@ void TableSession::OpenConnectDialog() {
     if (table_.State.Hosting || client_.Active()) return;
     const QString last = QString::fromStdString(settings_.Read("Grovane", "Options", "LastIp"));
     bool answered = false;
-    const QString answer = QInputDialog::getText(&window_, "Connect To Spades Host",
-                                                 "Enter the IP ADDRESS for the Spades Host",
-                                                 QLineEdit::Normal, last, &answered);
+    const QString answer =
+        QInputDialog::getText(&window_, "Connect To Spades Host", "Address (and :port if not 702)",
+                              QLineEdit::Normal, last, &answered);
+    if (answered) settings_.Write("Grovane", "Options", "LastIp", answer.toStdString());
     client_.Join(answered ? answer.toStdString() : std::string(), nickname_);
 }
 
