@@ -5,6 +5,7 @@
 
 #include "engine/score_packets.h"
 #include "engine/table.h"
+#include "engine/trick_play.h"
 
 namespace trumbello {
 namespace {
@@ -34,12 +35,17 @@ GameResult IndividualResult(const GameState& state) {
 
 // The game is over: the start button reads "Start" again, so the next game
 // starts without asking whether to end this one.
-void EndGame(Table& table, GameResult result) {
+void ShowGameOver(Table& table, GameResult result) {
     GameState& state = table.State;
     state.GameOver = true;
     state.RunState = RunState::Over;
     table.View.EnableLastTrick(false);
     table.View.ShowGameResult(result);
+    if (state.AutoPlay) SetAutoPlay(table, false);
+}
+
+void EndGame(Table& table, GameResult result) {
+    ShowGameOver(table, result);
     SendWinner(table, result);
     table.View.ShowStartButton("Start");
 }

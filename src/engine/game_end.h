@@ -15,8 +15,12 @@ GameResult PartnershipResult(const GameState& state);
 // no winner is named and there is no lower limit.
 GameResult IndividualResult(const GameState& state);
 
-// Marks the game over, shows the result (Last Trick goes off), sends
-// "THEWINNER" and offers the start button for a new game.
+// Marks the game over at any seat: shows the result, and Last Trick and the
+// player's AutoPlay go off, so the next game starts with the player's own hand.
+void ShowGameOver(Table& table, GameResult result);
+
+// The host's end of the game: shows it over, sends "THEWINNER" and offers the
+// start button for a new game.
 void EndGame(Table& table, GameResult result);
 
 }  // namespace trumbello

@@ -133,11 +133,7 @@ bool OnWinner(Table& table, const GamePacket& packet) {
     const auto result = SlotNumber(packet, 0, static_cast<int>(GameResult::BlueWins),
                                    static_cast<int>(GameResult::IndividualOver));
     if (!result) return false;
-    GameState& state = table.State;
-    state.GameOver = true;
-    state.RunState = RunState::Over;
-    table.View.EnableLastTrick(false);
-    table.View.ShowGameResult(static_cast<GameResult>(*result));
+    ShowGameOver(table, static_cast<GameResult>(*result));
     return true;
 }
 

@@ -243,16 +243,20 @@ INSTANTIATE_TEST_SUITE_P(Scores, PartnershipGameEnd,
                                          EndCase{"AtLimitGoesOn", -250, 0, 0}),
                          [](const auto& test) { return test.param.Name; });
 
-TEST(ScorePartnership, TargetScoreIsTheRules) {
+// The player's AutoPlay lasts to the end of the game, not into the next one.
+TEST(ScorePartnership, TargetScoreIsTheRulesAndTheEndStopsAutoPlay) {
     ScoringTable t;
     GameState& state = t.Host.State;
     state.Rules.TargetScore = 100;
+    state.AutoPlay = true;
     t.SetHand({"3", "3", "4", "3"}, {3, 3, 4, 3});
     ScorePartnership(t.Host);
     EXPECT_FALSE(state.GameOver);
+    EXPECT_TRUE(state.AutoPlay);
     t.SetHand({"3", "3", "4", "3"}, {3, 3, 4, 3});
     ScorePartnership(t.Host);
     EXPECT_TRUE(state.GameOver);
+    EXPECT_FALSE(state.AutoPlay);
     EXPECT_EQ(t.Sink.PacketsTo(5).at(0).Params[0], "2");
 }
 

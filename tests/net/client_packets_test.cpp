@@ -301,6 +301,15 @@ TEST(HandleClientPacket, OwnBiddingTurnOpensTheBidPanelWithPop) {
     EXPECT_EQ(client.state.Stage, -1);
 }
 
+TEST(HandleClientPacket, TheWinnerEndsTheGameAndThePlayersAutoPlay) {
+    SeatedClient client;
+    client.state.AutoPlay = true;
+    client.Feed(HostPacket("THEWINNER", "", {{0, "2"}}));
+    EXPECT_TRUE(client.state.GameOver);
+    EXPECT_FALSE(client.state.AutoPlay);
+    EXPECT_EQ(client.view.autoPlayCaption, "AutoPlay");
+}
+
 TEST(HandleClientPacket, OwnPassingTurnShowsThePassButton) {
     SeatedClient client;
     ASSERT_TRUE(HandleClientPacket(client.table, Turn({{7, "-2"}, {5, ""}, {6, ""}, {8, ""}})));
