@@ -30,6 +30,7 @@
 #include "table/form_main.h"
 #include "table/sound_player.h"
 #include "table/table_session.h"
+#include "wire/program_version.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ constexpr std::chrono::milliseconds kFirstPaintLimit{2000};
 
 void NameTheProgram() {
     QCoreApplication::setApplicationName("Trumbello");
-    QCoreApplication::setApplicationVersion("1.0c");
+    QCoreApplication::setApplicationVersion(
+        QString::fromUtf8(trumbello::kProgramVersion.data(),
+                          static_cast<qsizetype>(trumbello::kProgramVersion.size())));
 }
 
 // Whether a window system is there to open the table on. Without one, the

@@ -5,7 +5,9 @@
 #include <QPushButton>
 
 #include "extras/program_icon.h"
+#include "ui/qt_text.h"
 #include "ui/twips.h"
+#include "wire/program_version.h"
 
 namespace trumbello {
 namespace {
@@ -68,8 +70,8 @@ AboutBox::AboutBox(QWidget* parent)
     icon->setPixmap(ProgramIcon(icon->height()));
     auto* title = AddControl<QLabel>(this, kTitle);
     title->setObjectName(QStringLiteral("AboutText"));
-    title->setText(QStringLiteral("Trumbello Version " TRUMBELLO_VERSION
-                                  "\nFour-handed Spades for the Linux desktop"));
+    title->setText(QStringLiteral("Trumbello Version %1\nFour-handed Spades for the Linux desktop")
+                       .arg(QText(kProgramVersion)));
     auto* rule = AddControl<QFrame>(this, kRule);
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     rule->setLineWidth(1);

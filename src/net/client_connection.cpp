@@ -7,12 +7,12 @@
 #include "engine/table_reset.h"
 #include "net/chat.h"
 #include "net/client_values.h"
+#include "wire/program_version.h"
 #include "wire/text_cuts.h"
 
 namespace trumbello {
 namespace {
 
-constexpr std::string_view kProgramVersion = "1.0c";
 constexpr std::size_t kNameOnWire = 8;
 
 // The table before any game: state, window, histories, who list, icons.

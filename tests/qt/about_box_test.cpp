@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -74,8 +73,7 @@ TEST(AboutBox, NamesTheProgramAndItsVersionAndOkClosesIt) {
     EXPECT_EQ(about.size(), TwipsSize(5460, 2730));
     EXPECT_EQ(about.palette().color(QPalette::Window), QColor(192, 192, 192));
     const QString text = Control<QLabel>(about, QStringLiteral("AboutText")).text();
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^Trumbello Version \\d+\\.\\d+"))))
-        << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Trumbello Version 1.0c\n"))) << text.toStdString();
 
     auto& ok = Control<QPushButton>(about);
     EXPECT_EQ(ok.text(), QStringLiteral("OK"));

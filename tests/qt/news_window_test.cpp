@@ -137,7 +137,8 @@ TEST(NewsWindow, ShowsTheReleaseNotesShippedWithTheProgramByDefault) {
     EXPECT_EQ(news.Status(), QStringLiteral("Attempting to Contact THIS COMPUTER..."));
     ASSERT_TRUE(WaitUntilDone(news));
     EXPECT_EQ(news.Status(), QStringLiteral("Layout Complete..."));
-    EXPECT_TRUE(news.Viewer()->toPlainText().contains(QStringLiteral("Trumbello")));
+    // The version --version answers.
+    EXPECT_TRUE(news.Viewer()->toPlainText().contains(QStringLiteral("Trumbello 1.0c")));
 }
 
 TEST(NewsWindow, ClosingStopsAFetchOnItsWay) {
