@@ -175,10 +175,12 @@ void LobbyProtocol::HandleUserLine(const IrcMessage& message) {
         out_.Log("*** " + nick + " is now known as " + message.Last());
         out_.ListsChanged();
     } else if (command == "JOIN") {
-        if (SameNick(nick, nickname_)) return;
-        out_.Log("[-Enter-] " + nick);
-        names_.Add(nick);
-        out_.ListsChanged();
+        if (!SameNick(nick, nickname_)) {
+            out_.Log("[-Enter-] " + nick);
+            names_.Add(nick);
+            out_.ListsChanged();
+        }
+        RepeatAdvertisement();
     } else if (command == "PART" || command == "QUIT") {
         if (command == "PART" && SameNick(nick, nickname_)) return;
         out_.Log("[-Exit-] " + nick);
@@ -281,27 +283,36 @@ void LobbyProtocol::SendToChannel(std::string_view text) {
     out_.Send("PRIVMSG " + channel_ + " : " + std::string(text));
 }
 
+// Sent to the room and taken into this program's own listing.
+void LobbyProtocol::SendListing(std::string_view marker, std::string_view text) {
+    const std::string message = ListingMessage(marker, adAddress_, text);
+    SendToChannel(message);
+    HandleListing(message);
+}
+
 void LobbyProtocol::AdvertiseTable(std::string_view address, std::string_view entry,
                                    std::string_view info) {
     if (!adEntry_.empty() && (adAddress_ != address || adEntry_ != entry)) WithdrawTable();
     adAddress_ = address;
     adEntry_ = entry;
-    const std::string newGame = ListingMessage(kNewGameMarker, address, entry);
-    SendToChannel(newGame);
-    HandleListing(newGame);
+    adInfo_ = info;
+    SendListing(kNewGameMarker, adEntry_);
     ++gameInfoCounter_;
     if (gameInfoCounter_ != 1 && gameInfoCounter_ <= 4) return;
     gameInfoCounter_ = 1;
-    const std::string gameInfo = ListingMessage(kGameInfoMarker, address, info);
-    SendToChannel(gameInfo);
-    HandleListing(gameInfo);
+    SendListing(kGameInfoMarker, adInfo_);
+}
+
+void LobbyProtocol::RepeatAdvertisement() {
+    if (adEntry_.empty()) return;
+    SendListing(kNewGameMarker, adEntry_);
+    SendListing(kGameInfoMarker, adInfo_);
 }
 
 void LobbyProtocol::WithdrawTable() {
     if (adEntry_.empty()) return;
-    const std::string removal = ListingMessage(kRemoveGameMarker, adAddress_, adEntry_);
-    HandleListing(removal);
-    SendToChannel(removal);
+    SendListing(kRemoveGameMarker, adEntry_);
+    adEntry_.clear();
 }
 
 void LobbyProtocol::ExpireGames() {

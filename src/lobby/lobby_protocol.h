@@ -63,6 +63,8 @@ class LobbyProtocol {
 
     // The host's table in the listing: a new-game message (after withdrawing
     // an entry that changed), and every fourth time the game information.
+    // Whoever enters the room, this program included after a room switch,
+    // hears both at once rather than at the next round.
     void AdvertiseTable(std::string_view address, std::string_view entry, std::string_view info);
     void WithdrawTable();
     // Entries not refreshed for 120 seconds go.
@@ -86,6 +88,8 @@ class LobbyProtocol {
     void HandleChannelText(const IrcMessage& message, const std::string& text);
     void HandleListing(std::string_view text);
     void SendToChannel(std::string_view text);
+    void SendListing(std::string_view marker, std::string_view text);
+    void RepeatAdvertisement();
     void ShowTopic(std::string_view topic);
     void ClearLists();
     std::string RoomName() const;
@@ -105,6 +109,7 @@ class LobbyProtocol {
     bool welcomed_ = false;
     std::string adAddress_;
     std::string adEntry_;
+    std::string adInfo_;
     int gameInfoCounter_ = 0;
 };
 

@@ -147,6 +147,37 @@ TEST_F(LobbyProtocolTest, AdvertisingSendsGameInformationEveryFourthTimeAndWithd
     EXPECT_THAT(protocol->Games().Entries(), IsEmpty());
 }
 
+TEST_F(LobbyProtocolTest, ATableIsListedAtOnceForNewcomersAndInTheNewRoomUntilWithdrawn) {
+    Join();
+    protocol->AdvertiseTable("1.2.3.4", "bob's Table () [Waiting]", "1001 info");
+    const auto markers = [this] {
+        std::vector<std::string> seen;
+        for (const std::string& line : out.sent) {
+            const std::size_t marker = line.find("!&");  // ends a listing's marker
+            seen.push_back(marker == std::string::npos ? line : line.substr(0, marker + 2));
+        }
+        out.sent.clear();
+        return seen;
+    };
+    markers();
+    protocol->HandleLine(":dee!~d@h JOIN :#trumbello\r");
+    EXPECT_THAT(markers(), ElementsAre("PRIVMSG #trumbello : &!NEWGAME!&",
+                                       "PRIVMSG #trumbello : &!GAMEINFO!&"));
+
+    ASSERT_TRUE(protocol->SwitchRoom());
+    EXPECT_THAT(protocol->Games().Entries(), IsEmpty());
+    protocol->HandleLine(":bob!~b@h JOIN :#trumbvip\r");
+    EXPECT_THAT(markers(),
+                ElementsAre("PART #trumbello", "JOIN #trumbvip QZX4821",
+                            "PRIVMSG #trumbvip : &!NEWGAME!&", "PRIVMSG #trumbvip : &!GAMEINFO!&"));
+    EXPECT_THAT(protocol->Games().Entries(), ElementsAre("bob's Table () [Waiting]"));
+
+    protocol->WithdrawTable();
+    markers();
+    protocol->HandleLine(":eve!~e@h JOIN :#trumbvip\r");
+    EXPECT_THAT(out.sent, IsEmpty());
+}
+
 TEST_F(LobbyProtocolTest, NicknameInUseRetriesWithASuffixThenGivesUp) {
     protocol->Begin("bartholo", false);
     for (int n = 0; n <= LobbyProtocol::kNicknameRetries; ++n) {
