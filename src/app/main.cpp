@@ -22,6 +22,7 @@
 #include "net/qt/local_address.h"
 #include "settings/memory_settings_store.h"
 #include "settings/player_preferences.h"
+#include "settings/qt/first_nickname.h"
 #include "settings/qt/ini_settings_store.h"
 #include "settings/qt/settings_file_check.h"
 #include "table/card_pictures.h"
@@ -160,6 +161,16 @@ void ConnectLobby(trumbello::LobbyWindow& lobby, trumbello::TableSession& sessio
                      &trumbello::TableSession::EditOptions);
 }
 
+// A player without a nickname is asked for one before anything else, unless
+// the command line names one or the program plays by itself.
+void AskForNickname(const trumbello::LaunchOptions& options, trumbello::SettingsStore& settings,
+                    trumbello::TableSession& session, QWidget& window) {
+    if (options.Nickname || options.AutoPlay) return;
+    if (trumbello::AskFirstNickname(settings, trumbello::LoginName(), &window)) {
+        session.ApplyPreferences(trumbello::ReadPreferences(settings));
+    }
+}
+
 // A plain start asks whether to go to the lobby; a start that the command
 // line already gave something to do does not.
 bool AskForLobby(const trumbello::LaunchOptions& options, trumbello::Prompts& prompts) {
@@ -236,6 +247,7 @@ int main(int argc, char* argv[]) {
     trumbello::LobbyWindow lobby(LobbySettingsOfRun(settings, options),
                                  TableForLobby(session, window), trumbello::SteadyClock());
     ConnectLobby(lobby, session, window);
+    AskForNickname(options, settings, session, window);
     const bool enterLobby = AskForLobby(options, dialogs);
     // Whether the deck is there is known once it is read, after the question.
     if (!pictures.Available()) notices << pictures.MissingMessage();

@@ -56,6 +56,8 @@ TEST(SpadesOptions, FirstOpeningShowsEveryControlWithItsFirstChoice) {
     EXPECT_EQ(d.Label3()->text(), "Nickname to be Known As");
     EXPECT_EQ(d.Text1()->text(), "");
     EXPECT_EQ(d.Text1()->maxLength(), 8);
+    EXPECT_TRUE(d.Text1()->isEnabled());
+    EXPECT_FALSE(d.NicknameLocked()->isVisible());
     const std::vector<std::pair<int, QString>> boxes = {{0, "Play Sounds"},
                                                         {1, "Allow Watching"},
                                                         {3, "Verify Bids"},
@@ -185,6 +187,8 @@ TEST(SpadesOptions, WhileConnectedOnlyTheNicknameIsLocked) {
     SpadesOptions& d = t.Open(opening);
     EXPECT_FALSE(d.Text1()->isEnabled());
     EXPECT_FALSE(d.Label3()->isEnabled());
+    EXPECT_TRUE(d.NicknameLocked()->isVisible());
+    EXPECT_EQ(d.NicknameLocked()->text(), "Leave the table and the lobby to change it.");
     EXPECT_TRUE(d.Check1(0)->isEnabled());
     EXPECT_TRUE(d.Combo1()->isEnabled());
     d.Check1(0)->setChecked(true);

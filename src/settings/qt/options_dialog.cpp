@@ -104,6 +104,7 @@ SpadesOptions::SpadesOptions(SettingsStore& store, OptionsOpening opening, QWidg
     Show(OpeningChoices(store_, opening_.InForce));
     label3_->setEnabled(!opening_.Connected);
     text1_->setEnabled(!opening_.Connected);
+    nicknameLocked_->setVisible(opening_.Connected);
     move(OpeningPlace(opening_, *this));
 }
 
@@ -126,8 +127,13 @@ QWidget* SpadesOptions::BuildLeftColumn() {
     text1_ = new QLineEdit(column);
     text1_->setMaxLength(kNicknameLength);
     label3_->setBuddy(text1_);
+    nicknameLocked_ =
+        new QLabel(QStringLiteral("Leave the table and the lobby to change it."), column);
+    nicknameLocked_->setWordWrap(true);
+    nicknameLocked_->hide();
     layout->addWidget(label3_);
     layout->addWidget(text1_);
+    layout->addWidget(nicknameLocked_);
     const std::array<std::pair<std::size_t, const char*>, 5> boxes = {{
         {0, "Play Sounds"},
         {3, "Verify Bids"},

@@ -23,7 +23,8 @@ class SettingsStore;
 struct OptionsOpening {
     // The preferences in force; the dialog shows their host options.
     PlayerPreferences InForce;
-    // Hosting, joined to a host or in the lobby: the nickname cannot change.
+    // Hosting, joined to a host or in the lobby: the nickname cannot change,
+    // and the dialog says why.
     bool Connected = false;
     // The windows the dialog opens beside: the main window when it is shown in
     // its normal state, else the lobby window, else the screen's top left.
@@ -53,6 +54,8 @@ class SpadesOptions : public QDialog {
     const PlayerPreferences& Preferences() const { return preferences_; }
 
     QLabel* Label3() const { return label3_; }
+    // Says why the nickname cannot change; shown only then.
+    QLabel* NicknameLocked() const { return nicknameLocked_; }
     QLineEdit* Text1() const { return text1_; }
     // Check boxes 0 "Play Sounds", 1 "Allow Watching", 3 "Verify Bids",
     // 4 "Hide Cards from Spectators", 5 "Disable Card Shifting"; 2 is none.
@@ -80,6 +83,7 @@ class SpadesOptions : public QDialog {
     PlayerPreferences preferences_;
 
     QLabel* label3_ = nullptr;
+    QLabel* nicknameLocked_ = nullptr;
     QLineEdit* text1_ = nullptr;
     std::array<QCheckBox*, 6> check1_{};
     std::array<QRadioButton*, 3> option1_{};
