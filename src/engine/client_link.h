@@ -27,6 +27,8 @@ struct ClientLink {
     // The cards seen played in the hand in progress (a mirror holds no other
     // seat's hand, so only this record tells which cards are still out).
     std::bitset<kHighJoker + 1> PlayedCards;
+    // A "TURN" came since the hand's "RESET": a seat is to act.
+    bool TurnHeard = false;
 };
 
 }  // namespace trumbello

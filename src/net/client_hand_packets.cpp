@@ -40,6 +40,7 @@ bool OnResetHand(Table& table, const GamePacket&) {
     state.LocalTurn = false;
     state.Client.Open = ClientDecision::None;
     state.Client.PlayedCards.reset();
+    state.Client.TurnHeard = false;
     ResetHand(table);
     table.View.EnableCardInput();
     return true;

@@ -179,6 +179,7 @@ bool OnTurn(Table& table, const GamePacket& packet) {
         return true;
     }
     AdoptTurn(state, *turn);
+    state.Client.TurnHeard = true;
     if (state.CurrentSeat == state.MySeat) state.LocalTurn = true;
     if (state.LocalTurn) table.View.PlaySoundEvent("POP");
     state.LocalLeads = state.TrickLeader == state.MySeat ? 1 : 0;
@@ -203,6 +204,7 @@ bool OnMove(Table& table, const GamePacket& packet) {
     std::replace(state.Hands[*seat].begin(), state.Hands[*seat].end(), *card, kGoneCard);
     state.CurrentSeat = NextSeat(*seat);
     table.View.ShowTrickPicture(*seat, *card);
+    if (state.MySeat > kPlayerSeats) table.View.ShowHand();  // the watched card is gone
     if (IsCompleteTrick(state)) CompleteTrick(table);
     return true;
 }

@@ -39,16 +39,28 @@ void HandRow::ShowPicture(int slot, int picture) {
     Image(slot)->ShowFrom(pictures_, picture);
 }
 
+// A spectator's row: the watched hand's cards, each gone once it is played.
+// A hidden hand (every entry gone) shows a back for each card the seats
+// still hold after the tricks taken so far.
+int HandRow::WatchedPicture(int slot) const {
+    const Card card = watched_[static_cast<std::size_t>(slot)];
+    if (card > 0) return State().Client.PlayedCards.test(static_cast<std::size_t>(card)) ? 0 : card;
+    const bool hidden =
+        std::none_of(watched_.begin(), watched_.end(), [](Card c) { return c > 0; });
+    const int held = kHandSize - std::max(State().Stage, 0);
+    return hidden && slot < held ? State().CardBackImage : 0;
+}
+
 void HandRow::Show() {
     const bool spectator = State().MySeat > 4;
     for (int slot = 0; slot < 13; ++slot) {
         CardImage* image = Image(slot);
         image->raise();
         if (spectator) {
-            const Card watched = watched_[static_cast<std::size_t>(slot)];
-            ShowPicture(slot, watched > 0 ? watched : State().CardBackImage);
+            const int picture = WatchedPicture(slot);
+            ShowPicture(slot, picture);
             image->setEnabled(false);
-            image->show();
+            image->setVisible(picture != 0);
             continue;
         }
         const Card card = State().Hands[State().MySeat][slot];

@@ -33,15 +33,6 @@ std::string RankWord(int rank) {
     return std::to_string(rank + 1);
 }
 
-bool HandInProgress(const GameState& state) {
-    const auto holds = [](const HandArray& hand) {
-        return std::any_of(hand.begin(), hand.end(), [](Card c) { return c > 0; });
-    };
-    return std::any_of(state.Hands.begin() + 1, state.Hands.end(), holds) ||
-           std::any_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                       [](Card c) { return c > 0; });
-}
-
 }  // namespace
 
 std::string CardName(Card card) {
@@ -70,7 +61,7 @@ int TurnSeat(const GameState& state) {
     const bool seat = state.CurrentSeat >= 1 && state.CurrentSeat <= kPlayerSeats;
     if (!seat || state.GameOver || state.Stage > kLastTrickStage) return 0;
     if (state.Hosting) return state.RunState == RunState::Running ? state.CurrentSeat : 0;
-    return state.ClientConnected && HandInProgress(state) ? state.CurrentSeat : 0;
+    return state.ClientConnected && state.Client.TurnHeard ? state.CurrentSeat : 0;
 }
 
 }  // namespace trumbello

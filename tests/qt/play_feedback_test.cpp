@@ -128,11 +128,12 @@ TEST(PlayFeedback, TheTurnRunsOnlyWhileAHandIsPlayed) {
     state.GameOver = true;
     EXPECT_EQ(TurnSeat(state), 0);
 
+    // A joined table, a player's or a spectator's alike, holding no cards.
     GameState client;
     client.ClientConnected = true;
     client.CurrentSeat = 2;
-    EXPECT_EQ(TurnSeat(client), 0);  // no cards dealt yet
-    client.Hands[1][0] = kTwoOfClubs;
+    EXPECT_EQ(TurnSeat(client), 0);  // no turn given yet
+    client.Client.TurnHeard = true;
     EXPECT_EQ(TurnSeat(client), 2);
 }
 

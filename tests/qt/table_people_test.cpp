@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <array>
+#include <map>
 #include <vector>
 
 #include "engine/game_state.h"
@@ -145,28 +146,46 @@ TEST_F(TablePeople, TheEyeListsTheHumanSpectatorsWhileItIsPressed) {
     EXPECT_FALSE(eye.isVisible());
 }
 
-TEST_F(TablePeople, ASpectatorSeesTheWatchedCardsAndBacksForTheRest) {
+// The slots of the hand row that show a card, and what each shows.
+std::map<int, int> Shown(const FormMain& window) {
+    std::map<int, int> shown;
+    for (int slot = 0; slot < kHandSize; ++slot) {
+        const CardImage& image = *window.HandImage(slot);
+        EXPECT_FALSE(image.isEnabled()) << slot;
+        if (image.isVisible()) shown[slot] = image.Picture();
+    }
+    return shown;
+}
+
+TEST_F(TablePeople, ASpectatorSeesTheWatchedCardsGoAsTheyArePlayed) {
     state.MySeat = 5;
+    state.Stage = 2;  // two tricks taken: the watched seat played two cards
     std::array<Card, kHandSize> watched{};
     watched.fill(kGoneCard);
     watched[0] = 14;
     watched[5] = 53;
+    watched[7] = 20;
     window.ShowWatchedHand(watched);
-    for (int slot = 0; slot < kHandSize; ++slot) {
-        const CardImage& image = *window.HandImage(slot);
-        EXPECT_TRUE(image.isVisible()) << slot;
-        EXPECT_FALSE(image.isEnabled()) << slot;
-        const int expected = watched[static_cast<std::size_t>(slot)] > 0
-                                 ? watched[static_cast<std::size_t>(slot)]
-                                 : state.CardBackImage;
-        EXPECT_EQ(image.Picture(), expected) << slot;
-    }
-    window.ShowHand();  // a redraw keeps the watched hand
-    EXPECT_EQ(window.HandImage(5)->Picture(), 53);
+    EXPECT_EQ(Shown(window), (std::map<int, int>{{0, 14}, {5, 53}, {7, 20}}));
 
-    window.ResetTableView();
+    state.Client.PlayedCards.set(53);  // played in the trick under way
     window.ShowHand();
-    EXPECT_EQ(window.HandImage(0)->Picture(), state.CardBackImage);
+    EXPECT_EQ(Shown(window), (std::map<int, int>{{0, 14}, {7, 20}}));
+}
+
+TEST_F(TablePeople, AHiddenWatchedHandShowsABackForEachCardStillHeld) {
+    state.MySeat = 5;
+    std::array<Card, kHandSize> hidden{};
+    hidden.fill(kGoneCard);
+    window.ShowWatchedHand(hidden);
+    const int back = state.CardBackImage;
+    EXPECT_EQ(Shown(window).size(), 13u);
+    state.Stage = 11;
+    window.ShowHand();
+    EXPECT_EQ(Shown(window), (std::map<int, int>{{0, back}, {1, back}}));
+    state.Stage = 13;  // the hand is over
+    window.ShowHand();
+    EXPECT_TRUE(Shown(window).empty());
 }
 
 // Each picture is drawn, and the two kinds of player can be told apart.

@@ -1,0 +1,80 @@
+// A spectator's table in a real game: the host and its one player are copies
+// of the program playing by themselves; the spectator is this test's window,
+// joining once the game runs and watching the host's hand.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/cards.h"
+#include "joined_window.h"
+#include "net/host_controls.h"
+#include "table/card_image.h"
+
+namespace trumbello {
+namespace {
+
+using testing_support::JoinedWindow;
+using testing_support::kGameMilliseconds;
+using testing_support::Waited;
+
+struct SpectatorTable : JoinedWindow {
+    SpectatorTable() : JoinedWindow(23), state(session.GetTable().State) {}
+
+    int ShownCards() const {
+        int shown = 0;
+        for (int slot = 0; slot < kHandSize; ++slot) shown += window.HandImage(slot)->isVisible();
+        return shown;
+    }
+    // The cards the host's seat has played in this hand.
+    int PlayedByHost() const {
+        return std::max(state.Stage, 0) + (state.TrickCards[1] > 0 ? 1 : 0);
+    }
+    bool EveryPlateShowsItsBid() const {
+        for (int position = 1; position <= kPlayerSeats; ++position) {
+            const QString line = window.BidLine(position)->text();
+            if (!line.startsWith("Bid:") || line.startsWith("Bid:?")) return false;
+        }
+        return true;
+    }
+
+    const GameState& state;
+};
+
+TEST_F(SpectatorTable,
+       EveryPlateShowsItsBidTheWatchedHandLosesEachCardPlayedAndThePlateFollowsTheTurn) {
+    auto host = Host(1, {"TargetScore=500", "PassingOn=0"});
+    auto player = Client("player");
+    QTest::qWait(3000);  // the game is under way
+    JoinHost();
+    ASSERT_TRUE(Waited([&] { return state.ClientConnected && state.MySeat > kPlayerSeats; }));
+    // Once cards are played every seat has bid, however late the spectator came.
+    ASSERT_TRUE(Waited([&] { return state.Client.TurnHeard && state.Stage >= 0; }));
+    EXPECT_TRUE(EveryPlateShowsItsBid());
+    ASSERT_TRUE(RequestToWatch(session.GetTable(), "host"));
+
+    // The next whole hand, from its first bid to its last card.
+    ASSERT_TRUE(
+        Waited([&] { return state.Stage == -1 && state.Client.TurnHeard; }, kGameMilliseconds));
+    std::string faults;
+    const auto check = [&] {
+        if (state.Stage >= kHandSize) return true;
+        if (ShownCards() != kHandSize - PlayedByHost()) {
+            faults += std::to_string(ShownCards()) + " cards shown after " +
+                      std::to_string(PlayedByHost()) + " played; ";
+        }
+        if (window.TurnPlate() == 0)
+            faults += "no plate lit at stage " + std::to_string(state.Stage) + "; ";
+        return false;
+    };
+    EXPECT_TRUE(Waited(check, kGameMilliseconds));
+    EXPECT_EQ(faults.substr(0, 300), "");
+    EXPECT_TRUE(EveryPlateShowsItsBid());
+}
+
+}  // namespace
+}  // namespace trumbello
