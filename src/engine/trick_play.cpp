@@ -77,10 +77,7 @@ void SendTrickResult(Table& table, int winner, Card winningCard) {
 
 void SendMove(Table& table, int seat, Card card) {
     if (!AnyoneHears(table)) return;
-    StartPacket(table, "MOVE");
-    SetSlot(table, 0, seat);
-    SetSlot(table, 1, card);
-    SetSlot(table, 2, "0");
+    StartMovePacket(table, seat, card);
     BroadcastToHumans(table);
 }
 
@@ -89,6 +86,13 @@ bool IsClient(const GameState& state) {
 }
 
 }  // namespace
+
+void StartMovePacket(Table& table, int seat, Card card) {
+    StartPacket(table, "MOVE");
+    SetSlot(table, 0, seat);
+    SetSlot(table, 1, card);
+    SetSlot(table, 2, "0");
+}
 
 int IsLegalCard(const GameState& state, Card card) {
     const SuitSet held = SuitsHeld(state.Hands[state.CurrentSeat]);

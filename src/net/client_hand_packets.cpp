@@ -50,7 +50,11 @@ bool OnOwnHand(Table& table, const GamePacket& packet) {
     GameState& state = table.State;
     const auto hand = ReadHand(packet, 1);
     if (!hand || !IsPlayerSeat(state.MySeat)) return false;
-    state.Hands[state.MySeat] = *hand;
+    // A hand given in the middle of a hand lists played cards as gone: the
+    // row holds the rest without gaps, as if they had been played here.
+    HandArray& own = state.Hands[state.MySeat];
+    own = *hand;
+    std::stable_partition(own.begin(), own.end(), [](Card c) { return c > 0; });
     if (packet.Params[0] != kExchangedHand) table.View.SetHandFaceDown();
     table.View.ShowHand();
     return true;

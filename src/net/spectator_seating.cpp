@@ -5,6 +5,7 @@
 #include "engine/game_start.h"
 #include "engine/packets.h"
 #include "engine/table.h"
+#include "engine/trick_play.h"
 #include "net/chat.h"
 #include "net/host_who.h"
 #include "wire/text_cuts.h"
@@ -20,7 +21,20 @@ std::string SeatedBidLabel(const SeatTally& tally) {
     return "Bid:" + bid + " Caught:" + std::to_string(tally.Caught);
 }
 
-// What a person taking seat `seat` needs to play on from where the hand stands.
+// The cards of the trick under way, as "MOVE"s in the order they were played.
+void SendTrickSoFar(Table& table, int connection) {
+    const GameState& state = table.State;
+    if (state.Stage < 0) return;
+    int seat = state.TrickLeader;
+    for (int played = 0; played < kPlayerSeats && state.TrickCards[seat] > 0; ++played) {
+        StartMovePacket(table, seat, state.TrickCards[seat]);
+        SendToConnection(table, connection);
+        seat = NextSeat(seat);
+    }
+}
+
+// What a person taking seat `seat` needs to play on from where the hand
+// stands: its hand and the trick under way.
 void SendSeatToPerson(Table& table, int connection, int seat) {
     const GameState& state = table.State;
     StartPacket(table, "RESET");
@@ -35,6 +49,7 @@ void SendSeatToPerson(Table& table, int connection, int seat) {
     StartPacket(table, "HERE");
     for (int slot = 0; slot < kHandSize; ++slot) SetSlot(table, slot + 1, state.Hands[seat][slot]);
     SendToConnection(table, connection);
+    SendTrickSoFar(table, connection);
 }
 
 bool AnyHumanSpectator(const GameState& state) {

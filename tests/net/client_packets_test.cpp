@@ -270,9 +270,21 @@ TEST(HandleClientPacket, HandAfterTheExchangeStaysFaceUpAFreshDealTurnsDown) {
     slots[0] = "9999";
     slots[1] = "-1";
     ASSERT_TRUE(HandleClientPacket(client.table, HostPacket("HERE", "", slots)));
-    EXPECT_EQ(client.state.Hands[2][0], -1);
-    EXPECT_EQ(client.state.Hands[2][12], 52);
+    EXPECT_EQ(client.state.Hands[2][0], 8);
+    EXPECT_EQ(client.state.Hands[2][11], 52);
+    EXPECT_EQ(client.state.Hands[2][12], -1);
     EXPECT_EQ(client.view.faceDown, 1);
+}
+
+// Seated in the middle of a hand: the cards the seat played are gone from the
+// list, and the rest close up in their order.
+TEST(HandleClientPacket, AHandGivenMidHandHoldsItsCardsWithoutGaps) {
+    SeatedClient client;
+    Slots slots = SeatedClient::HandSlots();
+    for (const int played : {1, 5, 6, 13}) slots[played] = "-1";
+    ASSERT_TRUE(HandleClientPacket(client.table, HostPacket("HERE", "", slots)));
+    const HandArray expected{8, 12, 16, 28, 32, 36, 40, 44, 48, -1, -1, -1, -1};
+    EXPECT_EQ(client.state.Hands[2], expected);
 }
 
 TEST(HandleClientPacket, SpectatorSeesTheWatchedHandNotItsOwn) {

@@ -93,6 +93,27 @@ TEST(MoveSpectatorIntoSeat, DuringBiddingTheNewPlayerGetsTheSeatsHandThenTheTurn
     EXPECT_EQ(turn[0].Params[7], "-1");
 }
 
+// The new player sees the trick under way as the others do, in the order
+// its cards were played.
+TEST(MoveSpectatorIntoSeat, DuringTrickPlayTheNewPlayerGetsTheTrickSoFar) {
+    BiddingTable t;
+    t.state.Stage = 3;
+    t.state.TrickLeader = 4;
+    t.state.TrickCards = {kGoneCard, 7, kGoneCard, kGoneCard, 3};
+
+    SeatSpectator(t.table, 3, "ZOE");
+
+    const Texts commands = t.sink.CommandsTo(6);
+    ASSERT_GE(commands.size(), 6u);
+    EXPECT_EQ(Texts(commands.begin() + 3, commands.begin() + 6), (Texts{"HERE", "MOVE", "MOVE"}));
+    const std::vector<GamePacket> toZoe = t.sink.PacketsTo(6);
+    EXPECT_EQ(toZoe[4].Params[0], "4");
+    EXPECT_EQ(toZoe[4].Params[1], "3");
+    EXPECT_EQ(toZoe[5].Params[0], "1");
+    EXPECT_EQ(toZoe[5].Params[1], "7");
+    EXPECT_EQ(t.sink.CommandsTo(2).front(), "PCHAT");  // nobody else hears the trick again
+}
+
 TEST(MoveSpectatorIntoSeat, LastSpectatorSeatedSendsNoWatchers) {
     BiddingTable t;
     t.state.Seats[9] = SeatInfo{};
