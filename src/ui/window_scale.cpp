@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "ui/on_screen.h"
 #include "ui/twips_places.h"
 
 namespace trumbello {
@@ -61,6 +62,15 @@ void ScaleControl(QWidget* control, TableScale scale) {
     }
 }
 
+// The table's scale, or the largest at which the window's designed size
+// fits its screen when that is smaller.
+TableScale ScaleOnScreen(const QWidget& window, TableScale scale) {
+    const QVariant kept = window.property(kDesignedSize);
+    const QSize designed = kept.isValid() ? kept.toSize() : window.size();
+    const TableScale fitting = TableScale::Fitting(RoomOnScreen(window), designed);
+    return fitting.Factor() < scale.Factor() ? fitting : scale;
+}
+
 bool IsPopUp(const QWidget* widget) {
     const Qt::WindowType type = widget->windowType();
     return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen;
@@ -92,7 +102,8 @@ bool SideWindowScale::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->isWindow() && widget != table_ && !IsPopUp(widget)) {
-            ShowWindowAtScale(widget, ScaleOf(table_));
+            ShowWindowAtScale(widget, ScaleOnScreen(*widget, ScaleOf(table_)));
+            PlaceOnScreen(*widget, widget->geometry().topLeft());
         }
     }
     return QObject::eventFilter(watched, event);

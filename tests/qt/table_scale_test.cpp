@@ -11,11 +11,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 
 #include "engine/clock.h"
 #include "engine/game_state.h"
 #include "extras/about_box.h"
+#include "extras/help_viewer.h"
 #include "extras/news_window.h"
 #include "lobby/qt/lobby_window.h"
 #include "qt/controls.h"
@@ -28,6 +30,7 @@
 #include "table/table_layout.h"
 #include "table/table_shape.h"
 #include "table/window_place.h"
+#include "ui/on_screen.h"
 #include "ui/twips.h"
 
 namespace trumbello {
@@ -215,21 +218,57 @@ TEST_F(ScaledTable, WindowsOfTheirOwnOpenAtTheTablesScale) {
     const QRect roomDesigned = lobby.RoomButton()->geometry();
     const qreal designedPoints = lobby.RoomButton()->font().pointSizeF();
     const QSize areaDesigned = lobby.centralWidget()->size();
-    ResizeFelt({1272, 834});
+    ResizeFelt({795, 522});  // a scale of 1.25, at which both fit the test's screen
     news.show();
     lobby.show();
     QApplication::processEvents();
-    EXPECT_EQ(news.size(), newsDesigned * 2);
-    EXPECT_EQ(news.Viewer()->height(), news.height() - Px(300) * 2);  // the status line grows
+    EXPECT_EQ(news.size(), newsDesigned * 1.25);
+    EXPECT_EQ(news.Viewer()->height(), news.height() - Px(300) * 1.25);  // the status line grows
     EXPECT_EQ(lobby.RoomButton()->geometry(),
-              QRect(roomDesigned.topLeft() * 2, roomDesigned.size() * 2));
-    EXPECT_EQ(lobby.RoomButton()->font().pointSizeF(), designedPoints * 2);
-    EXPECT_EQ(lobby.centralWidget()->width(), areaDesigned.width() * 2);
-    EXPECT_GE(lobby.centralWidget()->height(), areaDesigned.height() * 2);
+              QRect(roomDesigned.topLeft() * 1.25, roomDesigned.size() * 1.25));
+    EXPECT_EQ(lobby.RoomButton()->font().pointSizeF(), designedPoints * 1.25);
+    EXPECT_EQ(lobby.centralWidget()->width(), qRound(areaDesigned.width() * 1.25));
+    EXPECT_GE(lobby.centralWidget()->height(), qRound(areaDesigned.height() * 1.25));
     QDialog question(&lobby);
     question.setFixedSize(300, 100);
     question.show();
-    EXPECT_EQ(question.size(), QSize(600, 200));
+    EXPECT_EQ(question.size(), QSize(375, 125));
+}
+
+// However large the table has grown, every side window opens with its title
+// bar and frame on the screen, and no larger than the screen.
+TEST_F(ScaledTable, SideWindowsOpenWhollyOnTheScreen) {
+    NewsWindow news;
+    LobbyWindow lobby(LobbySettings{}, LobbyTable{}, SteadyClock());
+    AboutBox about(&window);
+    HelpViewer help(&window);
+    for (const double factor : {1.0, 2.8}) {
+        ResizeFelt({static_cast<int>(636 * factor), static_cast<int>(417 * factor)});
+        for (QWidget* side : std::initializer_list<QWidget*>{&news, &lobby, &about, &help}) {
+            side->move(0, 0);  // where the title bar would be off the screen
+            side->show();
+            QApplication::processEvents();
+            EXPECT_TRUE(side->screen()->availableGeometry().contains(side->frameGeometry()))
+                << side->metaObject()->className() << " at " << factor;
+            side->hide();
+        }
+    }
+}
+
+TEST(OnScreen, AWindowMovesInFromTheEdgesAndShrinksToTheScreen) {
+    const QRect screen(0, 0, 800, 600);
+    const QMargins frame(4, 32, 4, 4);
+    const struct {
+        QRect wanted;
+        QRect placed;
+    } cases[] = {
+        {{100, 100, 300, 200}, {100, 100, 300, 200}},  // already on the screen
+        {{0, 0, 300, 200}, {4, 32, 300, 200}},         // title bar above the top
+        {{700, 500, 300, 200}, {496, 396, 300, 200}},  // past the right and bottom edges
+        {{50, 50, 1000, 900}, {4, 32, 792, 564}},      // larger than the screen
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OnScreen(c.wanted, screen, frame), c.placed) << c.wanted.x();
 }
 
 TEST(WindowPlace, FirstOpensAtTwoThirdsOfTheScreenInTheTablesShape) {
