@@ -157,6 +157,15 @@ void ConnectLobby(trumbello::LobbyWindow& lobby, trumbello::TableSession& sessio
     QObject::connect(&lobby, &LobbyWindow::helpRequested, &window, &trumbello::FormMain::ShowHelp);
     QObject::connect(&lobby, &LobbyWindow::aboutRequested, &window,
                      &trumbello::FormMain::ShowAbout);
+    // Away from a table, the table goes by the name the lobby has, so that
+    // the listing, the table and the join line name the same person.
+    QObject::connect(&lobby.Client(), &trumbello::LobbyClient::loggedInAs, &session,
+                     [&session](const QString& nickname) {
+                         const trumbello::GameState& state = session.GetTable().State;
+                         if (!state.Hosting && !state.ClientConnected) {
+                             session.SetNickname(nickname.toStdString());
+                         }
+                     });
     QObject::connect(&lobby, &LobbyWindow::optionsRequested, &session,
                      &trumbello::TableSession::EditOptions);
 }

@@ -159,6 +159,7 @@ void LobbyProtocol::HandleNames(const IrcMessage& message) {
     out_.Log("Login successful,  welcome to " + RoomName() + "!");
     out_.SetStatus("Connected");
     out_.Log("");
+    out_.LoggedInAs(nickname_);
 }
 
 void LobbyProtocol::HandleUserLine(const IrcMessage& message) {

@@ -30,6 +30,9 @@ class LobbyOutput {
     virtual void SetStatus(std::string_view status) = 0;
     // The names list or the game list changed.
     virtual void ListsChanged() = 0;
+    // The room welcomed this program under `nickname`, which may carry a
+    // suffix the server's nickname clash made.
+    virtual void LoggedInAs(std::string_view nickname) = 0;
     // The server refused the login (an error or no free nickname): the
     // connection closes for good and the chat log reads `logLine`.
     virtual void Refused(std::string_view logLine) = 0;

@@ -19,10 +19,11 @@ struct RecordedOutput : LobbyOutput {
     void SetCaption(std::string_view text) override { caption = text; }
     void SetStatus(std::string_view text) override { status = text; }
     void ListsChanged() override {}
+    void LoggedInAs(std::string_view nickname) override { loggedInAs = nickname; }
     void Refused(std::string_view logLine) override { refused = logLine; }
 
     std::vector<std::string> sent, log, notices, tableNotices;
-    std::string caption, status, refused;
+    std::string caption, status, refused, loggedInAs;
 };
 
 struct SetClock : Clock {
@@ -186,6 +187,15 @@ TEST_F(LobbyProtocolTest, NicknameInUseRetriesWithASuffixThenGivesUp) {
     EXPECT_THAT(out.sent, ElementsAre("NICK bartho_1", "NICK bartho_2", "NICK bartho_3"));
     EXPECT_EQ(out.refused, "Disconnected from The Raravi Vera.");
     EXPECT_EQ(out.notices.size(), 1u);
+}
+
+// The table then goes by the name the room knows, suffix and all.
+TEST_F(LobbyProtocolTest, TheRoomWelcomesUnderTheNicknameTheClashMade) {
+    protocol->Begin("bartholo", false);
+    protocol->HandleLine(":s 433 * x :Nickname already in use\r");
+    EXPECT_EQ(out.loggedInAs, "");
+    protocol->HandleLine(":s 353 bartho_1 = #trumbello :bartho_1 bartholo\r");
+    EXPECT_EQ(out.loggedInAs, "bartho_1");
 }
 
 TEST_F(LobbyProtocolTest, ErrorDuringLoginRefusesButNotOnceJoined) {

@@ -264,6 +264,10 @@ void LobbyClient::SetCaption(std::string_view caption) {
     emit captionChanged(QText(caption));
 }
 
+void LobbyClient::LoggedInAs(std::string_view nickname) {
+    emit loggedInAs(QText(nickname));
+}
+
 void LobbyClient::SetStatus(std::string_view status) {
     if (status == "Connected" && protocol_.OnAlternate()) status = "Connected (Backup)";
     reconnecting_ = false;

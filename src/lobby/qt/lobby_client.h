@@ -68,6 +68,8 @@ class LobbyClient : public QObject, private LobbyOutput {
     void listsChanged();
     // The menus: connect enabled while `idle`, disconnect otherwise.
     void connectionStateChanged(bool idle);
+    // The nickname the room knows this program by.
+    void loggedInAs(const QString& nickname);
 
   private:
     // LobbyOutput
@@ -78,6 +80,7 @@ class LobbyClient : public QObject, private LobbyOutput {
     void SetCaption(std::string_view caption) override;
     void SetStatus(std::string_view status) override;
     void ListsChanged() override;
+    void LoggedInAs(std::string_view nickname) override;
     void Refused(std::string_view logLine) override;
 
     void TryServer(const std::string& server);
