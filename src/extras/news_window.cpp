@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <utility>
@@ -53,6 +55,11 @@ NewsWindow::NewsWindow(QUrl address, QWidget* parent)
     viewer_->setOpenExternalLinks(true);
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));
     statusBar_->addWidget(statusPanel_, 1);
+    auto* close = new QPushButton(QStringLiteral("Close"), statusBar_);
+    statusBar_->addPermanentWidget(close);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     resize(TwipsSize(kWidthTwips, kHeightTwips));
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -139,6 +140,20 @@ TEST(NewsWindow, ShowsTheReleaseNotesShippedWithTheProgramByDefault) {
     EXPECT_EQ(news.Status(), QStringLiteral("Layout Complete..."));
     // The version --version answers.
     EXPECT_TRUE(news.Viewer()->toPlainText().contains(QStringLiteral("Trumbello 1.0c")));
+}
+
+TEST(NewsWindow, EscapeAndTheCloseButtonCloseIt) {
+    NewsWindow news;
+    news.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&news));
+    QTest::keyClick(&news, Qt::Key_Escape);
+    EXPECT_FALSE(news.isVisible());
+    news.show();
+    auto* close = news.findChild<QPushButton*>();
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "Close");
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(news.isVisible());
 }
 
 TEST(NewsWindow, ClosingStopsAFetchOnItsWay) {
