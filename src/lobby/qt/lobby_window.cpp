@@ -126,6 +126,9 @@ void LobbyWindow::BuildControls() {
     input_ = new QTextEdit(area);
     input_->setAcceptRichText(false);
     input_->setFont(BoldFont(9.75));
+    // One line of the font fills the entry: no margin or scroll bar eats it.
+    input_->document()->setDocumentMargin(1);
+    input_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Put(input_, kChatInput);
     input_->installEventFilter(this);
 
