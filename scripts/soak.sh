@@ -4,7 +4,8 @@
 #   SOAK_JOBS=N scripts/soak.sh [GAMES [PROGRAM]]
 # Each game: a host (--auto-play, its cards animated as a player sees them),
 # one to three players, sometimes spectators; random house rules from the
-# House Rules dialog's values; now and then a player who leaves mid-game;
+# House Rules dialog's values (drawn again until computer players end games
+# under them quickly); now and then a player who leaves mid-game;
 # spectators who chat at a person's pace and one who chats fast. A game passes
 # when every copy that stayed ends by itself with "Game over" and the same
 # score history as the host's. SOAK_JOBS games run at once (4 by default; the
@@ -17,6 +18,8 @@ games="${1:-20}"
 program="${2:-build/src/app/trumbello}"
 [ -x "$program" ] || { scripts/setup.sh && scripts/build.sh; }
 program="$(realpath "$program")"
+sim="${SOAK_SIM:-build/tools/sim/trumbello-sim}"
+[ -x "$sim" ] || TRUMBELLO_TARGET=trumbello-sim scripts/build.sh
 logs="$PWD/soak-logs"
 mkdir -p "$logs"
 game_seconds=2400
@@ -36,6 +39,20 @@ random_rules() {
     echo "--rule OvertrickValue=$(pick 1 3 5 7 10)"
     echo "--rule TargetScore=$(pick 100 100 200 300)"
     echo "--rule PassCount=$((RANDOM % 6 + 1))"
+}
+
+# Rules under which games end: some draws (heavy bag penalties without
+# partners, where no score is too low to go on) give games that never reach
+# the target. A draw is kept when computer players end five games under it
+# within 60 hands each.
+playable_rules() {
+    local rules
+    while :; do
+        rules="$(random_rules | tr '\n' ' ')"
+        # shellcheck disable=SC2086
+        "$sim" --games 5 --max-hands 60 $rules 2>/dev/null | grep -q "stopped 0$" && break
+    done
+    echo "$rules"
 }
 
 free_port() {
@@ -100,7 +117,7 @@ play_game() {
     players=$((RANDOM % 3 + 1))
     spectators=$((RANDOM % 3))
     leaver=$((RANDOM % 4 == 0 ? RANDOM % players + 1 : 0))
-    random_rules | tr '\n' ' ' >"$dir/rules.txt"
+    playable_rules >"$dir/rules.txt"
     started=$(date +%s)
     # shellcheck disable=SC2046
     start_copy "$dir/host" 1 --host --port "$port" --auto-play --start-when "$players" \
