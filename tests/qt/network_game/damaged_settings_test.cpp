@@ -67,7 +67,8 @@ TEST_P(DamagedSettingsAtStart, TheProgramStartsWithTheDefaultsAndTellsTheUserOnc
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(home.path());
     const int port = FreePort();
-    program.start(TRUMBELLO_PROGRAM, {"--host", "--port", QString::number(port)});
+    program.start(TRUMBELLO_PROGRAM,
+                  {"--host", "--port", QString::number(port), "--nickname", "host"});
     for (int waited = 0; waited < kStartMilliseconds && !Listening(port); waited += 50) {
         QTest::qWait(50);
     }
