@@ -29,6 +29,7 @@ class CheckedLobbyOutput : public LobbyOutput {
     void SetCaption(std::string_view) override {}
     void SetStatus(std::string_view) override {}
     void ListsChanged() override {}
+    void LoggedInAs(std::string_view) override {}
     void Refused(std::string_view) override { refused = true; }
 
     int sent = 0;
