@@ -43,14 +43,14 @@ random_rules() {
 
 # Rules under which games end: some draws (heavy bag penalties without
 # partners, where no score is too low to go on) give games that never reach
-# the target. A draw is kept when computer players end five games under it
-# within 60 hands each.
+# the target, or sink below it for good in some games only. A draw is kept
+# when computer players end twenty games under it within 60 hands each.
 playable_rules() {
     local rules
     while :; do
         rules="$(random_rules | tr '\n' ' ')"
         # shellcheck disable=SC2086
-        "$sim" --games 5 --max-hands 60 $rules 2>/dev/null | grep -q "stopped 0$" && break
+        "$sim" --games 20 --max-hands 60 $rules 2>/dev/null | grep -q "stopped 0$" && break
     done
     echo "$rules"
 }
