@@ -57,9 +57,11 @@ TEST_F(SpectatorTable,
     EXPECT_TRUE(EveryPlateShowsItsBid());
     ASSERT_TRUE(RequestToWatch(session.GetTable(), "host"));
 
-    // The next whole hand, from its first bid to its last card.
-    ASSERT_TRUE(
-        Waited([&] { return state.Stage == -1 && state.Client.TurnHeard; }, kGameMilliseconds));
+    // The next whole hand, from its first bid to its last card (the window
+    // marks a turn once the packet that gives it has been handled).
+    ASSERT_TRUE(Waited(
+        [&] { return state.Stage == -1 && state.Client.TurnHeard && window.TurnPlate() != 0; },
+        kGameMilliseconds));
     std::string faults;
     const auto check = [&] {
         if (state.Stage >= kHandSize) return true;
