@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <algorithm>
 
 #include "table/chat_entry.h"
@@ -22,6 +23,8 @@ ChatArea::ChatArea(QWidget* table)
     connect(entry_, &ChatEntry::LineEntered, this, &ChatArea::lineEntered);
     whoList_->setSortingEnabled(true);
     whoList_->viewport()->installEventFilter(this);
+    table->installEventFilter(this);
+    LayOut(table->height());
 }
 
 void ChatArea::ClearEntry() {
@@ -42,6 +45,9 @@ bool ChatArea::HasFocus() const {
 
 bool ChatArea::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (watched == parent() && type == QEvent::Resize) {
+        LayOut(static_cast<const QResizeEvent*>(event)->size().height());
+    }
     if (watched == whoList_->viewport() &&
         (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
         const Qt::MouseButton button = static_cast<const QMouseEvent*>(event)->button();

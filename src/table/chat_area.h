@@ -12,7 +12,8 @@ class ChatEntry;
 class ChatLog;
 
 // The bottom of the table: the chat log, the list of the people at the table
-// beside it, and the chat entry under both. The area grows with the window.
+// beside it, and the chat entry under both. The area takes whatever height
+// the table has below its designed shape.
 class ChatArea : public QObject {
     Q_OBJECT
   public:
@@ -21,8 +22,6 @@ class ChatArea : public QObject {
     ChatLog* Log() const { return log_; }
     QListWidget* WhoList() const { return whoList_; }
 
-    // Places the area for a table `clientHeight` pixels high.
-    void LayOut(int clientHeight);
     void ClearEntry();
     // The who-list entry selected; with `selectFirst` the first entry is
     // selected when none is. Empty when there is none.
@@ -39,6 +38,9 @@ class ChatArea : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Places the area for a table `clientHeight` pixels high.
+    void LayOut(int clientHeight);
+
     ChatLog* log_;
     ChatEntry* entry_;
     QListWidget* whoList_;

@@ -77,7 +77,6 @@ void FormMain::BuildTable() {
     chat_ = new ChatArea(table_);
     eye_ = new SpectatorEye(table_);
     notice_ = new NoticeWindow(this);
-    chat_->LayOut(table_->height());
 }
 
 void FormMain::ConnectParts() {

@@ -18,8 +18,8 @@ TableScale ScaleOnFelt(QSize felt, QSize designedTwips) {
 QRect TablePlaceOnFelt(QSize felt, QSize designedTwips) {
     const TableScale scale = ScaleOnFelt(felt, designedTwips);
     const QSize table = scale.Size(designedTwips.width(), designedTwips.height());
-    const QPoint corner((felt.width() - table.width()) / 2, (felt.height() - table.height()) / 2);
-    return {QPoint(std::max(0, corner.x()), std::max(0, corner.y())), table};
+    const int left = std::max(0, (felt.width() - table.width()) / 2);
+    return {left, 0, table.width(), std::max(table.height(), felt.height())};
 }
 
 TableFelt::TableFelt(QSize designedTwips, QWidget* parent)

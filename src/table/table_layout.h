@@ -11,7 +11,7 @@ struct Place {
 };
 
 inline constexpr int kWindowWidth = 9540;
-inline constexpr int kMinClientHeight = 6255;
+inline constexpr int kMinClientHeight = 6915;
 
 // Indexed by screen position 1..4 (element 0 unused).
 inline constexpr std::array<Place, 5> kHolders{

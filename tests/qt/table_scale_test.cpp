@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -58,17 +59,17 @@ TEST(TableScale, FittingTakesTheTighterSideAndNeverShrinks) {
     EXPECT_EQ(TableScale::Fitting({300, 200}, designed).Factor(), 1.0);
 }
 
-TEST(TableFelt, TheTableIsCentredWithTheFeltAroundIt) {
+TEST(TableFelt, TheTableIsCentredAcrossAndReachesDownToTheFeltsBottom) {
     struct Case {
         QSize felt;
         QRect table;
     };
     const Case cases[] = {
-        {{636, 417}, {0, 0, 636, 417}},       // the designed size
-        {{2000, 834}, {364, 0, 1272, 834}},   // wide: felt left and right
-        {{1272, 1500}, {0, 333, 1272, 834}},  // tall: felt above and below
-        {{954, 700}, {0, 37, 954, 625}},      // one and a half times
-        {{300, 200}, {0, 0, 636, 417}},       // too small: the designed size
+        {{636, 461}, {0, 0, 636, 461}},      // the designed size
+        {{2000, 922}, {364, 0, 1272, 922}},  // wide: felt left and right
+        {{1272, 1500}, {0, 0, 1272, 1500}},  // tall: the table reaches down
+        {{954, 700}, {0, 0, 954, 700}},      // one and a half times
+        {{300, 200}, {0, 0, 636, 461}},      // too small: the designed size
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TablePlaceOnFelt(c.felt, kDesignedTwips), c.table)
@@ -125,19 +126,19 @@ TEST_F(ScaledTable, EveryPlaceGrowsByTheScale) {
          {246, 354, 109, 147},
          {4, 6, 97, 37},
          {138, 210, 97, 103},
-         {0, 588, 946, 37}},
+         {0, 654, 946, 37}},
         {2.0,
          {1000, 480, 162, 50},
          {536, 256, 142, 192},
          {328, 472, 146, 196},
          {6, 8, 130, 50},
          {184, 280, 130, 138},
-         {0, 784, 1261, 50}},
+         {0, 872, 1261, 50}},
     };
     const QRect designedPlay = PlayButton().geometry();
     for (const Case& c : cases) {
         ResizeFelt(QSize(static_cast<int>(std::ceil(636 * c.scale)),
-                         static_cast<int>(std::ceil(417 * c.scale))));
+                         static_cast<int>(std::ceil(461 * c.scale))));
         EXPECT_EQ(window.Scale().Factor(), c.scale);
         EXPECT_EQ(PlayButton().geometry(), c.play) << c.scale;
         EXPECT_EQ(window.Holder(1)->geometry(), c.holder) << c.scale;
@@ -147,7 +148,7 @@ TEST_F(ScaledTable, EveryPlaceGrowsByTheScale) {
         EXPECT_EQ(Control<QLineEdit>(*window.centralWidget()).geometry(), c.chatEntry) << c.scale;
         EXPECT_EQ(PlayButton().font().pointSizeF(), 8.25 * c.scale);
     }
-    ResizeFelt({636, 417});
+    ResizeFelt({636, 461});
     EXPECT_EQ(PlayButton().geometry(), designedPlay);
     EXPECT_EQ(PlayButton().font().pointSizeF(), 8.25);
 }
@@ -155,7 +156,7 @@ TEST_F(ScaledTable, EveryPlaceGrowsByTheScale) {
 TEST_F(ScaledTable, ARaisedCardStaysRaisedAtANewScale) {
     window.ResetHandRow();
     window.RaiseCard(3);
-    ResizeFelt({1272, 834});
+    ResizeFelt({1272, 922});
     EXPECT_EQ(window.HandImage(3)->y(), 432);  // 3240 twips at twice the size
     EXPECT_EQ(window.HandImage(4)->y(), 472);  // 3540 twips
 }
@@ -163,25 +164,54 @@ TEST_F(ScaledTable, ARaisedCardStaysRaisedAtANewScale) {
 TEST_F(ScaledTable, TextsAreWrittenInFontsOfTheScale) {
     window.ShowTableForGame();
     window.SetBidLabel(1, "Bid:4 Caught:0");
-    ResizeFelt({1272, 834});
+    ResizeFelt({1272, 922});
     // Fonts do not grow quite in step with their size: the line may shrink a step to fit.
     EXPECT_GE(window.BidLine(1)->font().pointSizeF(), 9.75 * 2 - 0.5);
     window.ShowBidMarker(1, "4", 12);
     EXPECT_EQ(window.BidMarker(1)->ShownFont().pointSizeF(), 24);
 }
 
+// The chat log's whole lines, its line spacing, and the bottom of the chat entry.
+struct ChatShown {
+    int lines;
+    int spacing;
+    int entryBottom;
+};
+
+TEST_F(ScaledTable, TheChatShowsSixLinesAtTheDesignedSizeAndTakesTheHeightOfATallerWindow) {
+    const auto chat = [&] {
+        const auto& log = Control<QPlainTextEdit>(*window.centralWidget());
+        const int margins = 2 * static_cast<int>(log.document()->documentMargin());
+        const int spacing = log.fontMetrics().lineSpacing();
+        const auto& entry = Control<QLineEdit>(*window.centralWidget());
+        return ChatShown{(log.viewport()->height() - margins) / spacing, spacing,
+                         entry.geometry().bottom() + 1};
+    };
+    const QRect designedPlay = PlayButton().geometry();
+    const ChatShown designed = chat();
+    EXPECT_GE(designed.lines, 6);
+    const int added = 300;
+    const QSize tall = window.centralWidget()->size() + QSize(0, added);
+    ResizeFelt(tall);
+    const ChatShown taller = chat();
+    EXPECT_EQ(window.Scale().Factor(), 1.0);
+    EXPECT_EQ(PlayButton().geometry(), designedPlay);
+    EXPECT_EQ(taller.entryBottom, tall.height());
+    EXPECT_GE(taller.lines, designed.lines + added / designed.spacing - 1);
+}
+
 TEST_F(ScaledTable, AWideWindowCentresTheTable) {
-    ResizeFelt({2000, 834});
+    ResizeFelt({2000, 922});
     EXPECT_EQ(window.Scale().Factor(), 2.0);
     const QWidget* table = window.Holder(1)->parentWidget();
-    EXPECT_EQ(table->geometry(), QRect(364, 0, 1272, 834));
+    EXPECT_EQ(table->geometry(), QRect(364, 0, 1272, 922));
 }
 
 // Cards are drawn anew at the shown size, not enlarged from a small picture.
 TEST_F(ScaledTable, CardsAreDrawnSharpAtTheShownSize) {
     window.ShowTrickPicture(1, 5);
     const QPixmap small = window.Holder(1)->pixmap();
-    ResizeFelt({1272, 834});
+    ResizeFelt({1272, 922});
     const QPixmap shown = window.Holder(1)->pixmap();
     const qreal ratio = window.Holder(1)->devicePixelRatioF();
     EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(142, 192));
@@ -196,13 +226,13 @@ TEST_F(ScaledTable, CardsAreDrawnSharpAtTheShownSize) {
 TEST_F(ScaledTable, SideWindowsOpenAtTheTablesScale) {
     AboutBox about(&window);
     const qreal designedPoints = about.font().pointSizeF();
-    ResizeFelt({1272, 834});
+    ResizeFelt({1272, 922});
     about.show();
     QApplication::processEvents();
     EXPECT_EQ(about.size(), TwipsSize(5460, 2730) * 2);
     EXPECT_EQ(about.font().pointSizeF(), designedPoints * 2);
     about.hide();
-    ResizeFelt({636, 417});
+    ResizeFelt({636, 461});
     about.show();
     QApplication::processEvents();
     EXPECT_EQ(about.size(), TwipsSize(5460, 2730));
@@ -218,7 +248,7 @@ TEST_F(ScaledTable, WindowsOfTheirOwnOpenAtTheTablesScale) {
     const QRect roomDesigned = lobby.RoomButton()->geometry();
     const qreal designedPoints = lobby.RoomButton()->font().pointSizeF();
     const QSize areaDesigned = lobby.centralWidget()->size();
-    ResizeFelt({795, 522});  // a scale of 1.25, at which both fit the test's screen
+    ResizeFelt({795, 577});  // a scale of 1.25, at which both fit the test's screen
     news.show();
     lobby.show();
     QApplication::processEvents();
@@ -243,7 +273,7 @@ TEST_F(ScaledTable, SideWindowsOpenWhollyOnTheScreen) {
     AboutBox about(&window);
     HelpViewer help(&window);
     for (const double factor : {1.0, 2.8}) {
-        ResizeFelt({static_cast<int>(636 * factor), static_cast<int>(417 * factor)});
+        ResizeFelt({static_cast<int>(636 * factor), static_cast<int>(461 * factor)});
         for (QWidget* side : std::initializer_list<QWidget*>{&news, &lobby, &about, &help}) {
             side->move(0, 0);  // where the title bar would be off the screen
             side->show();
