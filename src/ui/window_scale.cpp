@@ -48,8 +48,17 @@ bool InALayout(const QWidget* widget) {
     return false;
 }
 
+// A style sheet on a widget or on any of its parents in the window stops
+// the parents' fonts from reaching it.
+bool UnderAStyleSheet(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (!w->styleSheet().isEmpty()) return true;
+    }
+    return false;
+}
+
 bool OwnsItsFont(const QWidget* widget) {
-    return widget->isWindow() || widget->testAttribute(Qt::WA_SetFont);
+    return widget->isWindow() || widget->testAttribute(Qt::WA_SetFont) || UnderAStyleSheet(widget);
 }
 
 void ScaleControl(QWidget* control, TableScale scale) {

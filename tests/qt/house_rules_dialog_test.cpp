@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <array>
+
 #include "qt/modal_answer.h"
 #include "settings/memory_settings_store.h"
+#include "ui/window_scale.h"
 
 namespace trumbello {
 namespace {
@@ -180,6 +183,21 @@ TEST(HouseRulesDialog, ChooseWaitsForOkAndHelpAsksForItsTopic) {
     EXPECT_EQ(helpTopic, 100);
     EXPECT_EQ(rules.HighBidderLeads, 1);
     EXPECT_EQ(Stored(store, "8"), "1");
+}
+
+// At a larger table the captions grow with the dialog, and shrink back with it.
+TEST(HouseRulesDialog, ItsCaptionsFollowTheTablesScale) {
+    DialogFixture t;
+    HouseRulesDialog& d = t.dialog;
+    const std::array<QWidget*, 3> captions{d.Label(1), d.Check3(4), d.Check1(0)};
+    const qreal designed = d.Label(1)->font().pointSizeF();
+    for (const double factor : {2.0, 1.0}) {
+        ShowWindowAtScale(&d, TableScale(factor));
+        for (const QWidget* caption : captions) {
+            EXPECT_EQ(caption->font().pointSizeF(), designed * factor) << factor;
+            EXPECT_TRUE(caption->font().bold());
+        }
+    }
 }
 
 }  // namespace
