@@ -75,6 +75,15 @@ void SeatThoseNotPicked(const SeatRecords& old, SeatRecords& next) {
     }
 }
 
+// The names in seats 2..20 whose kind is `kind`, in seat order.
+std::vector<std::string> NamesOfKind(const GameState& state, std::string_view kind) {
+    std::vector<std::string> names;
+    for (int seat = kFirstOtherSeat; seat <= kMaxSeats; ++seat) {
+        if (state.Seats[seat].Kind == kind) names.push_back(state.Seats[seat].Name);
+    }
+    return names;
+}
+
 }  // namespace
 
 bool OthersJoined(const GameState& state) {
@@ -85,12 +94,9 @@ bool OthersJoined(const GameState& state) {
 }
 
 std::vector<std::string> SelectCandidates(const GameState& state) {
-    std::vector<std::string> names;
-    for (const std::string_view kind : {kHuman, kComputer}) {
-        for (int seat = kFirstOtherSeat; seat <= kMaxSeats; ++seat) {
-            if (state.Seats[seat].Kind == kind) names.push_back(state.Seats[seat].Name);
-        }
-    }
+    std::vector<std::string> names = NamesOfKind(state, kHuman);
+    const std::vector<std::string> computers = NamesOfKind(state, kComputer);
+    names.insert(names.end(), computers.begin(), computers.end());
     return names;
 }
 
@@ -104,17 +110,7 @@ SelectPlayersChoice ProposedChoice(const std::vector<std::string>& candidates) {
 }
 
 SelectPlayersChoice JoinOrderChoice(const GameState& state) {
-    SelectPlayersChoice choice;
-    for (int seat = kFirstOtherSeat; seat <= kMaxSeats; ++seat) {
-        const SeatInfo& info = state.Seats[seat];
-        if (!IsHuman(info)) continue;
-        if (!choice.BluePartner) {
-            choice.BluePartner = info.Name;
-        } else if (choice.Red.size() < 2) {
-            choice.Red.push_back(info.Name);
-        }
-    }
-    return choice;
+    return ProposedChoice(NamesOfKind(state, kHuman));
 }
 
 void ApplySelectPlayers(Table& table, const SelectPlayersChoice& choice) {
