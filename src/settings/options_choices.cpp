@@ -22,7 +22,7 @@ std::string_view FlagText(bool on) {
 
 OptionsChoices OpeningChoices(const SettingsStore& store, const PlayerPreferences& inForce) {
     OptionsChoices choices;
-    choices.Nickname = store.Read(kPreferencesApplication, kInternetSection, "NickName");
+    choices.Nickname = StoredNickname(store);
     choices.PlaySounds = ToNumber(ReadOption(store, "Sound")) == 1;
     choices.VerifyBids = ToNumber(ReadOption(store, "Verify")) == 1;
     choices.HideCards = inForce.HideFromSpectators == 1;
@@ -36,8 +36,7 @@ OptionsChoices OpeningChoices(const SettingsStore& store, const PlayerPreference
 }
 
 PlayerPreferences StoreChoices(SettingsStore& store, const OptionsChoices& choices) {
-    store.Write(kPreferencesApplication, kInternetSection, "NickName",
-                AsciiLower(choices.Nickname));
+    StoreNickname(store, choices.Nickname);
     WriteOption(store, "Sound", FlagText(choices.PlaySounds));
     WriteOption(store, "Verify", FlagText(choices.VerifyBids));
     WriteOption(store, "Shifting", FlagText(choices.DisableShifting));

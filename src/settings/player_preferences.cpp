@@ -8,8 +8,6 @@
 namespace trumbello {
 namespace {
 
-constexpr std::size_t kNicknameLength = 8;
-
 // The bytes of the first `count` UTF-8 characters of `text`.
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     std::size_t characters = 0;
@@ -32,9 +30,18 @@ int FlagOr(int value, int fallback) {
 
 std::string NicknameInUse(std::string_view stored) {
     if (stored.empty()) return "noname";
-    std::string nickname = AsciiLower(FirstCharacters(stored, kNicknameLength));
+    std::string nickname =
+        AsciiLower(FirstCharacters(stored, static_cast<std::size_t>(kNicknameLength)));
     std::replace(nickname.begin(), nickname.end(), '~', '+');
     return nickname;
+}
+
+std::string StoredNickname(const SettingsStore& store) {
+    return store.Read(kPreferencesApplication, kInternetSection, "NickName");
+}
+
+void StoreNickname(SettingsStore& store, std::string_view nickname) {
+    store.Write(kPreferencesApplication, kInternetSection, "NickName", AsciiLower(nickname));
 }
 
 int AnimationModeOf(int stored) {
@@ -43,8 +50,7 @@ int AnimationModeOf(int stored) {
 
 PlayerPreferences ReadPreferences(const SettingsStore& store) {
     PlayerPreferences preferences;
-    preferences.Nickname =
-        NicknameInUse(store.Read(kPreferencesApplication, kInternetSection, "NickName"));
+    preferences.Nickname = NicknameInUse(StoredNickname(store));
     preferences.SoundsOn = FlagOr(StoredOption(store, "Sound"), 0);
     preferences.VerifyBids = FlagOr(StoredOption(store, "Verify"), 1);
     preferences.DisableShifting = StoredOption(store, "Shifting") != 0 ? 1 : 0;

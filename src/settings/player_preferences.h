@@ -43,9 +43,17 @@ struct PlayerPreferences {
     bool operator==(const PlayerPreferences&) const = default;
 };
 
+// The most characters of a nickname in use (and typed into a nickname box).
+inline constexpr int kNicknameLength = 8;
+
 // The nickname used for a stored one: "noname" for an empty text, else its
 // first 8 characters (UTF-8) with A..Z lowered and every "~" turned to "+".
 std::string NicknameInUse(std::string_view stored);
+
+// The nickname as stored ("NickName"), empty when none is; and storing one,
+// with A..Z lowered.
+std::string StoredNickname(const SettingsStore& store);
+void StoreNickname(SettingsStore& store, std::string_view nickname);
 
 // A stored animation mode 1..3 as it stands; regular (1) for any other number.
 int AnimationModeOf(int stored);

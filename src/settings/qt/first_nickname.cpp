@@ -4,21 +4,9 @@
 #include <QLineEdit>
 
 #include "settings/player_preferences.h"
-#include "settings/settings_store.h"
-#include "settings/text_case.h"
 #include "ui/qt_text.h"
 
 namespace trumbello {
-namespace {
-
-constexpr int kNicknameLength = 8;
-
-std::string StoredNickname(const SettingsStore& store) {
-    return store.Read(kPreferencesApplication, kInternetSection, "NickName");
-}
-
-}  // namespace
-
 bool AskFirstNickname(SettingsStore& store, const QString& loginName, QWidget* parent) {
     if (!StoredNickname(store).empty()) return false;
     QInputDialog question(parent);
@@ -31,7 +19,7 @@ bool AskFirstNickname(SettingsStore& store, const QString& loginName, QWidget* p
     if (question.exec() != QDialog::Accepted) return false;
     const std::string answer = question.textValue().trimmed().toStdString();
     if (answer.empty()) return false;
-    store.Write(kPreferencesApplication, kInternetSection, "NickName", AsciiLower(answer));
+    StoreNickname(store, answer);
     return true;
 }
 

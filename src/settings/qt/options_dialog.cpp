@@ -27,7 +27,6 @@ constexpr int kBesideMainLeft = 2800;
 constexpr int kBesideMainTop = 1200;
 constexpr int kBesideLobbyLeft = 1950;
 constexpr int kBesideLobbyTop = 950;
-constexpr int kNicknameLength = 8;
 constexpr int kHelpTopic = 80;
 const QColor kDarkBlue{0, 0, 128};
 
