@@ -42,22 +42,31 @@ void HandRow::ShowPicture(int slot, int picture) {
 // A spectator's row: the watched hand's cards, each gone once it is played.
 // A hidden hand (every entry gone) shows a back for each card the seats
 // still hold after the tricks taken so far.
-int HandRow::WatchedPicture(int slot) const {
-    const Card card = watched_[static_cast<std::size_t>(slot)];
-    if (card > 0) return State().Client.PlayedCards.test(static_cast<std::size_t>(card)) ? 0 : card;
+std::array<int, kHandSize> HandRow::WatchedPictures() const {
+    std::array<int, kHandSize> pictures{};
     const bool hidden =
         std::none_of(watched_.begin(), watched_.end(), [](Card c) { return c > 0; });
-    const int held = kHandSize - std::max(State().Stage, 0);
-    return hidden && slot < held ? State().CardBackImage : 0;
+    if (hidden) {
+        const int held = kHandSize - std::max(State().Stage, 0);
+        std::fill_n(pictures.begin(), held, State().CardBackImage);
+        return pictures;
+    }
+    std::transform(watched_.begin(), watched_.end(), pictures.begin(), [this](Card card) {
+        const bool played =
+            card > 0 && State().Client.PlayedCards.test(static_cast<std::size_t>(card));
+        return played ? 0 : std::max(card, 0);
+    });
+    return pictures;
 }
 
 void HandRow::Show() {
     const bool spectator = State().MySeat > 4;
+    const std::array<int, kHandSize> watched = spectator ? WatchedPictures() : decltype(watched){};
     for (int slot = 0; slot < 13; ++slot) {
         CardImage* image = Image(slot);
         image->raise();
         if (spectator) {
-            const int picture = WatchedPicture(slot);
+            const int picture = watched[static_cast<std::size_t>(slot)];
             ShowPicture(slot, picture);
             image->setEnabled(false);
             image->setVisible(picture != 0);

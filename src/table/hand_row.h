@@ -97,7 +97,7 @@ class HandRow : public QObject {
     // the focus when `focus` is set; the other cards take the focus only by a click.
     bool Highlight(int slot, bool focus);
     void NameCards();
-    int WatchedPicture(int slot) const;
+    std::array<int, kHandSize> WatchedPictures() const;
 
     CardPictures& pictures_;
     const GameState* state_ = nullptr;
