@@ -2,23 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "qt/modal_answer.h"
 #include "ui/twips.h"
 
 namespace trumbello {
 namespace {
 
+using testing_support::ModalAnswer;
 using Names = QStringList;
 
 struct MainWindow : QWidget {
@@ -145,15 +145,10 @@ SelectPlayersChoice ChooseWith(const std::vector<std::string>& candidates,
                                const std::function<void(SelectPlayersWindow&)>& gestures) {
     QWidget main;
     main.show();
-    QTimer::singleShot(0, [&gestures] {
-        auto* window = qobject_cast<SelectPlayersWindow*>(QApplication::activeModalWidget());
-        if (window != nullptr) gestures(*window);
-    });
-    QTimer::singleShot(5000, [] {
-        if (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            window->done(QDialog::Rejected);
-    });
-    return SelectPlayersWindow::Choose(candidates, "host", &main);
+    const ModalAnswer<SelectPlayersWindow> answer(gestures);
+    const SelectPlayersChoice choice = SelectPlayersWindow::Choose(candidates, "host", &main);
+    EXPECT_EQ(answer.Failure(), "");
+    return choice;
 }
 
 void PressOk(SelectPlayersWindow& window) {
