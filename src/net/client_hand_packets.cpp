@@ -74,12 +74,16 @@ bool OnBidLabels(Table& table, const GamePacket& packet) {
         if (!parts) return false;
         labels[static_cast<std::size_t>(seat)] = *parts;
     }
+    int taken = 0;
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
         SeatTally& tally = table.State.Tally[seat];
         tally.Bid = labels[static_cast<std::size_t>(seat)].Bid;
         tally.Caught = labels[static_cast<std::size_t>(seat)].Caught;
+        taken += tally.Caught;
         table.View.SetBidLabel(seat, packet.Params[static_cast<std::size_t>(seat)]);
     }
+    // Labels given in the middle of a hand tell how many tricks are done.
+    if (taken > 0) table.State.Stage = std::min(taken, kHandSize);
     return true;
 }
 

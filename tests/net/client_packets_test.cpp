@@ -287,6 +287,28 @@ TEST(HandleClientPacket, AHandGivenMidHandHoldsItsCardsWithoutGaps) {
     EXPECT_EQ(client.state.Hands[2], expected);
 }
 
+// Bid labels given in the middle of a hand count the tricks done, so the next
+// trick is known by its number; before the first trick the stage stays.
+TEST(HandleClientPacket, BidLabelsMidHandGiveTheTricksDone) {
+    const struct {
+        int stage;
+        std::array<const char*, 4> labels;
+        int expected;
+    } cases[] = {
+        {-1, {"Bid:3 Caught:0", "Bid:? Caught:0", "Bid:? Caught:0", "Bid:? Caught:0"}, -1},
+        {0, {"Bid:3 Caught:2", "Bid:4 Caught:1", "Bid:2 Caught:0", "Bid:4 Caught:3"}, 6},
+        {0, {"Bid:13 Caught:13", "Bid:4 Caught:13", "Bid:2 Caught:13", "Bid:4 Caught:13"}, 13},
+    };
+    for (const auto& c : cases) {
+        SeatedClient client;
+        client.state.Stage = c.stage;
+        Slots slots;
+        for (int seat = 1; seat <= 4; ++seat) slots[seat] = c.labels[seat - 1];
+        ASSERT_TRUE(HandleClientPacket(client.table, HostPacket("BIDS", "", slots)));
+        EXPECT_EQ(client.state.Stage, c.expected) << c.labels[0];
+    }
+}
+
 TEST(HandleClientPacket, SpectatorSeesTheWatchedHandNotItsOwn) {
     ClientFixture client;
     client.Join(6, 5);
