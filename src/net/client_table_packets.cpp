@@ -172,6 +172,8 @@ bool OnYouJoin(Table& table, const GamePacket& packet) {
     if (!seat) return false;
     table.State.JustSeated = 1;
     ShowSeatsForPlay(table, *seat);
+    // The hand is under way: the trick so far and the turn follow.
+    table.View.ClearTurnMarkers();
     return true;
 }
 
