@@ -59,19 +59,29 @@ std::array<int, kHandSize> HandRow::WatchedPictures() const {
     return pictures;
 }
 
-void HandRow::Show() {
-    const bool spectator = State().MySeat > 4;
-    const std::array<int, kHandSize> watched = spectator ? WatchedPictures() : decltype(watched){};
+// The watched cards close up under the trick as the player's own do.
+void HandRow::ShowWatched() {
+    const std::array<int, kHandSize> pictures = WatchedPictures();
+    const auto shown =
+        std::count_if(pictures.begin(), pictures.end(), [](int p) { return p != 0; });
+    const int origin = layout::kHandLeft + kShiftStep * (kHandSize - static_cast<int>(shown));
+    int k = 0;
+    for (int slot = 0; slot < kHandSize; ++slot) {
+        const int picture = pictures[static_cast<std::size_t>(slot)];
+        CardImage* image = Image(slot);
+        image->raise();
+        ShowPicture(slot, picture);
+        image->setEnabled(false);
+        image->setVisible(picture != 0);
+        if (picture != 0 && !shiftingDisabled_)
+            MoveInTwips(image, {origin + layout::kHandStep * k++, layout::kHandTop});
+    }
+}
+
+void HandRow::ShowOwn() {
     for (int slot = 0; slot < 13; ++slot) {
         CardImage* image = Image(slot);
         image->raise();
-        if (spectator) {
-            const int picture = watched[static_cast<std::size_t>(slot)];
-            ShowPicture(slot, picture);
-            image->setEnabled(false);
-            image->setVisible(picture != 0);
-            continue;
-        }
         const Card card = State().Hands[State().MySeat][slot];
         const Tag tag = TagOf(slot);
         if (tag == Tag::FaceDown) {
@@ -86,6 +96,14 @@ void HandRow::Show() {
             image->setEnabled(true);
             image->show();
         }
+    }
+}
+
+void HandRow::Show() {
+    if (State().MySeat > kPlayerSeats) {
+        ShowWatched();
+    } else {
+        ShowOwn();
     }
     NameCards();
     Highlight(highlight_, false);

@@ -98,6 +98,8 @@ class HandRow : public QObject {
     bool Highlight(int slot, bool focus);
     void NameCards();
     std::array<int, kHandSize> WatchedPictures() const;
+    void ShowWatched();
+    void ShowOwn();
 
     CardPictures& pictures_;
     const GameState* state_ = nullptr;

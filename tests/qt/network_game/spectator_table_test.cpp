@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "engine/cards.h"
 #include "joined_window.h"
@@ -29,6 +31,18 @@ struct SpectatorTable : JoinedWindow {
         int shown = 0;
         for (int slot = 0; slot < kHandSize; ++slot) shown += window.HandImage(slot)->isVisible();
         return shown;
+    }
+    // Whether the cards shown lie side by side, one step apart, as a hand
+    // closed up after each card played.
+    bool ClosedUp() const {
+        std::vector<int> lefts;
+        for (int slot = 0; slot < kHandSize; ++slot) {
+            if (window.HandImage(slot)->isVisible()) lefts.push_back(window.HandImage(slot)->x());
+        }
+        std::sort(lefts.begin(), lefts.end());
+        std::adjacent_difference(lefts.begin(), lefts.end(), lefts.begin());
+        return lefts.size() < 3 || std::all_of(lefts.begin() + 2, lefts.end(),
+                                               [&](int step) { return step == lefts[1]; });
     }
     // The cards the host's seat has played in this hand.
     int PlayedByHost() const {
@@ -69,6 +83,7 @@ TEST_F(SpectatorTable,
             faults += std::to_string(ShownCards()) + " cards shown after " +
                       std::to_string(PlayedByHost()) + " played; ";
         }
+        if (!ClosedUp()) faults += "a gap in the hand; ";
         if (window.TurnPlate() == 0)
             faults += "no plate lit at stage " + std::to_string(state.Stage) + "; ";
         return false;
