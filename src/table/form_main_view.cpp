@@ -307,7 +307,9 @@ void FormMain::ShowTableForGame() {
     ResetHandRow();
 }
 
+// Also a spectator who comes during a game sees every plate with its bid line.
 void FormMain::PrepareTableForGame() {
+    seats_->ShowForGame();
     HideBidMarkers();
     EnableLastTrick(false);
     CloseBidPanel();

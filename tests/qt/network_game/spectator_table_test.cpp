@@ -51,6 +51,7 @@ struct SpectatorTable : JoinedWindow {
     bool EveryPlateShowsItsBid() const {
         for (int position = 1; position <= kPlayerSeats; ++position) {
             const QString line = window.BidLine(position)->text();
+            if (!window.BidLine(position)->isVisible()) return false;
             if (!line.startsWith("Bid:") || line.startsWith("Bid:?")) return false;
         }
         return true;
