@@ -4,10 +4,12 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "net/host_controls.h"
 #include "settings/memory_settings_store.h"
 #include "table/form_main.h"
 #include "table/icon_image.h"
@@ -48,6 +50,34 @@ bool WaitUntil(const std::function<bool()>& done) {
     return done();
 }
 
+int CardsOnTheTrick(const GameState& state) {
+    return static_cast<int>(std::count_if(state.TrickCards.begin() + 1, state.TrickCards.end(),
+                                          [](Card card) { return card > 0; }));
+}
+
+// The game plays on by itself while eve watches bob's hand; bob then drops
+// out and comes back to his seat in the middle of the hand.
+bool SaveMidHand(Seat& host, Seat& bob, Seat& eve, const std::string& address, const QDir& folder) {
+    RequestToWatch(eve.session.GetTable(), "bob");
+    host.session.SetAutoPlayOption(true);
+    bob.session.SetAutoPlayOption(true);
+    if (!WaitUntil([&] { return eve.State().Stage >= 4 && CardsOnTheTrick(eve.State()) == 2; }))
+        return false;
+    bool saved = eve.window.grab().save(folder.filePath("spectator-midhand.png"));
+    bob.session.Disconnect();
+    bob.session.SetAutoPlayOption(false);
+    if (!WaitUntil([&] { return host.State().Seats[2].Kind == "Computer"; })) return false;
+    bob.session.Join(address);
+    const auto bobToPlay = [&] {
+        const GameState& state = bob.State();
+        return state.MySeat == 2 && state.Client.TurnHeard && state.CurrentSeat == 2 &&
+               state.Stage >= 0;
+    };
+    if (!WaitUntil(bobToPlay)) return false;
+    QTest::qWait(200);
+    return bob.window.grab().save(folder.filePath("returned-player.png")) && saved;
+}
+
 int FreePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
@@ -81,6 +111,7 @@ bool SavePeopleAtTheTable(CardPictures& pictures, SoundPlayer& sounds, const QDi
     bool saved = host.window.grab().save(folder.filePath("people-at-the-table.png"));
     QTest::mouseRelease(eye, Qt::LeftButton);
     saved = eve.window.grab().save(folder.filePath("spectator.png")) && saved;
+    saved = SaveMidHand(host, bob, eve, address, folder) && saved;
     eve.session.Disconnect();
     bob.session.Disconnect();
     host.session.CloseAll();
