@@ -14,12 +14,27 @@
 namespace trumbello {
 namespace {
 
+constexpr int kUsualPort = 702;
 constexpr int kSuggestedPort = 7020;
+constexpr int kPortsTried = 20;
+
+// What others type to join: the address, and ":PORT" unless it is the usual port.
+QString JoinAddress(int port) {
+    const QString address = LocalAddressText();
+    return port == kUsualPort ? address : address + ":" + QString::number(port);
+}
+
+std::string MovedPortLine(int wanted, int port) {
+    return "&&& Port " + std::to_string(wanted) +
+           " needs administrator rights, so this table is hosted on port " + std::to_string(port) +
+           ": others join at " + JoinAddress(port).toStdString() + ".";
+}
 
 std::string NotPermittedLine(int port) {
-    return "&&& Port " + std::to_string(port) +
-           " needs administrator rights, so nobody else can join this table. Type /PORTCHANGE " +
-           std::to_string(kSuggestedPort) + ", exit host mode and host again to let others join.";
+    return "&&& Port " + std::to_string(port) + " needs administrator rights and no port from " +
+           std::to_string(kSuggestedPort) +
+           " on is free, so nobody else can join this table. Type /PORTCHANGE and a free "
+           "port, exit host mode and host again to let others join.";
 }
 
 }  // namespace
@@ -36,11 +51,26 @@ TableServer::TableServer(Table& table, QHostAddress listenAddress, QObject* pare
     connect(&tick_, &QTimer::timeout, this, &TableServer::Tick);
 }
 
+// A port that needs rights the program lacks gives way to the first free
+// port from the suggested one on, which the table keeps while the program runs.
+TableServer::Opening TableServer::ListenOnTablePort() {
+    GameState& state = table_.State;
+    const auto listened = sockets_.Listen(static_cast<quint16>(state.TablePort));
+    if (listened != HostSockets::ListenResult::NotPermitted) return {listened, {}};
+    for (int port = kSuggestedPort; port < kSuggestedPort + kPortsTried; ++port) {
+        if (sockets_.Listen(static_cast<quint16>(port)) == HostSockets::ListenResult::Listening) {
+            const int wanted = std::exchange(state.TablePort, port);
+            return {HostSockets::ListenResult::Listening, MovedPortLine(wanted, port)};
+        }
+    }
+    return {listened, NotPermittedLine(state.TablePort)};
+}
+
 bool TableServer::StartHosting(std::string& nickname) {
     GameState& state = table_.State;
     if (state.Hosting || state.ClientConnected) return false;
-    const auto listened = sockets_.Listen(static_cast<quint16>(state.TablePort));
-    if (listened == HostSockets::ListenResult::Failed) {
+    const Opening opening = ListenOnTablePort();
+    if (opening.Result == HostSockets::ListenResult::Failed) {
         table_.View.ShowNotice("You can only host one Trumbello game at a time.");
         ResetTable();
         return false;
@@ -55,10 +85,8 @@ bool TableServer::StartHosting(std::string& nickname) {
     TakeSeatOne(nickname);
     tick_.start();
     emit HostingChanged(true);
-    emit CaptionChanged(QStringLiteral(" Trumbello: Hosting at ") + LocalAddressText());
-    if (listened == HostSockets::ListenResult::NotPermitted) {
-        table_.View.ShowChatLine(NotPermittedLine(state.TablePort));
-    }
+    emit CaptionChanged(QStringLiteral(" Trumbello: Hosting at ") + JoinAddress(state.TablePort));
+    if (!opening.ChatLine.empty()) table_.View.ShowChatLine(opening.ChatLine);
     return true;
 }
 

@@ -22,9 +22,10 @@ struct Table;
 // PacketSink it sends the host's packets on the client sockets.
 //
 // Ports below 1024 need administrator rights on Linux. When the table port is
-// such a port and the program may not listen on it, the table still opens for
-// play on this machine, without a listener, and the chat tells the player how
-// to choose a port others can join on.
+// such a port and the program may not listen on it, the table opens on the
+// first free port from 7020 on and the chat says where others join; when none
+// of those is free either, it still opens for play on this machine, without a
+// listener, and the chat tells the player how to choose a port.
 class TableServer : public QObject, public PacketSink {
     Q_OBJECT
 
@@ -71,6 +72,12 @@ class TableServer : public QObject, public PacketSink {
     void TableChanged();
 
   private:
+    // How the table's port opened, and the chat line that says so if any.
+    struct Opening {
+        HostSockets::ListenResult Result;
+        std::string ChatLine;
+    };
+    Opening ListenOnTablePort();
     void Accepted(int connection);
     void PacketArrived(int connection, const QByteArray& packet);
     void Departed(int connection);
