@@ -131,6 +131,7 @@ trumbello::LobbyTable TableForLobby(trumbello::TableSession& session, trumbello:
             trumbello::LocalAddressText().toStdString(),
             static_cast<std::uint16_t>(session.GetTable().State.TablePort));
     };
+    table.Listening = [&session] { return session.Server().Listening(); };
     table.Host = [&session] { session.HostTable(); };
     table.ExitHost = [&session] { session.ExitHostMode(); };
     table.Join = [&session, &window](const std::string& address) {

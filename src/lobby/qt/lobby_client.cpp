@@ -210,15 +210,21 @@ void LobbyClient::Whois(const QString& name) {
 
 void LobbyClient::HostingChanged(bool hosting) {
     if (!SocketConnected()) return;
-    if (hosting) {
-        AdvertiseTable();
-    } else {
+    if (!hosting) {
         protocol_.WithdrawTable();
+    } else if (!TableListening()) {
+        Log("Your table is not listed: nobody else can join it (the table's chat says why).");
+    } else {
+        AdvertiseTable();
     }
 }
 
+bool LobbyClient::TableListening() const {
+    return !table_.Listening || table_.Listening();
+}
+
 void LobbyClient::AdvertiseTable() {
-    if (!table_.State || !table_.ListedAddress || !table_.Nickname) return;
+    if (!table_.State || !table_.ListedAddress || !table_.Nickname || !TableListening()) return;
     protocol_.AdvertiseTable(table_.ListedAddress(),
                              ListingEntryText(*table_.State, table_.Nickname()),
                              GameInfoText(*table_.State));

@@ -47,9 +47,11 @@ class LobbyClient : public QObject, private LobbyOutput {
     void SendChat(const QString& input);
     void SwitchRoom();
     void Whois(const QString& name);
-    // The table opened or closed: advertised or withdrawn while connected.
+    // The table opened or closed: advertised or withdrawn while connected. A
+    // table nobody else can reach is not advertised, and the log says so.
     void HostingChanged(bool hosting);
     void AdvertiseTable();
+    bool TableListening() const;
     // A line of the program's own in the chat log.
     void AddLogLine(const QString& text);
 

@@ -15,6 +15,8 @@ struct LobbyTable {
     std::function<std::string()> Nickname;
     // "IP" on the usual table port, "IP:PORT" on any other.
     std::function<std::string()> ListedAddress;
+    // Whether others can reach the hosted table; one they cannot is not listed.
+    std::function<bool()> Listening;
     std::function<void()> Host;
     std::function<void()> ExitHost;
     std::function<void(const std::string& address)> Join;

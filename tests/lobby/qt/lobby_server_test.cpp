@@ -91,6 +91,7 @@ struct Player {
         hooks.ListedAddress = [this] {
             return ListedAddress("127.0.0.1", static_cast<std::uint16_t>(table.State.TablePort));
         };
+        hooks.Listening = [this] { return server.Listening() && reachable; };
         hooks.Host = [this] { server.StartHosting(nickname); };
         hooks.ExitHost = [this] { server.ExitHostMode(); };
         hooks.Join = [this](const std::string& address) { client.Join(address, nickname); };
@@ -144,6 +145,7 @@ struct Player {
     TableServer server;
     TableClient client;
     SetClock clock;
+    bool reachable = true;  // false: as if the table could not open its port to others
     std::unique_ptr<LobbyWindow> window;
     QStringList notices;
 };
@@ -246,6 +248,25 @@ TEST_F(LobbyServerTest, AHostedTableIsListedJoinedAndWithdrawn) {
     ann.prompts.answer = true;
     ann.server.ExitHostMode();
     EXPECT_TRUE(bob.Lists({}));
+    EXPECT_TRUE(ann.Games().isEmpty());
+}
+
+TEST_F(LobbyServerTest, ATableNobodyCanReachIsNotListedAndTheHostIsToldWhy) {
+    Player ann("ann", server.Port());
+    Player bob("bob", server.Port());
+    ann.Lobby().Connect();
+    bob.Lobby().Connect();
+    ASSERT_TRUE(ann.JoinedWith("bob"));
+    ASSERT_TRUE(bob.JoinedWith("ann"));
+    ann.reachable = false;
+
+    ann.window->HostGame();
+    ASSERT_TRUE(ann.table.State.Hosting);
+    EXPECT_TRUE(ann.LogShows("Your table is not listed: nobody else can join it"));
+    ann.Lobby().Tick();
+    ann.Type("after the table opened");  // reaches bob after anything ann sent before
+    ASSERT_TRUE(bob.LogShows("after the table opened"));
+    EXPECT_TRUE(bob.Games().isEmpty());
     EXPECT_TRUE(ann.Games().isEmpty());
 }
 
