@@ -58,7 +58,10 @@ TEST(TableServer, HostingOpensTheTableWithThePlayerInSeatOne) {
     ASSERT_EQ(hosting.count(), 1);
     EXPECT_TRUE(hosting.at(0).at(0).toBool());
     ASSERT_EQ(caption.count(), 1);
-    EXPECT_TRUE(caption.at(0).at(0).toString().startsWith(" Trumbello: Hosting at "));
+    const QString shown = caption.at(0).at(0).toString();
+    EXPECT_TRUE(shown.startsWith(" Trumbello: Hosting at ")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(":" + QString::number(t.state.TablePort)))  // not the usual port
+        << shown.toStdString();
     EXPECT_TRUE(t.server.Listening());
     EXPECT_TRUE(ServerFixture::Accepts(t.state.TablePort));
     EXPECT_TRUE(t.view.chatLines.empty());
