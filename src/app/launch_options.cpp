@@ -52,6 +52,10 @@ QString Check(const QCommandLineParser& parser, const Options& o, LaunchOptions&
         options.Connect = parser.value(o.connect).toStdString();
         if (!ParseHostAddress(options.Connect, 1)) return "--connect wants ADDRESS[:PORT]";
     }
+    if (!parser.positionalArguments().isEmpty()) {
+        if (!options.Connect.empty()) return "an invitation and --connect exclude each other";
+        options.Connect = *InvitationAddress(parser.positionalArguments().first().toStdString());
+    }
     if (options.Host && !options.Connect.empty()) return "--host and --connect exclude each other";
     if (parser.isSet(o.nickname))
         options.Nickname = NicknameInUse(parser.value(o.nickname).toStdString());
@@ -86,13 +90,15 @@ LaunchRequest ParseLaunchOptions(const QStringList& arguments) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options o;
-    parser.addOptions(
-        {o.host, o.connect, o.nickname, o.port, o.rule, o.autoPlay, o.startWhen, o.chatInput,
-         o.lobby});
+    parser.addOptions({o.host, o.connect, o.nickname, o.port, o.rule, o.autoPlay, o.startWhen,
+                       o.chatInput, o.lobby});
+    parser.addPositionalArgument("LINK", "A trumbello://ADDRESS:PORT invitation: join that table.",
+                                 "[LINK]");
     if (!parser.parse(arguments)) return {std::nullopt, parser.errorText(), true};
-    if (!parser.positionalArguments().isEmpty()) {
-        return {std::nullopt, "unexpected argument '" + parser.positionalArguments().first() + "'",
-                true};
+    const QStringList links = parser.positionalArguments();
+    if (links.size() > 1 ||
+        (links.size() == 1 && !InvitationAddress(links.first().toStdString()))) {
+        return {std::nullopt, "unexpected argument '" + links.last() + "'", true};
     }
     if (parser.isSet(help)) return {std::nullopt, parser.helpText(), false};
     if (parser.isSet(version)) {

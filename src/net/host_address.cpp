@@ -41,7 +41,31 @@ std::optional<HostAddress> Bracketed(std::string_view text, std::uint16_t defaul
     return Made(host, ReadPort(rest.substr(1)));
 }
 
+constexpr std::string_view kScheme = "trumbello://";
+
+bool StartsWithScheme(std::string_view text) {
+    if (text.size() < kScheme.size()) return false;
+    return std::equal(kScheme.begin(), kScheme.end(), text.begin(), [](char wanted, char c) {
+        return wanted == (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    });
+}
+
 }  // namespace
+
+std::string InvitationLink(const HostAddress& table) {
+    const bool v6 = table.Host.find(':') != std::string::npos;
+    const std::string host = v6 ? "[" + table.Host + "]" : table.Host;
+    return std::string(kScheme) + host + ":" + std::to_string(table.Port);
+}
+
+std::optional<std::string> InvitationAddress(std::string_view link) {
+    if (!StartsWithScheme(link)) return std::nullopt;
+    std::string_view address = link.substr(kScheme.size());
+    if (address.ends_with('/')) address.remove_suffix(1);
+    if (address.find_first_of(" \t/?#@") != std::string_view::npos) return std::nullopt;
+    if (!ParseHostAddress(address, 1)) return std::nullopt;
+    return std::string(address);
+}
 
 std::optional<HostAddress> ParseHostAddress(std::string_view text, std::uint16_t defaultPort) {
     text = Trimmed(text);

@@ -22,4 +22,11 @@ struct HostAddress {
 // a bad port or a bracket left open gives nothing.
 std::optional<HostAddress> ParseHostAddress(std::string_view text, std::uint16_t defaultPort);
 
+// An invitation to a table: "trumbello://ADDRESS:PORT", an IPv6 address in
+// brackets. `InvitationAddress` gives the "ADDRESS[:PORT]" of such a link (a
+// slash may end it, the scheme may be in any case), checked as a typed
+// address is; nothing for any other text.
+std::string InvitationLink(const HostAddress& table);
+std::optional<std::string> InvitationAddress(std::string_view link);
+
 }  // namespace trumbello

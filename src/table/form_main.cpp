@@ -109,6 +109,7 @@ void FormMain::ConnectMenus() {
     connect(menus_, &TableMenus::connectChosen, this, &FormMain::connectRequested);
     connect(menus_, &TableMenus::disconnectChosen, this, &FormMain::disconnectRequested);
     connect(menus_, &TableMenus::exitHostChosen, this, &FormMain::exitHostRequested);
+    connect(menus_, &TableMenus::invitationChosen, this, &FormMain::invitationRequested);
     connect(menus_, &TableMenus::helpChosen, this, [this] { ShowHelp(10); });
     connect(menus_, &TableMenus::aboutChosen, this, &FormMain::ShowAbout);
 }

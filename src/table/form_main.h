@@ -171,6 +171,7 @@ class FormMain : public QMainWindow, public TableView {
     void connectRequested();
     void disconnectRequested();
     void exitHostRequested();
+    void invitationRequested();
     void cardChosen(int slot);
     void bidChosen(int button, const QString& listText);
     void passPressed(const QList<int>& selectedSlots);

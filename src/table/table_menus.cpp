@@ -31,6 +31,7 @@ void TableMenus::AddMultiplayer(QMenuBar* bar) {
     exitHost_ = multiplayer->addAction("&Exit Host Mode", this, &TableMenus::exitHostChosen);
     host_ = multiplayer->addAction("&Host Spades Game", QKeySequence("Ctrl+H"), this,
                                    &TableMenus::hostChosen);
+    invite_ = multiplayer->addAction("Copy &Invitation", this, &TableMenus::invitationChosen);
     ShowNetworkState(false, false);
     multiplayer->addAction("&Join The Raravi Vera", QKeySequence("Ctrl+J"), this,
                            &TableMenus::lobbyChosen);
@@ -49,6 +50,7 @@ void TableMenus::ShowNetworkState(bool hosting, bool client) {
     host_->setEnabled(idle);
     disconnect_->setEnabled(client);
     exitHost_->setEnabled(hosting);
+    invite_->setEnabled(hosting);
 }
 
 }  // namespace trumbello

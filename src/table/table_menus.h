@@ -30,6 +30,7 @@ class TableMenus : public QObject {
     void connectChosen();
     void disconnectChosen();
     void exitHostChosen();
+    void invitationChosen();
     void helpChosen();
     void aboutChosen();
 
@@ -42,6 +43,7 @@ class TableMenus : public QObject {
     QAction* disconnect_ = nullptr;
     QAction* exitHost_ = nullptr;
     QAction* host_ = nullptr;
+    QAction* invite_ = nullptr;
 };
 
 }  // namespace trumbello

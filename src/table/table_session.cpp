@@ -1,6 +1,8 @@
 #include "table/table_session.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QTimer>
 #include <algorithm>
@@ -15,6 +17,8 @@
 #include "engine/spectators.h"
 #include "engine/trick_play.h"
 #include "net/chat.h"
+#include "net/host_address.h"
+#include "net/qt/local_address.h"
 #include "net/rejoin_offer.h"
 #include "settings/qt/options_dialog.h"
 #include "settings/settings_store.h"
@@ -77,6 +81,7 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
     connect(&window, &FormMain::autoPlayPressed, this, &TableSession::ToggleAutoPlay);
     connect(&window, &FormMain::hostRequested, this, &TableSession::HostTable);
     connect(&window, &FormMain::exitHostRequested, this, &TableSession::ExitHostMode);
+    connect(&window, &FormMain::invitationRequested, this, &TableSession::CopyInvitation);
     connect(&window, &FormMain::connectRequested, this, &TableSession::OpenConnectDialog);
     connect(&window, &FormMain::disconnectRequested, this, &TableSession::Disconnect);
     connect(&window, &FormMain::chatLineEntered, this, &TableSession::EnterChatLine);
@@ -147,6 +152,16 @@ void TableSession::HostTable() {
 
 void TableSession::ExitHostMode() {
     server_.ExitHostMode();
+}
+
+// The link a friend opens to join this table, on the clipboard.
+void TableSession::CopyInvitation() {
+    if (!table_.State.Hosting) return;
+    const HostAddress table{LocalAddressText().toStdString(),
+                            static_cast<std::uint16_t>(table_.State.TablePort)};
+    const QString link = QString::fromStdString(InvitationLink(table));
+    QGuiApplication::clipboard()->setText(link);
+    window_.ShowStatus("Invitation copied: " + link);
 }
 
 void TableSession::OpenConnectDialog() {

@@ -68,6 +68,8 @@ class TableSession : public QObject {
     bool Thinking() const { return thinking_; }
     void HostTable();
     void ExitHostMode();
+    // Puts "trumbello://ADDRESS:PORT" for the hosted table on the clipboard.
+    void CopyInvitation();
     // The connect dialog: asks for the host's address, offering the last one.
     void OpenConnectDialog();
     // Joins the table at "ADDRESS[:PORT]" without asking.

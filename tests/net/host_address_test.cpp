@@ -35,5 +35,33 @@ TEST(ParseHostAddress, RefusesWhatNamesNoHostOrNoPort) {
     }
 }
 
+TEST(Invitation, ALinkNamesTheTableAndReadsBackAsItsAddress) {
+    const struct {
+        HostAddress table;
+        const char* link;
+    } cases[] = {
+        {{"203.0.113.1", 7020}, "trumbello://203.0.113.1:7020"},
+        {{"2001:db8::5", 702}, "trumbello://[2001:db8::5]:702"},
+        {{"example.org", 65535}, "trumbello://example.org:65535"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InvitationLink(c.table), c.link);
+        const auto address = InvitationAddress(c.link);
+        ASSERT_TRUE(address.has_value()) << c.link;
+        EXPECT_EQ(ParseHostAddress(*address, kTablePort), c.table) << c.link;
+    }
+    EXPECT_EQ(InvitationAddress("TRUMBELLO://host:7020/"), "host:7020");
+    EXPECT_EQ(InvitationAddress("trumbello://host"), "host");
+}
+
+TEST(Invitation, AnythingButATableAddressIsRefused) {
+    for (const char* link :
+         {"", "trumbello://", "trumbello:///", "http://host:7020", "host:7020", "trumbello:host",
+          "trumbello://host:0", "trumbello://host:7020/path", "trumbello://user@host:7020",
+          "trumbello://host:7020?x=1", "trumbello://[::1", "trumbello://ho st"}) {
+        EXPECT_EQ(InvitationAddress(link), std::nullopt) << link;
+    }
+}
+
 }  // namespace
 }  // namespace trumbello

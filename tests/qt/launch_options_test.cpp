@@ -28,6 +28,10 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(client.Options->Connect, "[::1]:7020");
     EXPECT_FALSE(client.Options->Host);
 
+    const LaunchRequest invited = Parse({"trumbello://203.0.113.1:7020/"});
+    ASSERT_TRUE(invited.Options) << invited.Message.toStdString();
+    EXPECT_EQ(invited.Options->Connect, "203.0.113.1:7020");
+
     const LaunchRequest plain = Parse({});
     ASSERT_TRUE(plain.Options);
     EXPECT_FALSE(plain.Options->AutoPlay);
@@ -46,7 +50,11 @@ TEST(LaunchOptions, RefusesWhatCannotBeDone) {
                                            {"--host", "--connect", "127.0.0.1"},
                                            {"--connect", "host:0"},
                                            {"--frobnicate"},
-                                           {"stray"}};
+                                           {"stray"},
+                                           {"trumbello://host:0"},
+                                           {"trumbello://a:1", "trumbello://b:2"},
+                                           {"--connect", "a", "trumbello://b:2"},
+                                           {"--host", "trumbello://b:2"}};
     for (const QStringList& arguments : refused) {
         const LaunchRequest request = Parse(arguments);
         EXPECT_FALSE(request.Options) << arguments.join(' ').toStdString();
