@@ -4,6 +4,7 @@
 
 #include "engine/clock.h"
 #include "lobby/game_listing_messages.h"
+#include "lobby/public_address.h"
 #include "wire/packet_codec.h"
 #include "wire/text_cuts.h"
 
@@ -57,6 +58,7 @@ void LobbyProtocol::Begin(std::string nickname, bool alternate) {
     room_ = Room::Main;
     joined_ = false;
     welcomed_ = false;
+    seenAddress_.reset();
     ClearLists();
 }
 
@@ -115,7 +117,9 @@ void LobbyProtocol::ShowTopic(std::string_view topic) {
 
 void LobbyProtocol::HandleServerLine(const IrcMessage& message) {
     const std::string& numeric = message.Command;
-    if (numeric == "311") {
+    if (numeric == "001") {
+        seenAddress_ = AddressInWelcome(message.Last());
+    } else if (numeric == "311") {
         out_.Log("*** " + Rest(message, 1));
     } else if (numeric == "433") {
         if (!joined_) NicknameInUse();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,8 @@ class LobbyProtocol {
     Room CurrentRoom() const { return room_; }
     const std::string& Channel() const { return channel_; }
     const std::string& Nickname() const { return nickname_; }
+    // The public IPv4 address the server's welcome saw this program at, if any.
+    const std::optional<std::string>& SeenAddress() const { return seenAddress_; }
     const NamesList& Names() const { return names_; }
     const GameListing& Games() const { return games_; }
     const LobbySettings& Settings() const { return settings_; }
@@ -110,6 +113,7 @@ class LobbyProtocol {
     bool alternate_ = false;
     bool joined_ = false;
     bool welcomed_ = false;
+    std::optional<std::string> seenAddress_;
     std::string adAddress_;
     std::string adEntry_;
     std::string adInfo_;

@@ -60,6 +60,16 @@ TEST_F(LobbyProtocolTest, LoginLines) {
                             "JOIN #trumbello QZX4821"));
 }
 
+TEST_F(LobbyProtocolTest, TheWelcomeTellsThePublicAddressTheServerSeesUntilTheNextLogin) {
+    protocol->HandleLine(":s 001 bob :Welcome to the Internet Relay Network bob!~bob@10.0.0.5\r");
+    EXPECT_EQ(protocol->SeenAddress(), std::nullopt);
+    protocol->HandleLine(
+        ":s 001 bob :Welcome to the Internet Relay Network bob!~bob@203.0.113.9\r");
+    EXPECT_EQ(protocol->SeenAddress(), "203.0.113.9");
+    protocol->Begin("bob", true);
+    EXPECT_EQ(protocol->SeenAddress(), std::nullopt);
+}
+
 TEST_F(LobbyProtocolTest, EndOfMessageOfTheDayOrItsAbsenceJoinsTheRoom) {
     protocol->HandleLine(":s 376 bob :End of MOTD\r");
     protocol->HandleLine(":s 422 bob :MOTD file is missing\r");

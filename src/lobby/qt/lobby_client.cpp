@@ -3,8 +3,10 @@
 #include <QRandomGenerator>
 
 #include <array>
+#include <cstdint>
 
 #include "engine/game_state.h"
+#include "lobby/game_listing_messages.h"
 #include "lobby/table_listing.h"
 #include "ui/qt_text.h"
 
@@ -225,7 +227,10 @@ bool LobbyClient::TableListening() const {
 
 void LobbyClient::AdvertiseTable() {
     if (!table_.State || !table_.ListedAddress || !table_.Nickname || !TableListening()) return;
-    protocol_.AdvertiseTable(table_.ListedAddress(),
+    // Others reach the table at the address the server sees, when that is public.
+    const auto& seen = protocol_.SeenAddress();
+    const auto port = static_cast<std::uint16_t>(table_.State->TablePort);
+    protocol_.AdvertiseTable(seen ? ListedAddress(*seen, port) : table_.ListedAddress(),
                              ListingEntryText(*table_.State, table_.Nickname()),
                              GameInfoText(*table_.State));
 }
