@@ -5,6 +5,7 @@
 #include "engine/packets.h"
 #include "engine/table.h"
 #include "engine/table_reset.h"
+#include "lobby/game_listing_messages.h"
 #include "net/host_connections.h"
 #include "net/host_packets.h"
 #include "net/host_who.h"
@@ -14,14 +15,13 @@
 namespace trumbello {
 namespace {
 
-constexpr int kUsualPort = 702;
 constexpr int kSuggestedPort = 7020;
 constexpr int kPortsTried = 20;
 
-// What others type to join: the address, and ":PORT" unless it is the usual port.
+// What others type to join, as the lobby lists it.
 QString JoinAddress(int port) {
-    const QString address = LocalAddressText();
-    return port == kUsualPort ? address : address + ":" + QString::number(port);
+    return QString::fromStdString(
+        ListedAddress(LocalAddressText().toStdString(), static_cast<std::uint16_t>(port)));
 }
 
 std::string MovedPortLine(int wanted, int port) {
