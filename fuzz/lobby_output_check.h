@@ -30,6 +30,7 @@ class CheckedLobbyOutput : public LobbyOutput {
     void SetStatus(std::string_view) override {}
     void ListsChanged() override {}
     void LoggedInAs(std::string_view) override {}
+    void SeenAt(std::string_view) override {}
     void Refused(std::string_view) override { refused = true; }
 
     int sent = 0;

@@ -16,10 +16,8 @@
 #include "engine/random.h"
 #include "extras/news_window.h"
 #include "extras/start_up_window.h"
-#include "lobby/game_listing_messages.h"
 #include "lobby/lobby_settings.h"
 #include "lobby/qt/lobby_window.h"
-#include "net/qt/local_address.h"
 #include "settings/memory_settings_store.h"
 #include "settings/player_preferences.h"
 #include "settings/qt/first_nickname.h"
@@ -126,11 +124,7 @@ trumbello::LobbyTable TableForLobby(trumbello::TableSession& session, trumbello:
     trumbello::LobbyTable table;
     table.State = &session.GetTable().State;
     table.Nickname = [&session] { return session.Nickname(); };
-    table.ListedAddress = [&session] {
-        return trumbello::ListedAddress(
-            trumbello::LocalAddressText().toStdString(),
-            static_cast<std::uint16_t>(session.GetTable().State.TablePort));
-    };
+    table.ListedAddress = [&session] { return session.Server().JoinAddress().toStdString(); };
     table.Listening = [&session] { return session.Server().Listening(); };
     table.Host = [&session] { session.HostTable(); };
     table.ExitHost = [&session] { session.ExitHostMode(); };
@@ -160,6 +154,8 @@ void ConnectLobby(trumbello::LobbyWindow& lobby, trumbello::TableSession& sessio
                      &trumbello::FormMain::ShowAbout);
     // Away from a table, the table goes by the name the lobby has, so that
     // the listing, the table and the join line name the same person.
+    QObject::connect(&lobby.Client(), &trumbello::LobbyClient::seenAt, &session.Server(),
+                     &trumbello::TableServer::SetPublicAddress);
     QObject::connect(&lobby.Client(), &trumbello::LobbyClient::loggedInAs, &session,
                      [&session](const QString& nickname) {
                          const trumbello::GameState& state = session.GetTable().State;

@@ -58,7 +58,6 @@ void LobbyProtocol::Begin(std::string nickname, bool alternate) {
     room_ = Room::Main;
     joined_ = false;
     welcomed_ = false;
-    seenAddress_.reset();
     ClearLists();
 }
 
@@ -118,7 +117,7 @@ void LobbyProtocol::ShowTopic(std::string_view topic) {
 void LobbyProtocol::HandleServerLine(const IrcMessage& message) {
     const std::string& numeric = message.Command;
     if (numeric == "001") {
-        seenAddress_ = AddressInWelcome(message.Last());
+        if (const auto seen = AddressInWelcome(message.Last())) out_.SeenAt(*seen);
     } else if (numeric == "311") {
         out_.Log("*** " + Rest(message, 1));
     } else if (numeric == "433") {

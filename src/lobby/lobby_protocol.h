@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +33,8 @@ class LobbyOutput {
     // The room welcomed this program under `nickname`, which may carry a
     // suffix the server's nickname clash made.
     virtual void LoggedInAs(std::string_view nickname) = 0;
+    // The server's welcome saw this program at `address`, a public IPv4 address.
+    virtual void SeenAt(std::string_view address) = 0;
     // The server refused the login (an error or no free nickname): the
     // connection closes for good and the chat log reads `logLine`.
     virtual void Refused(std::string_view logLine) = 0;
@@ -79,8 +80,6 @@ class LobbyProtocol {
     Room CurrentRoom() const { return room_; }
     const std::string& Channel() const { return channel_; }
     const std::string& Nickname() const { return nickname_; }
-    // The public IPv4 address the server's welcome saw this program at, if any.
-    const std::optional<std::string>& SeenAddress() const { return seenAddress_; }
     const NamesList& Names() const { return names_; }
     const GameListing& Games() const { return games_; }
     const LobbySettings& Settings() const { return settings_; }
@@ -113,7 +112,6 @@ class LobbyProtocol {
     bool alternate_ = false;
     bool joined_ = false;
     bool welcomed_ = false;
-    std::optional<std::string> seenAddress_;
     std::string adAddress_;
     std::string adEntry_;
     std::string adInfo_;

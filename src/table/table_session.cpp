@@ -18,7 +18,6 @@
 #include "engine/trick_play.h"
 #include "net/chat.h"
 #include "net/host_address.h"
-#include "net/qt/local_address.h"
 #include "net/rejoin_offer.h"
 #include "settings/qt/options_dialog.h"
 #include "settings/settings_store.h"
@@ -157,7 +156,7 @@ void TableSession::ExitHostMode() {
 // The link a friend opens to join this table, on the clipboard.
 void TableSession::CopyInvitation() {
     if (!table_.State.Hosting) return;
-    const HostAddress table{LocalAddressText().toStdString(),
+    const HostAddress table{server_.Host().toStdString(),
                             static_cast<std::uint16_t>(table_.State.TablePort)};
     const QString link = QString::fromStdString(InvitationLink(table));
     QGuiApplication::clipboard()->setText(link);

@@ -20,9 +20,10 @@ struct RecordedOutput : LobbyOutput {
     void SetStatus(std::string_view text) override { status = text; }
     void ListsChanged() override {}
     void LoggedInAs(std::string_view nickname) override { loggedInAs = nickname; }
+    void SeenAt(std::string_view address) override { seenAt.emplace_back(address); }
     void Refused(std::string_view logLine) override { refused = logLine; }
 
-    std::vector<std::string> sent, log, notices, tableNotices;
+    std::vector<std::string> sent, log, notices, tableNotices, seenAt;
     std::string caption, status, refused, loggedInAs;
 };
 
@@ -60,14 +61,13 @@ TEST_F(LobbyProtocolTest, LoginLines) {
                             "JOIN #trumbello QZX4821"));
 }
 
-TEST_F(LobbyProtocolTest, TheWelcomeTellsThePublicAddressTheServerSeesUntilTheNextLogin) {
+TEST_F(LobbyProtocolTest, TheWelcomeTellsThePublicAddressTheServerSees) {
     protocol->HandleLine(":s 001 bob :Welcome to the Internet Relay Network bob!~bob@10.0.0.5\r");
-    EXPECT_EQ(protocol->SeenAddress(), std::nullopt);
+    protocol->HandleLine(":s 001 bob :Welcome to the Internet Relay Network bob!~bob@host.net\r");
+    EXPECT_TRUE(out.seenAt.empty());
     protocol->HandleLine(
         ":s 001 bob :Welcome to the Internet Relay Network bob!~bob@203.0.113.9\r");
-    EXPECT_EQ(protocol->SeenAddress(), "203.0.113.9");
-    protocol->Begin("bob", true);
-    EXPECT_EQ(protocol->SeenAddress(), std::nullopt);
+    EXPECT_THAT(out.seenAt, ElementsAre("203.0.113.9"));
 }
 
 TEST_F(LobbyProtocolTest, EndOfMessageOfTheDayOrItsAbsenceJoinsTheRoom) {

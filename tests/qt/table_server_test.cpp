@@ -68,6 +68,24 @@ TEST(TableServer, HostingOpensTheTableWithThePlayerInSeatOne) {
     EXPECT_TRUE(t.view.notices.empty());
 }
 
+// Once the lobby's server has seen this program at a public address, the
+// caption names it at once, and so does what others are told to type.
+TEST(TableServer, APublicAddressLearntWhileHostingIsShownAtOnce) {
+    ServerFixture t;
+    t.state.TablePort = ServerFixture::FreePort();
+    std::string nickname = "host";
+    ASSERT_TRUE(t.server.StartHosting(nickname));
+    QSignalSpy caption(&t.server, &TableServer::CaptionChanged);
+
+    t.server.SetPublicAddress("203.0.113.9");
+
+    const QString joinAt = "203.0.113.9:" + QString::number(t.state.TablePort);
+    ASSERT_EQ(caption.count(), 1);
+    EXPECT_EQ(caption.at(0).at(0).toString(), " Trumbello: Hosting at " + joinAt);
+    EXPECT_EQ(t.server.JoinAddress(), joinAt);
+    EXPECT_EQ(t.server.Host(), "203.0.113.9");
+}
+
 TEST(TableServer, ShortNicknameBecomesNoNameAfterNamingTheSeat) {
     ServerFixture t;
     t.state.TablePort = ServerFixture::FreePort();

@@ -3,10 +3,8 @@
 #include <QRandomGenerator>
 
 #include <array>
-#include <cstdint>
 
 #include "engine/game_state.h"
-#include "lobby/game_listing_messages.h"
 #include "lobby/table_listing.h"
 #include "ui/qt_text.h"
 
@@ -227,10 +225,7 @@ bool LobbyClient::TableListening() const {
 
 void LobbyClient::AdvertiseTable() {
     if (!table_.State || !table_.ListedAddress || !table_.Nickname || !TableListening()) return;
-    // Others reach the table at the address the server sees, when that is public.
-    const auto& seen = protocol_.SeenAddress();
-    const auto port = static_cast<std::uint16_t>(table_.State->TablePort);
-    protocol_.AdvertiseTable(seen ? ListedAddress(*seen, port) : table_.ListedAddress(),
+    protocol_.AdvertiseTable(table_.ListedAddress(),
                              ListingEntryText(*table_.State, table_.Nickname()),
                              GameInfoText(*table_.State));
 }
@@ -277,6 +272,10 @@ void LobbyClient::SetCaption(std::string_view caption) {
 
 void LobbyClient::LoggedInAs(std::string_view nickname) {
     emit loggedInAs(QText(nickname));
+}
+
+void LobbyClient::SeenAt(std::string_view address) {
+    emit seenAt(QText(address));
 }
 
 void LobbyClient::SetStatus(std::string_view status) {

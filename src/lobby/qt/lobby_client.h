@@ -72,6 +72,8 @@ class LobbyClient : public QObject, private LobbyOutput {
     void connectionStateChanged(bool idle);
     // The nickname the room knows this program by.
     void loggedInAs(const QString& nickname);
+    // The lobby's server sees this program at this public address.
+    void seenAt(const QString& address);
 
   private:
     // LobbyOutput
@@ -83,6 +85,7 @@ class LobbyClient : public QObject, private LobbyOutput {
     void SetStatus(std::string_view status) override;
     void ListsChanged() override;
     void LoggedInAs(std::string_view nickname) override;
+    void SeenAt(std::string_view address) override;
     void Refused(std::string_view logLine) override;
 
     void TryServer(const std::string& server);

@@ -18,16 +18,14 @@ namespace {
 constexpr int kSuggestedPort = 7020;
 constexpr int kPortsTried = 20;
 
-// What others type to join, as the lobby lists it.
-QString JoinAddress(int port) {
-    return QString::fromStdString(
-        ListedAddress(LocalAddressText().toStdString(), static_cast<std::uint16_t>(port)));
-}
-
-std::string MovedPortLine(int wanted, int port) {
+std::string MovedPortLine(int wanted, int port, const QString& joinAddress) {
     return "&&& Port " + std::to_string(wanted) +
            " needs administrator rights, so this table is hosted on port " + std::to_string(port) +
-           ": others join at " + JoinAddress(port).toStdString() + ".";
+           ": others join at " + joinAddress.toStdString() + ".";
+}
+
+QString Caption(const QString& joinAddress) {
+    return QStringLiteral(" Trumbello: Hosting at ") + joinAddress;
 }
 
 std::string NotPermittedLine(int port) {
@@ -60,7 +58,8 @@ TableServer::Opening TableServer::ListenOnTablePort() {
     for (int port = kSuggestedPort; port < kSuggestedPort + kPortsTried; ++port) {
         if (sockets_.Listen(static_cast<quint16>(port)) == HostSockets::ListenResult::Listening) {
             const int wanted = std::exchange(state.TablePort, port);
-            return {HostSockets::ListenResult::Listening, MovedPortLine(wanted, port)};
+            return {HostSockets::ListenResult::Listening,
+                    MovedPortLine(wanted, port, JoinAddress())};
         }
     }
     return {listened, NotPermittedLine(state.TablePort)};
@@ -85,9 +84,23 @@ bool TableServer::StartHosting(std::string& nickname) {
     TakeSeatOne(nickname);
     tick_.start();
     emit HostingChanged(true);
-    emit CaptionChanged(QStringLiteral(" Trumbello: Hosting at ") + JoinAddress(state.TablePort));
+    emit CaptionChanged(Caption(JoinAddress()));
     if (!opening.ChatLine.empty()) table_.View.ShowChatLine(opening.ChatLine);
     return true;
+}
+
+void TableServer::SetPublicAddress(const QString& address) {
+    publicAddress_ = address;
+    if (table_.State.Hosting) emit CaptionChanged(Caption(JoinAddress()));
+}
+
+QString TableServer::Host() const {
+    return publicAddress_.isEmpty() ? LocalAddressText() : publicAddress_;
+}
+
+QString TableServer::JoinAddress() const {
+    const auto port = static_cast<std::uint16_t>(table_.State.TablePort);
+    return QString::fromStdString(ListedAddress(Host().toStdString(), port));
 }
 
 bool TableServer::ExitHostMode() {

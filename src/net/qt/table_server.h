@@ -52,6 +52,14 @@ class TableServer : public QObject, public PacketSink {
     void CloseAll();
 
     bool Listening() const { return sockets_.Listening(); }
+    // The public address the lobby's server saw this program at: from now on
+    // the table is shown, listed and offered there.
+    void SetPublicAddress(const QString& address);
+    // The host others reach the table at: the public address when known, else
+    // this machine's address on its default route.
+    QString Host() const;
+    // What others type to join: `Host()`, and ":PORT" unless the usual port.
+    QString JoinAddress() const;
     quint16 Port() const { return sockets_.Port(); }
     // "@" + the host's nickname, then the people who joined.
     const std::vector<std::string>& WhoList() const;
@@ -90,6 +98,7 @@ class TableServer : public QObject, public PacketSink {
     HostSockets sockets_;
     QTimer tick_;
     bool tickWaiting_ = false;
+    QString publicAddress_;
 };
 
 }  // namespace trumbello
