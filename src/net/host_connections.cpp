@@ -26,7 +26,12 @@ int ChooseSeat(GameState& state) {
     }
     int& next = state.Host.NextJoinSeat;
     while (next <= kMaxSeats && !IsFreeSeat(state.Seats[next])) ++next;
-    return next <= kMaxSeats ? next++ : 0;
+    if (next <= kMaxSeats) return next++;
+    // Past the last seat, seats freed since are given again.
+    for (int seat = 2; seat <= kMaxSeats; ++seat) {
+        if (IsFreeSeat(state.Seats[seat])) return seat;
+    }
+    return 0;
 }
 
 void SendNotice(Table& table, int connection, std::string_view text) {
@@ -166,9 +171,22 @@ void ComputerTakesOver(Table& table, int seat, SeatLoss loss) {
     SendNames(table);
 }
 
+// A newcomer that has not named itself by its "MYSTATUS" in time is closed,
+// and its seat is free again.
+void CloseSilentNewcomers(Table& table) {
+    for (int seat = 2; seat <= kMaxSeats; ++seat) {
+        SeatInfo& info = table.State.Seats[seat];
+        if (!IsReservedSeat(info)) continue;
+        if (++info.ReservedTicks < kNamingTicks) continue;
+        table.Sink.CloseConnection(info.Connection);
+        info = SeatInfo{};
+    }
+}
+
 void HostTick(Table& table) {
     GameState& state = table.State;
     if (!state.Hosting) return;
+    CloseSilentNewcomers(table);
     bool anyRemoteHuman = false;
     bool spectators = false;
     for (int seat = 2; seat <= kMaxSeats; ++seat) {

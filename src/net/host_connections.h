@@ -9,8 +9,9 @@ struct Table;
 // accepted beyond those twenty is passed as any other number and refused.
 
 // A new connection was accepted. It gets a seat (before the start the next
-// join seat, during a game the first spectator seat 5..20 that is neither
-// human nor reserved), kept for it until its "MYSTATUS"; the doorbell; "TELLME";
+// join seat, or once those ran out a seat freed since; during a game the first
+// spectator seat 5..20 that is neither human nor reserved), kept for it until
+// its "MYSTATUS" for at most `kNamingTicks` host ticks; the doorbell; "TELLME";
 // during a game the table as it stands ("STARTINFO", "PTYPE", "NAMES",
 // "SCOREUPDATE", "HISTORY", "BIDS"); and the notice that the host allows no
 // newcomers when it does not. With no seat left, or past the twentieth
@@ -37,7 +38,12 @@ enum class SeatLoss { Left, Kicked };
 // by the seat, to be offered it back on returning.
 void ComputerTakesOver(Table& table, int seat, SeatLoss loss);
 
-// The host's part of the 2000 ms tick: the connection indicator shows whether
+// The host ticks a newcomer's seat stays reserved without its "MYSTATUS"
+// (16 seconds).
+inline constexpr int kNamingTicks = 8;
+
+// The host's part of the 2000 ms tick: a newcomer silent for `kNamingTicks`
+// ticks is closed and its seat freed; the connection indicator shows whether
 // a remote human sits at the table; the spectator eye appears with "WATCHON"
 // to everybody when the first spectator has come and goes with "WATCHOFF"
 // when the last has gone, once each.

@@ -124,23 +124,45 @@ TEST(HostJoin, ANewcomerDuringAGameWatchesAndLearnsTheTable) {
     EXPECT_EQ(t.PacketsSince(named, 2).back().Params[0], "eve");
 }
 
-TEST(HostJoin, AFullTableRefusesTheNewcomer) {
+TEST(HostJoin, AFullTableRefusesTheNewcomerAndGivesASeatFreedSinceAgain) {
     HostFixture t;
     for (int connection = 1; connection <= 19; ++connection) {
         t.Join(connection, "p" + std::to_string(connection));
     }
     EXPECT_EQ(t.state.Seats[20].Name, "p19");
-    HandleDeparture(t.table, 7);  // its seat is not given again before the start
     std::size_t mark = t.Mark();
-    AcceptConnection(t.table, 7);
-    EXPECT_EQ(t.CommandsSince(mark, 7), Texts{"MSGBOX"});
-    EXPECT_EQ(t.PacketsSince(mark, 7)[0].Text, "Sorry, the table is full.");
-    EXPECT_EQ(t.sink.closed, std::vector<int>{7});
-
-    mark = t.Mark();
     AcceptConnection(t.table, 21);  // a socket beyond the twenty
     EXPECT_EQ(t.CommandsSince(mark, 21), Texts{"MSGBOX"});
-    EXPECT_EQ(t.sink.closed, (std::vector<int>{7, 21}));
+    EXPECT_EQ(t.PacketsSince(mark, 21)[0].Text, "Sorry, the table is full.");
+    EXPECT_EQ(t.sink.closed, std::vector<int>{21});
+
+    HandleDeparture(t.table, 7);
+    const Remote again = t.Join(7, "p7");
+    EXPECT_EQ(again.seat, 8);
+    mark = t.Mark();
+    AcceptConnection(t.table, 22);
+    EXPECT_EQ(t.CommandsSince(mark, 22), Texts{"MSGBOX"});
+}
+
+// Connections that never name themselves cannot hold the table: each is
+// closed after the naming time and its seat goes to the next newcomer.
+TEST(HostJoin, ANewcomerSilentForTheNamingTimeIsClosedAndItsSeatGivenAgain) {
+    HostFixture t;
+    for (int connection = 1; connection <= 19; ++connection) AcceptConnection(t.table, connection);
+    const Remote named{.seat = 2, .connection = 1, .name = "ann"};
+    t.Arrive(named, named.Packet("MYSTATUS", "", {"10.0.0.1", "ann", "1"}));
+    for (int tick = 1; tick < kNamingTicks; ++tick) HostTick(t.table);
+    EXPECT_TRUE(t.sink.closed.empty());
+
+    HostTick(t.table);
+
+    EXPECT_EQ(t.sink.closed.size(), 18u);
+    EXPECT_EQ(t.state.Seats[2].Name, "ann");
+    EXPECT_TRUE(IsFreeSeat(t.state.Seats[3]));
+    EXPECT_TRUE(IsFreeSeat(t.state.Seats[20]));
+    const Remote bob = t.Join(20, "bob");
+    EXPECT_EQ(bob.seat, 3);
+    EXPECT_EQ(t.state.WhoList, (Texts{"@host", "ann", "bob"}));
 }
 
 TEST(HostJoin, DuringAGameEverySpectatorSeatTakenMeansFull) {
