@@ -159,6 +159,22 @@ class LobbyServerTest : public testing::Test {
     LobbyServer server{FreePort()};
 };
 
+// Ann and bob, both in the room and each in the other's names list.
+class TwoInTheRoom : public LobbyServerTest {
+  protected:
+    void SetUp() override {
+        LobbyServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ann.Lobby().Connect();
+        bob.Lobby().Connect();
+        ASSERT_TRUE(ann.JoinedWith("bob"));
+        ASSERT_TRUE(bob.JoinedWith("ann"));
+    }
+
+    Player ann{"ann", server.Port()};
+    Player bob{"bob", server.Port()};
+};
+
 TEST_F(LobbyServerTest, TwoPlayersLogInAndChatInBothRooms) {
     Player ann("ann", server.Port());
     Player bob("bob", server.Port());
@@ -194,14 +210,7 @@ TEST_F(LobbyServerTest, TwoPlayersLogInAndChatInBothRooms) {
         << bob.Lobby().LogText().toStdString();
 }
 
-TEST_F(LobbyServerTest, AHostedTableIsListedJoinedAndWithdrawn) {
-    Player ann("ann", server.Port());
-    Player bob("bob", server.Port());
-    ann.Lobby().Connect();
-    bob.Lobby().Connect();
-    ASSERT_TRUE(ann.JoinedWith("bob"));
-    ASSERT_TRUE(bob.JoinedWith("ann"));
-
+TEST_F(TwoInTheRoom, AHostedTableIsListedJoinedAndWithdrawn) {
     ann.window->HostGame();
     ASSERT_TRUE(ann.table.State.Hosting);
     const QString entry = "ann's Table () [Waiting]";
@@ -251,13 +260,7 @@ TEST_F(LobbyServerTest, AHostedTableIsListedJoinedAndWithdrawn) {
     EXPECT_TRUE(ann.Games().isEmpty());
 }
 
-TEST_F(LobbyServerTest, ATableNobodyCanReachIsNotListedAndTheHostIsToldWhy) {
-    Player ann("ann", server.Port());
-    Player bob("bob", server.Port());
-    ann.Lobby().Connect();
-    bob.Lobby().Connect();
-    ASSERT_TRUE(ann.JoinedWith("bob"));
-    ASSERT_TRUE(bob.JoinedWith("ann"));
+TEST_F(TwoInTheRoom, ATableNobodyCanReachIsNotListedAndTheHostIsToldWhy) {
     ann.reachable = false;
 
     ann.window->HostGame();
@@ -270,13 +273,7 @@ TEST_F(LobbyServerTest, ATableNobodyCanReachIsNotListedAndTheHostIsToldWhy) {
     EXPECT_TRUE(ann.Games().isEmpty());
 }
 
-TEST_F(LobbyServerTest, AnEntryNotRefreshedFor120SecondsExpires) {
-    Player ann("ann", server.Port());
-    Player bob("bob", server.Port());
-    ann.Lobby().Connect();
-    bob.Lobby().Connect();
-    ASSERT_TRUE(ann.JoinedWith("bob"));
-    ASSERT_TRUE(bob.JoinedWith("ann"));
+TEST_F(TwoInTheRoom, AnEntryNotRefreshedFor120SecondsExpires) {
     ann.window->HostGame();
     ASSERT_TRUE(bob.Lists({"ann's Table () [Waiting]"}));
 
