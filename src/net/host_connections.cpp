@@ -16,22 +16,22 @@ bool IsHuman(const GameState& state, int seat) {
     return state.Seats[seat].Kind == kHuman;
 }
 
+// The first free seat from `first` on, 0 when there is none.
+int FirstFreeSeat(const GameState& state, int first) {
+    for (int seat = first; seat <= kMaxSeats; ++seat) {
+        if (IsFreeSeat(state.Seats[seat])) return seat;
+    }
+    return 0;
+}
+
 // The seat a newcomer gets, 0 when there is none.
 int ChooseSeat(GameState& state) {
-    if (state.GameStarted) {
-        for (int seat = kPlayerSeats + 1; seat <= kMaxSeats; ++seat) {
-            if (IsFreeSeat(state.Seats[seat])) return seat;
-        }
-        return 0;
-    }
+    if (state.GameStarted) return FirstFreeSeat(state, kPlayerSeats + 1);
     int& next = state.Host.NextJoinSeat;
     while (next <= kMaxSeats && !IsFreeSeat(state.Seats[next])) ++next;
     if (next <= kMaxSeats) return next++;
     // Past the last seat, seats freed since are given again.
-    for (int seat = 2; seat <= kMaxSeats; ++seat) {
-        if (IsFreeSeat(state.Seats[seat])) return seat;
-    }
-    return 0;
+    return FirstFreeSeat(state, 2);
 }
 
 void SendNotice(Table& table, int connection, std::string_view text) {
