@@ -26,6 +26,7 @@ command -v debootstrap >/dev/null || {
 }
 
 root="${FRESH_ROOT:-$(mktemp -d /var/tmp/trumbello-fresh.XXXXXX)}"
+mkdir -p "$root"
 chmod 755 "$root"  # the root folder of a machine: every user enters it
 mounts=(proc sys dev dev/pts dev/shm)
 cleanup() {
