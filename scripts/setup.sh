@@ -13,6 +13,9 @@ packages=(
     kdegames-card-data-kf5
     xvfb xauth imagemagick espeak-ng sox ngircd
     desktop-file-utils appstream file man-db
+    libminiupnpc-dev libnatpmp-dev
+    # the home router of the port-mapping tests (miniupnpd-nftables starts no service)
+    miniupnpd-nftables miniupnpc natpmpc nftables iproute2 iputils-ping
 )
 
 missing=()
