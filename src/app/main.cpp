@@ -155,7 +155,7 @@ void ConnectLobby(trumbello::LobbyWindow& lobby, trumbello::TableSession& sessio
     // Away from a table, the table goes by the name the lobby has, so that
     // the listing, the table and the join line name the same person.
     QObject::connect(&lobby.Client(), &trumbello::LobbyClient::seenAt, &session.Server(),
-                     &trumbello::TableServer::SetPublicAddress);
+                     &trumbello::TableServer::SetLobbySeenAddress);
     QObject::connect(&lobby.Client(), &trumbello::LobbyClient::loggedInAs, &session,
                      [&session](const QString& nickname) {
                          const trumbello::GameState& state = session.GetTable().State;

@@ -62,7 +62,8 @@ std::optional<ListingMessageParts> ReadListingMessage(std::string_view message) 
 }
 
 std::string ListedAddress(std::string_view ip, std::uint16_t port) {
-    std::string address(ip);
+    const bool ipv6 = ip.find(':') != std::string_view::npos;
+    std::string address = ipv6 ? "[" + std::string(ip) + "]" : std::string(ip);
     if (port != kListedTablePort) address += ":" + std::to_string(port);
     return address;
 }

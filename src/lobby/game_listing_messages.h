@@ -40,7 +40,8 @@ struct ListingMessageParts {
 std::optional<ListingMessageParts> ReadListingMessage(std::string_view message);
 
 // The address a listing gives for a table on `ip`: the bare address on the
-// usual table port, "ip:port" on any other.
+// usual table port, "ip:port" on any other; an IPv6 address in brackets
+// ("[2001:db8::5]:7020").
 std::string ListedAddress(std::string_view ip, std::uint16_t port);
 
 }  // namespace trumbello

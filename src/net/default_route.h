@@ -12,4 +12,9 @@ namespace trumbello {
 // Nothing when there is none or the text cannot be read.
 std::optional<std::string> DefaultRouteInterface(std::string_view routeTable);
 
+// The same for IPv6, from the text of /proc/net/ipv6_route (no header): the
+// up route to ::/0 of lowest metric that does not reject its traffic (the
+// kernel keeps an "unreachable" one on the loopback interface).
+std::optional<std::string> DefaultIPv6RouteInterface(std::string_view routeTable);
+
 }  // namespace trumbello

@@ -156,9 +156,7 @@ void TableSession::ExitHostMode() {
 // The link a friend opens to join this table, on the clipboard.
 void TableSession::CopyInvitation() {
     if (!table_.State.Hosting) return;
-    const HostAddress table{server_.Host().toStdString(),
-                            static_cast<std::uint16_t>(table_.State.TablePort)};
-    const QString link = QString::fromStdString(InvitationLink(table));
+    const QString link = QString::fromStdString(InvitationLink(server_.Address()));
     QGuiApplication::clipboard()->setText(link);
     window_.ShowStatus("Invitation copied: " + link);
 }

@@ -48,9 +48,13 @@ TEST(ListingMessages, ChangedOrIncompleteMessagesAreDropped) {
 TEST(ListedAddress, NamesThePortOnlyWhenItIsNotTheUsualOne) {
     EXPECT_EQ(ListedAddress("10.0.0.5", 702), "10.0.0.5");
     EXPECT_EQ(ListedAddress("10.0.0.5", 7020), "10.0.0.5:7020");
+    EXPECT_EQ(ListedAddress("2001:db8::5", 7020), "[2001:db8::5]:7020");
+    EXPECT_EQ(ListedAddress("2001:db8::5", 702), "[2001:db8::5]");
     // A joiner reads both forms and knocks on the right port.
     EXPECT_EQ(ParseHostAddress("10.0.0.5", kListedTablePort), (HostAddress{"10.0.0.5", 702}));
     EXPECT_EQ(ParseHostAddress("10.0.0.5:7020", kListedTablePort), (HostAddress{"10.0.0.5", 7020}));
+    EXPECT_EQ(ParseHostAddress("[2001:db8::5]:7020", kListedTablePort),
+              (HostAddress{"2001:db8::5", 7020}));
 }
 
 TEST(GameListing, NewGamesAreListedSortedAndRefreshedByContainment) {

@@ -47,5 +47,40 @@ TEST(DefaultRouteInterface, IsTheUpRouteToEverywhereOfLowestMetric) {
     EXPECT_EQ(DefaultRouteInterface(kHeader), std::nullopt);
 }
 
+// Destination, length, source, length, next hop, metric, counts, flags, interface.
+std::string IPv6Route(const char* destination, const char* length, const char* metric,
+                      const char* flags, const char* iface) {
+    return std::string(destination) + " " + length +
+           " 00000000000000000000000000000000 00 fe800000000000000000000000000001 " + metric +
+           " 00000001 00000000 " + flags + "     " + iface + "\n";
+}
+
+constexpr const char* kEverywhere = "00000000000000000000000000000000";
+
+TEST(DefaultIPv6RouteInterface, IsTheUpRouteToEverywhereThatRejectsNothing) {
+    const std::string unreachable = IPv6Route(kEverywhere, "00", "ffffffff", "00200200", "lo");
+    const struct {
+        const char* name;
+        std::string routes;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"the kernel's unreachable route alone", unreachable, std::nullopt},
+        {"a gateway beside it",
+         IPv6Route("20010db8000000000000000000000000", "40", "00000100", "00000001", "wg0") +
+             IPv6Route(kEverywhere, "00", "00000400", "00000003", "eth0") + unreachable,
+         "eth0"},
+        {"the lower metric wins (hexadecimal)",
+         IPv6Route(kEverywhere, "00", "00000400", "00000003", "eth0") +
+             IPv6Route(kEverywhere, "00", "000000ff", "00000003", "wlan0"),
+         "wlan0"},
+        {"a route that is down", IPv6Route(kEverywhere, "00", "00000400", "00000002", "eth0"),
+         std::nullopt},
+        {"a line cut short", std::string(kEverywhere) + " 00 x\n", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DefaultIPv6RouteInterface(c.routes), c.expected) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace trumbello

@@ -68,22 +68,31 @@ TEST(TableServer, HostingOpensTheTableWithThePlayerInSeatOne) {
     EXPECT_TRUE(t.view.notices.empty());
 }
 
-// Once the lobby's server has seen this program at a public address, the
-// caption names it at once, and so does what others are told to type.
-TEST(TableServer, APublicAddressLearntWhileHostingIsShownAtOnce) {
+// What the sources report while hosting shows in the caption at once: the
+// lobby server's view, then a router's mapping before it, and the lobby's
+// view again once the mapping is gone. The port is the one the table listens
+// on, even after the table port changed for the next table.
+TEST(TableServer, AddressesLearntWhileHostingAreShownAtOnce) {
     ServerFixture t;
-    t.state.TablePort = ServerFixture::FreePort();
+    const int port = ServerFixture::FreePort();
+    t.state.TablePort = port;
     std::string nickname = "host";
     ASSERT_TRUE(t.server.StartHosting(nickname));
     QSignalSpy caption(&t.server, &TableServer::CaptionChanged);
+    const QString onPort = ":" + QString::number(port);
 
-    t.server.SetPublicAddress("203.0.113.9");
+    t.server.SetLobbySeenAddress("203.0.113.9");
+    t.server.SetLobbySeenAddress("203.0.113.9");
+    t.server.SetMappedAddress("198.51.100.1");
+    t.state.TablePort = 7777;  // "/PORTCHANGE 7777"
+    t.server.SetMappedAddress("");
 
-    const QString joinAt = "203.0.113.9:" + QString::number(t.state.TablePort);
-    ASSERT_EQ(caption.count(), 1);
-    EXPECT_EQ(caption.at(0).at(0).toString(), " Trumbello: Hosting at " + joinAt);
-    EXPECT_EQ(t.server.JoinAddress(), joinAt);
-    EXPECT_EQ(t.server.Host(), "203.0.113.9");
+    ASSERT_EQ(caption.count(), 3);
+    EXPECT_EQ(caption.at(0).at(0).toString(), " Trumbello: Hosting at 203.0.113.9" + onPort);
+    EXPECT_EQ(caption.at(1).at(0).toString(), " Trumbello: Hosting at 198.51.100.1" + onPort);
+    EXPECT_EQ(caption.at(2).at(0).toString(), " Trumbello: Hosting at 203.0.113.9" + onPort);
+    EXPECT_EQ(t.server.JoinAddress(), "203.0.113.9" + onPort);
+    EXPECT_EQ(t.server.Address(), (HostAddress{"203.0.113.9", static_cast<std::uint16_t>(port)}));
 }
 
 TEST(TableServer, ShortNicknameBecomesNoNameAfterNamingTheSeat) {

@@ -13,7 +13,8 @@ struct GameState;
 struct LobbyTable {
     const GameState* State = nullptr;
     std::function<std::string()> Nickname;
-    // "IP" on the usual table port, "IP:PORT" on any other.
+    // "IP" on the usual table port, "IP:PORT" on any other (an IPv6 address
+    // in brackets); worked out when the table opens, not at each call.
     std::function<std::string()> ListedAddress;
     // Whether others can reach the hosted table; one they cannot is not listed.
     std::function<bool()> Listening;

@@ -1,10 +1,13 @@
 #include "net/qt/local_address.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QNetworkInterface>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "net/default_route.h"
 
@@ -13,37 +16,66 @@ namespace {
 
 constexpr qint64 kRouteTableLimit = 64 * 1024;
 
-bool Usable(const QHostAddress& address) {
-    return address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback() &&
-           !address.isLinkLocal();
+std::string RouteTable(const QString& path) {
+    QFile routes(path);
+    if (!routes.open(QIODevice::ReadOnly)) return {};
+    return routes.read(kRouteTableLimit).toStdString();
 }
 
-std::optional<QHostAddress> FirstUsable(const QList<QHostAddress>& addresses) {
-    for (const QHostAddress& address : addresses) {
-        if (Usable(address)) return address;
+// 2000::/3, the addresses the internet routes.
+bool IsGlobalUnicast(const QHostAddress& address) {
+    return (address.toIPv6Address()[0] & 0xE0U) == 0x20U;
+}
+
+// An address whose preferred lifetime ran out is kept only for the
+// connections that use it.
+bool Deprecated(const QNetworkAddressEntry& entry) {
+    return entry.isLifetimeKnown() && entry.preferredLifetime().hasExpired();
+}
+
+std::optional<InterfaceAddress> Listed(const QString& interface,
+                                       const QNetworkAddressEntry& entry) {
+    QHostAddress ip = entry.ip();
+    InterfaceAddress listed{interface.toStdString(), ip.toString().toStdString()};
+    if (ip.protocol() == QAbstractSocket::IPv4Protocol) {
+        if (ip.isLoopback() || ip.isLinkLocal()) return std::nullopt;
+        return listed;
     }
-    return std::nullopt;
+    if (ip.protocol() != QAbstractSocket::IPv6Protocol || !IsGlobalUnicast(ip) ||
+        Deprecated(entry)) {
+        return std::nullopt;
+    }
+    ip.setScopeId({});
+    listed.Text = ip.toString().toStdString();
+    listed.Kind = InterfaceAddress::Family::IPv6;
+    listed.Temporary = entry.isTemporary();
+    return listed;
 }
 
-// The IPv4 address of the interface that carries the default route.
-std::optional<QHostAddress> DefaultRouteAddress() {
-    QFile routes(QStringLiteral("/proc/net/route"));
-    if (!routes.open(QIODevice::ReadOnly)) return std::nullopt;
-    const auto name = DefaultRouteInterface(routes.read(kRouteTableLimit).toStdString());
-    if (!name) return std::nullopt;
-    const QNetworkInterface carrier =
-        QNetworkInterface::interfaceFromName(QString::fromStdString(*name));
-    QList<QHostAddress> addresses;
-    for (const QNetworkAddressEntry& entry : carrier.addressEntries()) addresses << entry.ip();
-    return FirstUsable(addresses);
+std::vector<InterfaceAddress> InterfaceAddresses() {
+    std::vector<InterfaceAddress> addresses;
+    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+        if (!interface.flags().testFlag(QNetworkInterface::IsUp)) continue;
+        for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
+            if (auto listed = Listed(interface.name(), entry)) addresses.push_back(*listed);
+        }
+    }
+    return addresses;
 }
 
 }  // namespace
 
+LocalAddresses ReadLocalAddresses() {
+    return PickLocalAddresses(
+        DefaultRouteInterface(RouteTable(QStringLiteral("/proc/net/route"))),
+        DefaultIPv6RouteInterface(RouteTable(QStringLiteral("/proc/net/ipv6_route"))),
+        InterfaceAddresses());
+}
+
 QString LocalAddressText() {
-    if (const auto address = DefaultRouteAddress()) return address->toString();
-    if (const auto address = FirstUsable(QNetworkInterface::allAddresses()))
-        return address->toString();
+    const LocalAddresses local = ReadLocalAddresses();
+    if (!local.RouteIPv4.empty()) return QString::fromStdString(local.RouteIPv4);
+    if (!local.AnyIPv4.empty()) return QString::fromStdString(local.AnyIPv4);
     return QHostAddress(QHostAddress::LocalHost).toString();
 }
 

@@ -47,6 +47,7 @@ TableServer::TableServer(Table& table, QHostAddress listenAddress, QObject* pare
     connect(&sockets_, &HostSockets::ConnectionLost, this, &TableServer::Departed);
     tick_.setInterval(kTickMilliseconds);
     connect(&tick_, &QTimer::timeout, this, &TableServer::Tick);
+    ReadOwnAddresses();
 }
 
 // A port that needs rights the program lacks gives way to the first free
@@ -68,6 +69,7 @@ TableServer::Opening TableServer::ListenOnTablePort() {
 bool TableServer::StartHosting(std::string& nickname) {
     GameState& state = table_.State;
     if (state.Hosting || state.ClientConnected) return false;
+    ReadOwnAddresses();
     const Opening opening = ListenOnTablePort();
     if (opening.Result == HostSockets::ListenResult::Failed) {
         table_.View.ShowNotice("You can only host one Trumbello game at a time.");
@@ -89,18 +91,35 @@ bool TableServer::StartHosting(std::string& nickname) {
     return true;
 }
 
-void TableServer::SetPublicAddress(const QString& address) {
-    publicAddress_ = address;
+void TableServer::SetMappedAddress(const QString& outside) {
+    sources_.Mapped = outside.toStdString();
+    WorkOutAddress();
+}
+
+void TableServer::SetLobbySeenAddress(const QString& address) {
+    sources_.LobbySeen = address.toStdString();
+    WorkOutAddress();
+}
+
+void TableServer::ReadOwnAddresses() {
+    sources_.Local = ReadLocalAddresses();
+    WorkOutAddress();
+}
+
+void TableServer::WorkOutAddress() {
+    const std::string host = TableHost(sources_);
+    if (host == std::exchange(host_, host)) return;
     if (table_.State.Hosting) emit CaptionChanged(Caption(JoinAddress()));
 }
 
-QString TableServer::Host() const {
-    return publicAddress_.isEmpty() ? LocalAddressText() : publicAddress_;
+HostAddress TableServer::Address() const {
+    const auto port = Listening() ? sockets_.Port() : static_cast<quint16>(table_.State.TablePort);
+    return {host_, port};
 }
 
 QString TableServer::JoinAddress() const {
-    const auto port = static_cast<std::uint16_t>(table_.State.TablePort);
-    return QString::fromStdString(ListedAddress(Host().toStdString(), port));
+    const HostAddress address = Address();
+    return QString::fromStdString(ListedAddress(address.Host, address.Port));
 }
 
 bool TableServer::ExitHostMode() {

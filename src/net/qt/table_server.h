@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/packet_sink.h"
+#include "net/host_address.h"
 #include "net/qt/host_sockets.h"
+#include "net/table_address.h"
 
 namespace trumbello {
 
@@ -52,13 +54,23 @@ class TableServer : public QObject, public PacketSink {
     void CloseAll();
 
     bool Listening() const { return sockets_.Listening(); }
-    // The public address the lobby's server saw this program at: from now on
-    // the table is shown, listed and offered there.
-    void SetPublicAddress(const QString& address);
-    // The host others reach the table at: the public address when known, else
-    // this machine's address on its default route.
-    QString Host() const;
-    // What others type to join: `Host()`, and ":PORT" unless the usual port.
+
+    // Where others reach the table. The address is worked out (`TableHost`)
+    // when the table opens, this machine's own addresses read then, and again
+    // whenever a source reports a new address; while hosting, a change shows
+    // in the caption at once.
+    //
+    // The router's outside address, from a port mapping that succeeded ("" once
+    // the mapping is gone). It comes first when it is public.
+    void SetMappedAddress(const QString& outside);
+    // The address the lobby's IRC server sees this program at.
+    void SetLobbySeenAddress(const QString& address);
+    // The host others reach the table at.
+    QString Host() const { return QString::fromStdString(host_); }
+    // The host and the port: the one the table listens on, else the table port.
+    HostAddress Address() const;
+    // What others type to join, as the listing gives it: `Host()` (an IPv6
+    // address in brackets) and ":PORT" unless the usual port.
     QString JoinAddress() const;
     quint16 Port() const { return sockets_.Port(); }
     // "@" + the host's nickname, then the people who joined.
@@ -93,12 +105,15 @@ class TableServer : public QObject, public PacketSink {
     void SayGoodbye();
     void ResetTable();
     void TakeSeatOne(std::string& nickname);
+    void ReadOwnAddresses();
+    void WorkOutAddress();
 
     Table& table_;
     HostSockets sockets_;
     QTimer tick_;
     bool tickWaiting_ = false;
-    QString publicAddress_;
+    AddressSources sources_;
+    std::string host_;
 };
 
 }  // namespace trumbello

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "hosted_window.h"
-#include "net/qt/local_address.h"
 
 namespace trumbello {
 namespace {
@@ -45,7 +44,8 @@ TEST_F(Invitation, ACopiedLinkNamesTheTableAndAProgramStartedWithItJoins) {
     invite->trigger();
 
     const QString link = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(link, "trumbello://" + LocalAddressText() + ":" + QString::number(port));
+    EXPECT_TRUE(link.startsWith("trumbello://")) << link.toStdString();
+    EXPECT_TRUE(link.endsWith(":" + QString::number(port))) << link.toStdString();
     const auto friendCopy = std::make_unique<Copy>(QStringList{link, "--nickname", "friend"});
     EXPECT_TRUE(Waited([&] { return Seated("friend"); }));
 
