@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 folder="${TRUMBELLO_BUILD_DIR:-build}"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTRUMBELLO_WERROR="${TRUMBELLO_WERROR:-ON}" "${launcher[@]}" >/dev/null
+cmake --preset release -B "$folder" -DTRUMBELLO_WERROR="${TRUMBELLO_WERROR:-ON}" \
+    "${launcher[@]}" >/dev/null
 target=()
 [ -n "${TRUMBELLO_TARGET:-}" ] && target=(--target "$TRUMBELLO_TARGET")
 cmake --build "$folder" "${target[@]}"

@@ -15,9 +15,8 @@ targets=("$@")
 scripts/setup.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DTRUMBELLO_FUZZ=ON -DTRUMBELLO_WITH_UI=OFF "${launcher[@]}" >/dev/null
-cmake --build build-fuzz
+cmake --preset fuzz "${launcher[@]}" >/dev/null
+cmake --build --preset fuzz
 mkdir -p build-fuzz/crashes build-fuzz/logs
 # Each allocation keeps a short call stack: Qt's frames carry no frame
 # pointers, so long stacks through them come out different every time, and

@@ -12,11 +12,9 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRUMBELLO_WERROR=ON \
-    -DTRUMBELLO_SANITIZE=ON -DTRUMBELLO_WITH_UI=ON -DTRUMBELLO_BENCHMARKS=OFF \
-    "${launcher[@]}" >/dev/null
-cmake --build build-sanitize
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+cmake --preset sanitize "${launcher[@]}" >/dev/null
+cmake --build --preset sanitize
+ctest --preset sanitize -j "$(nproc)"
 
 timeout 600 scripts/sim-smoke.sh build/tools/sim/trumbello-sim
 
