@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lobby/public_address.h"
+#include "net/public_ipv4.h"
 
 namespace trumbello {
 namespace {
