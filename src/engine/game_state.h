@@ -66,14 +66,20 @@ struct HostState {
     bool SpectatorIconShown = false;
 };
 
-// Per player seat 1..4. With partners a team's Score, Bags and BagPenalty live
-// only in its lower seat (1 Blue, 3 Red); seats 2 and 4 carry Bid and Caught.
+// Per player seat 1..4. With partners a team's Score, Bags, BagPenalty and
+// Penalties live only in its lower seat (1 Blue, 3 Red); seats 2 and 4 carry
+// Bid and Caught. `Penalties` counts the bag penalties paid this game, so the
+// bags the hands gave are `Bags` + `BagLimit` × `Penalties`. A client works it
+// out from the host's packets: `ScoreChange` is what the last "SCOREUPDATE"
+// changed the score by.
 struct SeatTally {
     std::string Bid;
     int Score = 0;
     int Bags = 0;
     int Caught = 0;
     int BagPenalty = 0;
+    int Penalties = 0;
+    int ScoreChange = 0;
 };
 
 using HandArray = std::array<Card, kHandSize>;

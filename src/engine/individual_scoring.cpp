@@ -19,6 +19,7 @@ void ApplyBagPenalty(Table& table, int seat) {
     if (tally.Bags < rules.BagLimit) return;
     tally.Bags -= rules.BagLimit;
     tally.Score -= rules.BagPenaltyPoints;
+    ++tally.Penalties;
     AddHistoryLine(table, SeatPenaltyLine(rules, seat));
 }
 

@@ -52,6 +52,7 @@ void ApplyBagPenalty(Table& table, int team) {
     if (tally.Bags < rules.BagLimit) return;
     tally.Bags -= rules.BagLimit;
     tally.Score -= rules.BagPenaltyPoints;
+    ++tally.Penalties;
     tally.BagPenalty = -rules.BagPenaltyPoints;
     AddHistoryLine(table, TeamPenaltyLine(rules, team));
     SendScoreUpdate(table, 0);

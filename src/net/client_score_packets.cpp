@@ -5,8 +5,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/game_end.h"
+#include "engine/score_lines.h"
 #include "engine/table.h"
 #include "net/client_handlers.h"
 #include "net/client_values.h"
@@ -49,6 +51,7 @@ template <std::size_t N>
 void ShowScores(Table& table, const std::array<SeatScore, N>& scores) {
     for (const SeatScore& entry : scores) {
         SeatTally& tally = table.State.Tally[static_cast<std::size_t>(entry.Seat)];
+        tally.ScoreChange = entry.Score - tally.Score;
         tally.Score = entry.Score;
         tally.Bags = entry.Bags;
         table.View.SetScoreLabel(entry.Seat, entry.Score);
@@ -73,6 +76,37 @@ std::string& History(GameState& state) {
 constexpr std::array<int, 2> kTeamSeats{1, 3};
 constexpr std::array<int, 4> kEverySeat{1, 2, 3, 4};
 
+std::string PenaltyLine(const GameState& state, int seat) {
+    return state.Partners() ? TeamPenaltyLine(state.Rules, seat)
+                            : SeatPenaltyLine(state.Rules, seat);
+}
+
+// The history a joiner receives is the host's sheet, with every bag penalty
+// of the game so far written as a line of its own.
+void CountPenalties(GameState& state, std::string_view history) {
+    const std::span<const int> sides =
+        state.Partners() ? std::span<const int>(kTeamSeats) : std::span<const int>(kEverySeat);
+    for (const int side : sides) state.Tally[static_cast<std::size_t>(side)].Penalties = 0;
+    while (!history.empty()) {
+        const std::size_t end = history.find(kLineEnd);
+        const std::string_view line = history.substr(0, end);
+        for (const int side : sides) {
+            if (line == PenaltyLine(state, side))
+                ++state.Tally[static_cast<std::size_t>(side)].Penalties;
+        }
+        history.remove_prefix(end == std::string_view::npos ? history.size()
+                                                            : end + kLineEnd.size());
+    }
+}
+
+// With partners "AFTER" names a team's bag penalty; alone a seat's penalty
+// shows as a score that moved by less than the hand's points.
+bool PaidPenalty(const GameState& state, const SeatTally& tally, int handPoints) {
+    if (state.Partners()) return tally.BagPenalty != 0;
+    return state.Rules.SandbaggingOn == 1 &&
+           tally.ScoreChange == handPoints - state.Rules.BagPenaltyPoints;
+}
+
 }  // namespace
 
 // The host's text arrives without its last line end; the history keeps it,
@@ -82,6 +116,7 @@ bool OnHistory(Table& table, const GamePacket& packet) {
     std::string history = packet.Text;
     if (!history.empty() && !history.ends_with(kLineEnd)) history += kLineEnd;
     History(state) = history;
+    CountPenalties(state, history);
     table.View.HistoryChanged(state.Partners());
     return true;
 }
@@ -117,11 +152,14 @@ bool OnHandSummary(Table& table, const GamePacket& packet) {
     for (std::size_t i = 0; i < scored.size(); ++i) {
         const auto handPoints = ScoreSlot(packet, static_cast<int>(8 + i));
         if (!handPoints) return false;
-        points[static_cast<std::size_t>(scored[i])] = *handPoints;
-        if (!partners) continue;
-        const auto penalty = ScoreSlot(packet, static_cast<int>(10 + i));
-        if (!penalty) return false;
-        tally[static_cast<std::size_t>(scored[i])].BagPenalty = *penalty;
+        const auto side = static_cast<std::size_t>(scored[i]);
+        points[side] = *handPoints;
+        if (partners) {
+            const auto penalty = ScoreSlot(packet, static_cast<int>(10 + i));
+            if (!penalty) return false;
+            tally[side].BagPenalty = *penalty;
+        }
+        if (PaidPenalty(state, tally[side], *handPoints)) ++tally[side].Penalties;
     }
     state.Tally = tally;
     state.HandPoints = points;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/game_state.h"
-#include "engine/scoring.h"
 #include "engine/seats.h"
 
 namespace trumbello {
@@ -16,9 +15,13 @@ std::size_t Index(int seat) {
     return static_cast<std::size_t>(seat);
 }
 
-// The score kept for the player's side: the team's with partners.
+// The tally kept for the player's side: the team's with partners.
+const SeatTally& SideTally(const GameState& state, int seat) {
+    return state.Tally[Index(state.Partners() ? TeamSeat(seat) : seat)];
+}
+
 int SideScore(const GameState& state, int seat) {
-    return state.Tally[Index(state.Partners() ? TeamSeat(seat) : seat)].Score;
+    return SideTally(state, seat).Score;
 }
 
 bool Won(const GameState& state, int seat) {
@@ -42,9 +45,6 @@ GameRecord AddHand(GameRecord game, const GameState& state, int seat) {
         ++game.BlindNilBids;
         if (made) ++game.BlindNilsMade;
     }
-    const ContractScore side =
-        state.Partners() ? ScoreTeamHand(state, TeamSeat(seat)) : ScoreSeatHand(own, state.Rules);
-    game.Bags += side.Bags;
     return game;
 }
 
@@ -52,6 +52,8 @@ GameRecord FinishGame(GameRecord game, const GameState& state, int seat) {
     game.Partners = state.Partners();
     game.Won = Won(state, seat);
     game.FinalScore = SideScore(state, seat);
+    const SeatTally& side = SideTally(state, seat);
+    game.Bags = side.Bags + state.Rules.BagLimit * side.Penalties;
     return game;
 }
 

@@ -10,9 +10,9 @@ struct GameState;
 // record. `FinalScore` is the player's side's score at the end: its team's
 // with partners, its own without. A game is won with partners when the own
 // team ends ahead of the other, without partners when no other player ends
-// level with the player or ahead. Nil bids count the player's own bids; bags
-// are those the hands gave the player's side, as the scoring counts them
-// (before bag penalties).
+// level with the player or ahead. Nil bids count the player's own bids, in
+// the hands it played; bags are those the game's hands gave the player's
+// side, as the scoring counts them (before bag penalties), whoever sat there.
 struct GameRecord {
     bool Partners = true;
     bool Won = false;
@@ -45,12 +45,12 @@ struct PlayerStatistics {
     bool operator==(const PlayerStatistics&) const = default;
 };
 
-// Adds the hand just scored (every seat's bid and tricks in `state`) to the
-// game gathered so far for the player at `seat` (1..4).
+// Adds the player's bid in the hand just scored (every seat's bid and tricks
+// in `state`) to the game gathered so far for the player at `seat` (1..4).
 GameRecord AddHand(GameRecord game, const GameState& state, int seat);
 
-// The game's outcome for the player at `seat`, from the final scores in
-// `state`, set on the hands gathered in `game`.
+// The game's outcome for the player at `seat`, from the final scores, bags
+// and bag penalties in `state`, set on the hands gathered in `game`.
 GameRecord FinishGame(GameRecord game, const GameState& state, int seat);
 
 PlayerStatistics AddGame(PlayerStatistics statistics, const GameRecord& game);

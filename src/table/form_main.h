@@ -186,8 +186,10 @@ class FormMain : public QMainWindow, public TableView {
     void statisticsRequested();
     // A hand's summary is shown: its bids, tricks and the scores stand in the game state.
     void handReported();
-    // A game starts, or the table is cleared as when it is left.
+    // The table is cleared, as when it is hosted, joined or left.
     void tableCleared();
+    // A game starts at this table with its first hand.
+    void gameStarted();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -320,7 +320,7 @@ void FormMain::PrepareTableForGame() {
 }
 
 void FormMain::NewGameReset() {
-    emit tableCleared();
+    emit gameStarted();
     scores_->NewGame();
     seats_->SetAllBidLines("Bid:? Caught:0");
     trick_->ClearPictures();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "stats/statistics_store.h"
+#include "stats/unfinished_game.h"
 #include "ui/fixed_window.h"
 #include "ui/twips.h"
 
@@ -97,6 +98,7 @@ void StatisticsWindow::AskToReset() {
         QStringLiteral("Forget every game counted so far and start the statistics anew?"));
     if (answer != QMessageBox::Yes) return;
     WriteStatistics(settings_, PlayerStatistics{});
+    ForgetUnfinishedGame(settings_);
     Show(PlayerStatistics{});
 }
 

@@ -92,6 +92,7 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
     connect(&window, &FormMain::statisticsRequested, this, &TableSession::OpenStatistics);
     // The player's games count; those a script plays with --auto-play do not.
     connect(&window, &FormMain::tableCleared, this, [this] { statistics_.StartOver(); });
+    connect(&window, &FormMain::gameStarted, this, [this] { statistics_.NewGame(); });
     connect(&window, &FormMain::handReported, this, [this] {
         if (!autoPlay_) statistics_.HandReported(table_.State);
     });

@@ -10,27 +10,31 @@
 namespace trumbello {
 namespace {
 
-// One last hand and the final scores, seen from the player at `seat`.
+// One last hand and the final scores, bags and bag penalties paid (a limit
+// of 10 bags), seen from the player at `seat`.
 struct FinishedGameCase {
     std::string name;
     bool partners;
-    int countBagsWonByNil;
     int seat;
     std::array<const char*, 4> bids;  // seats 1..4
     std::array<int, 4> caught;
     std::array<int, 4> scores;  // with partners: Blue in seat 1, Red in seat 3
+    std::array<int, 4> bags;
+    std::array<int, 4> penalties;
     GameRecord expected;
 };
 
 GameState StateOf(const FinishedGameCase& c) {
     GameState state;
     state.Rules.PlayWithPartners = c.partners ? 1 : 0;
-    state.Rules.CountBagsWonByNil = c.countBagsWonByNil;
+    state.Rules.BagLimit = 10;
     for (int seat = 1; seat <= 4; ++seat) {
         const auto i = static_cast<std::size_t>(seat - 1);
         state.Tally[seat].Bid = c.bids[i];
         state.Tally[seat].Caught = c.caught[i];
         state.Tally[seat].Score = c.scores[i];
+        state.Tally[seat].Bags = c.bags[i];
+        state.Tally[seat].Penalties = c.penalties[i];
     }
     state.GameOver = true;
     return state;
@@ -47,81 +51,91 @@ TEST_P(FinishedGame, AddsWhatThePlayersSideDid) {
 
 // GameRecord: partners, won, final score, nil bids, nils made, blind nil bids,
 // blind nils made, bags.
-INSTANTIATE_TEST_SUITE_P(
-    Statistics, FinishedGame,
-    testing::Values(FinishedGameCase{"BlueWinsWithOvertricks",
-                                     true,
-                                     1,
-                                     1,
-                                     {"4", "3", "5", "2"},
-                                     {5, 4, 3, 1},
-                                     {510, 0, 300, 0},
-                                     {true, true, 510, 0, 0, 0, 0, 2}},
-                    FinishedGameCase{"PartnerOfTheHostLosesWithANilMade",
-                                     true,
-                                     1,
-                                     2,
-                                     {"4", "NIL", "5", "3"},
-                                     {6, 0, 5, 2},
-                                     {320, 0, 505, 0},
-                                     {true, false, 320, 1, 1, 0, 0, 2}},
-                    FinishedGameCase{"RedSeatFailsItsNilAndItsTricksAreBags",
-                                     true,
-                                     1,
-                                     3,
-                                     {"4", "4", "NIL", "3"},
-                                     {4, 3, 2, 4},
-                                     {400, 0, 520, 0},
-                                     {true, true, 520, 1, 0, 0, 0, 3}},
-                    FinishedGameCase{"BesideANilNoTrickIsABagWhenTheRuleSaysSo",
-                                     true,
-                                     0,
-                                     3,
-                                     {"4", "4", "NIL", "3"},
-                                     {4, 3, 2, 4},
-                                     {400, 0, 520, 0},
-                                     {true, true, 520, 1, 0, 0, 0, 0}},
-                    FinishedGameCase{"BlindNilMadeByTheWestSeat",
-                                     true,
-                                     1,
-                                     4,
-                                     {"4", "4", "5", "Blind Nil"},
-                                     {4, 4, 5, 0},
-                                     {300, 0, 500, 0},
-                                     {true, true, 500, 0, 0, 1, 1, 0}},
-                    FinishedGameCase{"SunkTeamsWithEqualScoresTie",
-                                     true,
-                                     1,
-                                     1,
-                                     {"7", "6", "4", "4"},
-                                     {3, 2, 4, 4},
-                                     {-260, 0, -260, 0},
-                                     {true, false, -260, 0, 0, 0, 0, 0}},
-                    FinishedGameCase{"AloneTheHighestScoreWins",
-                                     false,
-                                     1,
-                                     1,
-                                     {"3", "4", "2", "4"},
-                                     {5, 4, 2, 2},
-                                     {505, 300, 120, 410},
-                                     {false, true, 505, 0, 0, 0, 0, 2}},
-                    FinishedGameCase{"AloneSharingTheTopIsNoWin",
-                                     false,
-                                     1,
-                                     2,
-                                     {"3", "4", "2", "4"},
-                                     {5, 4, 2, 2},
-                                     {505, 505, 120, 410},
-                                     {false, false, 505, 0, 0, 0, 0, 0}},
-                    FinishedGameCase{"AloneAFailedBlindNilCountsItsBags",
-                                     false,
-                                     1,
-                                     4,
-                                     {"3", "4", "2", "Blind Nil"},
-                                     {5, 4, 2, 2},
-                                     {505, 300, 120, -90},
-                                     {false, false, -90, 0, 0, 1, 0, 2}}),
-    [](const testing::TestParamInfo<FinishedGameCase>& game) { return game.param.name; });
+INSTANTIATE_TEST_SUITE_P(Statistics, FinishedGame,
+                         testing::Values(FinishedGameCase{"BlueWinsWithOvertricks",
+                                                          true,
+                                                          1,
+                                                          {"4", "3", "5", "2"},
+                                                          {5, 4, 3, 1},
+                                                          {510, 0, 300, 0},
+                                                          {2, 0, 0, 0},
+                                                          {0, 0, 0, 0},
+                                                          {true, true, 510, 0, 0, 0, 0, 2}},
+                                         FinishedGameCase{"PartnerOfTheHostLosesWithANilMade",
+                                                          true,
+                                                          2,
+                                                          {"4", "NIL", "5", "3"},
+                                                          {6, 0, 5, 2},
+                                                          {320, 0, 505, 0},
+                                                          {2, 0, 7, 0},
+                                                          {0, 0, 1, 0},
+                                                          {true, false, 320, 1, 1, 0, 0, 2}},
+                                         FinishedGameCase{"RedSeatFailsItsNilAndItsTricksAreBags",
+                                                          true,
+                                                          3,
+                                                          {"4", "4", "NIL", "3"},
+                                                          {4, 3, 2, 4},
+                                                          {400, 0, 520, 0},
+                                                          {0, 0, 3, 0},
+                                                          {0, 0, 0, 0},
+                                                          {true, true, 520, 1, 0, 0, 0, 3}},
+                                         FinishedGameCase{"PaidPenaltiesCountTheirBags",
+                                                          true,
+                                                          3,
+                                                          {"4", "4", "NIL", "3"},
+                                                          {4, 3, 2, 4},
+                                                          {400, 0, 520, 0},
+                                                          {0, 0, 3, 0},
+                                                          {0, 0, 2, 0},
+                                                          {true, true, 520, 1, 0, 0, 0, 23}},
+                                         FinishedGameCase{"BlindNilMadeByTheWestSeat",
+                                                          true,
+                                                          4,
+                                                          {"4", "4", "5", "Blind Nil"},
+                                                          {4, 4, 5, 0},
+                                                          {300, 0, 500, 0},
+                                                          {5, 0, 0, 0},
+                                                          {1, 0, 0, 0},
+                                                          {true, true, 500, 0, 0, 1, 1, 0}},
+                                         FinishedGameCase{"SunkTeamsWithEqualScoresTie",
+                                                          true,
+                                                          1,
+                                                          {"7", "6", "4", "4"},
+                                                          {3, 2, 4, 4},
+                                                          {-260, 0, -260, 0},
+                                                          {0, 0, 0, 0},
+                                                          {0, 0, 0, 0},
+                                                          {true, false, -260, 0, 0, 0, 0, 0}},
+                                         FinishedGameCase{"AloneTheHighestScoreWins",
+                                                          false,
+                                                          1,
+                                                          {"3", "4", "2", "4"},
+                                                          {5, 4, 2, 2},
+                                                          {505, 300, 120, 410},
+                                                          {2, 0, 0, 4},
+                                                          {0, 0, 0, 1},
+                                                          {false, true, 505, 0, 0, 0, 0, 2}},
+                                         FinishedGameCase{"AloneSharingTheTopIsNoWin",
+                                                          false,
+                                                          2,
+                                                          {"3", "4", "2", "4"},
+                                                          {5, 4, 2, 2},
+                                                          {505, 505, 120, 410},
+                                                          {2, 0, 0, 4},
+                                                          {0, 0, 0, 1},
+                                                          {false, false, 505, 0, 0, 0, 0, 0}},
+                                         FinishedGameCase{"AloneAPaidPenaltyCountsItsBags",
+                                                          false,
+                                                          4,
+                                                          {"3", "4", "2", "Blind Nil"},
+                                                          {5, 4, 2, 2},
+                                                          {505, 300, 120, -90},
+                                                          {2, 0, 0, 2},
+                                                          {0, 0, 0, 1},
+                                                          {false, false, -90, 0, 0, 1, 0, 12}}),
+                         [](const testing::TestParamInfo<FinishedGameCase>& game) {
+                             return game.param.name;
+                         });
 
 TEST(PlayerStatistics, GamesAddUpByKindWithTheirBestAndWorstScores) {
     PlayerStatistics s;
@@ -155,7 +169,6 @@ TEST(PlayerStatistics, HandsOfAGameAddUp) {
     game = AddHand(game, state, 1);
     EXPECT_EQ(game.NilBids, 2);
     EXPECT_EQ(game.NilsMade, 1);
-    EXPECT_EQ(game.Bags, 2);  // one overtrick of the partner, one trick of the failed nil
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/game_state.h"
 #include "settings/memory_settings_store.h"
 #include "stats/statistics_recorder.h"
+#include "stats/unfinished_game.h"
 #include "support/statistics_sample.h"
 
 namespace trumbello {
@@ -76,13 +77,15 @@ TEST(StatisticsStore, CountsStayWithinTheirLimit) {
 // The recorder, hand by hand, as the table reports them.
 class Recorder : public testing::Test {
   protected:
-    // A hand in which the player (seat 1) bid nil and took `caught` tricks.
+    // A hand in which the player (seat 1) bid nil and took `caught` tricks,
+    // which the house rules count as bags.
     void Hand(int caught, bool gameOver) {
         state.Tally[1].Bid = "NIL";
         state.Tally[1].Caught = caught;
         state.Tally[2].Bid = "4";
         state.Tally[2].Caught = 4;
         state.Tally[1].Score += 100;
+        state.Tally[1].Bags += caught;
         state.GameOver = gameOver;
         recorder.HandReported(state);
     }
@@ -119,6 +122,38 @@ TEST_F(Recorder, AnAbandonedGameAddsNothingToTheNext) {
     Hand(2, true);
     EXPECT_EQ(ReadStatistics(store).GamesWithPartners, 2);
     EXPECT_EQ(ReadStatistics(store).NilBids, 2);
+}
+
+// A game left at a joined table is taken up by the next copy of the program
+// only at that host's table, in the game whose first hands were those stored.
+TEST_F(Recorder, AnUnfinishedGameIsTakenUpOnlyWhereItWasLeft) {
+    state.ClientConnected = true;
+    state.Seats[1].Name = "ann";
+    state.PartnershipHistory = "     100 (NIL/4)     -40 (4/4)\r\n";
+    Hand(0, false);
+    ASSERT_TRUE(ReadUnfinishedGame(store));
+    EXPECT_EQ(ReadUnfinishedGame(store)->Hands, 1);
+
+    struct Return {
+        std::string host;
+        std::string firstLine;
+        int nilBids;  // counted at the end of the game
+    };
+    for (const Return& back : {Return{"ann", "     100 (NIL/4)     -40 (4/4)", 2},
+                               Return{"bob", "     100 (NIL/4)     -40 (4/4)", 1},
+                               Return{"ann", "     -40 (4/4)     100 (NIL/4)", 1}}) {
+        MemorySettingsStore copy;
+        WriteUnfinishedGame(copy, *ReadUnfinishedGame(store));
+        StatisticsRecorder next(copy);
+        next.StartOver();
+        GameState later = state;
+        later.Seats[1].Name = back.host;
+        later.PartnershipHistory = back.firstLine + "\r\n     100 (NIL/4)     -40 (4/4)\r\n";
+        later.GameOver = true;
+        next.HandReported(later);
+        EXPECT_EQ(ReadStatistics(copy).NilBids, back.nilBids) << back.host << back.firstLine;
+        EXPECT_FALSE(ReadUnfinishedGame(copy));
+    }
 }
 
 TEST_F(Recorder, ASpectatorsGamesDoNotCount) {

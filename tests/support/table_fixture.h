@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -62,6 +63,9 @@ class RecordingView : public TableView {
     void ShowPlayerKind(int seat, std::string_view kind) override {
         kinds[seat] = std::string(kind);
     }
+    void ShowHandReport(bool) override {
+        if (onHandReport) onHandReport();
+    }
 
     int bidPanelOpened = 0;
     int faceUp = 0;
@@ -79,6 +83,7 @@ class RecordingView : public TableView {
     bool connectionShown = false;
     bool spectatorIcon = false;
     std::map<int, std::string> kinds;
+    std::function<void()> onHandReport;  // at each hand's summary
 };
 
 class AnswerPrompts : public Prompts {
