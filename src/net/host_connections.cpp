@@ -124,6 +124,7 @@ void AcceptConnection(Table& table, int connection) {
     info.WatchedSeat = 1;
     info.Connection = connection;
     info.SignedSeat = seat;
+    info.ReservedSince = table.Time->Seconds();
     table.View.PlaySoundEvent("Doorbell");
     SendTellMe(table, connection, seat);
     if (state.GameStarted) SendRunningTable(table, connection);
@@ -174,10 +175,10 @@ void ComputerTakesOver(Table& table, int seat, SeatLoss loss) {
 // A newcomer that has not named itself by its "MYSTATUS" in time is closed,
 // and its seat is free again.
 void CloseSilentNewcomers(Table& table) {
+    const double now = table.Time->Seconds();
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
         SeatInfo& info = table.State.Seats[seat];
-        if (!IsReservedSeat(info)) continue;
-        if (++info.ReservedTicks < kNamingTicks) continue;
+        if (!IsReservedSeat(info) || now - info.ReservedSince < kNamingSeconds) continue;
         table.Sink.CloseConnection(info.Connection);
         info = SeatInfo{};
     }

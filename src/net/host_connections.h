@@ -11,7 +11,7 @@ struct Table;
 // A new connection was accepted. It gets a seat (before the start the next
 // join seat, or once those ran out a seat freed since; during a game the first
 // spectator seat 5..20 that is neither human nor reserved), kept for it until
-// its "MYSTATUS" for at most `kNamingTicks` host ticks; the doorbell; "TELLME";
+// its "MYSTATUS" for `kNamingSeconds` at least; the doorbell; "TELLME";
 // during a game the table as it stands ("STARTINFO", "PTYPE", "NAMES",
 // "SCOREUPDATE", "HISTORY", "BIDS"); and the notice that the host allows no
 // newcomers when it does not. With no seat left, or past the twentieth
@@ -38,12 +38,13 @@ enum class SeatLoss { Left, Kicked };
 // by the seat, to be offered it back on returning.
 void ComputerTakesOver(Table& table, int seat, SeatLoss loss);
 
-// The host ticks a newcomer's seat stays reserved without its "MYSTATUS"
-// (16 seconds).
-inline constexpr int kNamingTicks = 8;
+// How long a newcomer's seat stays reserved without its "MYSTATUS": the first
+// host tick after that closes it, so a silent newcomer goes 15 to 17 seconds
+// after it came.
+inline constexpr double kNamingSeconds = 15;
 
-// The host's part of the 2000 ms tick: a newcomer silent for `kNamingTicks`
-// ticks is closed and its seat freed; the connection indicator shows whether
+// The host's part of the 2000 ms tick: a newcomer silent for `kNamingSeconds`
+// is closed and its seat freed; the connection indicator shows whether
 // a remote human sits at the table; the spectator eye appears with "WATCHON"
 // to everybody when the first spectator has come and goes with "WATCHOFF"
 // when the last has gone, once each.

@@ -151,9 +151,11 @@ TEST(HostJoin, ANewcomerSilentForTheNamingTimeIsClosedAndItsSeatGivenAgain) {
     for (int connection = 1; connection <= 19; ++connection) AcceptConnection(t.table, connection);
     const Remote named{.seat = 2, .connection = 1, .name = "ann"};
     t.Arrive(named, named.Packet("MYSTATUS", "", {"10.0.0.1", "ann", "1"}));
-    for (int tick = 1; tick < kNamingTicks; ++tick) HostTick(t.table);
+    t.clock.now += kNamingSeconds - 1;
+    HostTick(t.table);
     EXPECT_TRUE(t.sink.closed.empty());
 
+    t.clock.now += 1;
     HostTick(t.table);
 
     EXPECT_EQ(t.sink.closed.size(), 18u);
