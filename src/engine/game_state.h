@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/cards.h"
+#include "engine/chat_rate.h"
 #include "engine/client_link.h"
 #include "engine/house_rules.h"
 #include "engine/seats.h"
@@ -32,12 +33,13 @@ struct SeatInfo {
     // the seat number its program signs its packets with (the seat it was
     // given, until it signs with the seat the host has moved it to since),
     // the name it asked for (before a clash renamed it), whether its one join
-    // chat line is still due, when it last sent a table sound, and since
-    // when its seat waits for its name.
+    // chat line is still due, when it last sent a table sound, how fast its
+    // chat lines come, and since when its seat waits for its name.
     int SignedSeat = 0;
     std::string JoinName;
     int JoinLinePending = 0;
     std::optional<double> LastSoundTime;
+    ChatRate Chat;
     double ReservedSince = 0;  // the table clock's seconds at its acceptance
 
     // A player seat a computer player took over when its person left during a

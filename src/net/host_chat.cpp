@@ -58,6 +58,25 @@ std::string RelayedLine(SeatInfo& info, std::string_view line) {
     return {};
 }
 
+// What a person whose lines the host drops for their rate hears, once.
+std::string TooFastLine() {
+    return "*** Too many chat lines: the table hears at most " + std::to_string(kChatRateLines) +
+           " every " + std::to_string(static_cast<int>(kChatRateSeconds)) + " seconds.";
+}
+
+// Whether a line of the seat may reach the table now; past the rate it is
+// dropped, and the sender hears so once.
+bool WithinChatRate(Table& table, int seat) {
+    SeatInfo& info = table.State.Seats[seat];
+    const ChatRate::Verdict verdict = info.Chat.Judge(table.Time->Seconds());
+    if (verdict == ChatRate::Verdict::DropAndTell) {
+        StartPacket(table, "PCHAT");
+        table.Packet.Text = TooFastLine();
+        SendToConnection(table, info.Connection);
+    }
+    return verdict == ChatRate::Verdict::Relay;
+}
+
 bool IsTableSound(std::string_view name) {
     return std::find(kTableSounds.begin(), kTableSounds.end(), name) != kTableSounds.end();
 }
@@ -68,7 +87,7 @@ void HandleTableChat(Table& table, int seat, const GamePacket& packet) {
     SeatInfo& info = table.State.Seats[seat];
     if (info.Muted) return;
     const std::string line = RelayedLine(info, packet.Text);
-    if (!line.empty()) SendChatLine(table, line);
+    if (!line.empty() && WithinChatRate(table, seat)) SendChatLine(table, line);
 }
 
 void HandleSoundRequest(Table& table, int seat, const GamePacket& packet) {
@@ -93,6 +112,8 @@ void HandleWatchRequest(Table& table, int seat, const GamePacket& packet) {
     }
     for (int player = 1; player <= kPlayerSeats; ++player) {
         if (AsciiUpper(state.Seats[player].Name) != wanted) continue;
+        // The switch is announced to the table: it counts as the sender's chat.
+        if (!WithinChatRate(table, seat)) return;
         state.Seats[seat].WatchedSeat = player;
         SendChatLine(table, "*** " + state.Seats[seat].Name + " is now viewing " +
                                 state.Seats[player].Name + "'s hand.");

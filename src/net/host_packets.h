@@ -20,9 +20,12 @@ struct Table;
 //   card that may be played). Anything else is dropped, and a seat whose turn
 //   it is gets its "TURN" again.
 // - "PCHAT": a line signed with the sender's own name, or its one join line,
-//   cleaned and relayed to everybody; other lines, and a muted person's, dropped.
+//   cleaned and relayed to everybody, at most 5 lines of a seat every 5
+//   seconds (ChatRate; the sender hears once that more are dropped); other
+//   lines, and a muted person's, dropped.
 // - "SREQ": a table sound from a player, at most one every 20 seconds, unless muted.
-// - "REQUEST": a spectator watches the hand of the player it names.
+// - "REQUEST": a spectator watches the hand of the player it names; the
+//   announcement counts against the spectator's chat rate.
 // - "PREP": the answer to a ping, shown in the host's chat.
 // Anything else is dropped. The caller runs the game driver afterwards.
 void HandleHostPacket(Table& table, int connection, std::string_view packetText);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/chat_rate.h"
 #include "net/host_connections.h"
 #include "net/host_fixture.h"
 #include "net/host_names.h"
@@ -116,6 +117,43 @@ TEST(HostChat, AMutedPersonReachesNobody) {
     t.Arrive(t.bob, t.bob.Packet("SREQ", "THANKU"));
     EXPECT_EQ(t.Mark(), mark);
     EXPECT_TRUE(t.view.sounds.empty() || t.view.sounds.back() != "THANKU");
+}
+
+// bob floods the chat: the table hears five lines in five seconds, bob alone
+// hears once why the rest went, and amy's own lines are hers to spend.
+TEST(HostChat, AFloodIsCutToTheRateAndTheSenderToldOnce) {
+    ChatTable t;
+    t.clock.now += kChatRateSeconds;  // the join lines are behind everybody
+    std::size_t mark = t.Mark();
+    for (int line = 0; line < 20; ++line) {
+        t.Arrive(t.bob, t.bob.Packet("PCHAT", "<bob>line " + std::to_string(line)));
+    }
+    t.Arrive(t.amy, t.amy.Packet("PCHAT", "<amy>me too"));
+    const Texts heard{"<bob>line 0", "<bob>line 1", "<bob>line 2",
+                      "<bob>line 3", "<bob>line 4", "<amy>me too"};
+    EXPECT_EQ(t.ChatSince(mark, 5), heard);
+    Texts bobHeard = heard;
+    bobHeard.insert(bobHeard.begin() + 5,
+                    "*** Too many chat lines: the table hears at most 5 every 5 seconds.");
+    EXPECT_EQ(t.ChatSince(mark, 2), bobHeard);
+
+    mark = t.Mark();
+    t.clock.now += kChatRateSeconds;
+    t.Arrive(t.bob, t.bob.Packet("PCHAT", "<bob>calm again"));
+    EXPECT_EQ(t.ChatSince(mark, 3), Texts{"<bob>calm again"});
+}
+
+// Each switch of hand a spectator asks for is announced to the table, so it
+// counts as the spectator's chat.
+TEST(HostWatching, WatchRequestsAnnouncedCountAgainstTheChatRate) {
+    ChatTable t;
+    t.clock.now += kChatRateSeconds;
+    const std::size_t mark = t.Mark();
+    for (int request = 0; request < 10; ++request) {
+        t.Arrive(t.eve, t.eve.Packet("REQUEST", "", {request % 2 == 0 ? "amy" : "bob"}));
+    }
+    EXPECT_EQ(t.ChatSince(mark, 3).size(), 5u);
+    EXPECT_EQ(t.state.Seats[5].WatchedSeat, 3);  // the fifth asked for amy
 }
 
 TEST(HostSounds, APlayersSoundIsPlayedAnnouncedAndSentOncePerTwentySeconds) {

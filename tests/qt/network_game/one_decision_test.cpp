@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/bid_options.h"
+#include "engine/chat_rate.h"
 #include "engine/open_decisions.h"
 #include "engine/trick_play.h"
 #include "hosted_window.h"
@@ -79,10 +80,16 @@ class Chatter {
         });
         timer_.start(milliseconds);
     }
-    // Stops; the last line sent.
+    // Stops, and once the host relays chat of this seat again (it cut the
+    // flood to its rate) sends one more line: the line to wait for, which the
+    // host reads after everything sent before it.
     std::string Stop() {
         timer_.stop();
-        return "<chatty>line " + std::to_string(lines_);
+        QTest::qWait(static_cast<int>(kChatRateSeconds * 1000));
+        GamePacket chat = client_.Packet("PCHAT");
+        chat.Text = "<chatty>the last line";
+        client_.Send(chat);
+        return chat.Text;
     }
 
   private:
