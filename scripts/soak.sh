@@ -66,7 +66,7 @@ start_copy() {
     mkdir -p "$dir/trumbello"
     printf '[Options]\nAnimation=%s\n' "$animation" >"$dir/trumbello/trumbello.ini"
     HOME="$dir" XDG_CONFIG_HOME="$dir" QT_QPA_PLATFORM=offscreen \
-        timeout "$game_seconds" "$program" "$@" >"$dir/out.txt" 2>"$dir/err.txt" &
+        timeout "$game_seconds" "$program" --no-port-mapping "$@" >"$dir/out.txt" 2>"$dir/err.txt" &
 }
 
 # Chat lines on standard input, one every `pause` seconds, counted in `tally`.

@@ -35,6 +35,9 @@ struct Options {
                              "Open the lobby at start, on the IRC server at SERVER[:PORT] "
                              "(port 6667 when none is given).",
                              "SERVER[:PORT]"};
+    QCommandLineOption noPortMapping{"no-port-mapping",
+                                     "Do not ask the router to forward the table port (UPnP, "
+                                     "NAT-PMP) in this run."};
 };
 
 std::optional<int> Number(const QString& text, int lowest, int highest) {
@@ -48,6 +51,7 @@ QString Check(const QCommandLineParser& parser, const Options& o, LaunchOptions&
     options.Host = parser.isSet(o.host);
     options.AutoPlay = parser.isSet(o.autoPlay);
     options.ChatFromInput = parser.isSet(o.chatInput);
+    options.NoPortMapping = parser.isSet(o.noPortMapping);
     if (parser.isSet(o.connect)) {
         options.Connect = parser.value(o.connect).toStdString();
         if (!ParseHostAddress(options.Connect, 1)) return "--connect wants ADDRESS[:PORT]";
@@ -91,7 +95,7 @@ LaunchRequest ParseLaunchOptions(const QStringList& arguments) {
     const QCommandLineOption version = parser.addVersionOption();
     const Options o;
     parser.addOptions({o.host, o.connect, o.nickname, o.port, o.rule, o.autoPlay, o.startWhen,
-                       o.chatInput, o.lobby});
+                       o.chatInput, o.lobby, o.noPortMapping});
     parser.addPositionalArgument("LINK", "A trumbello://ADDRESS:PORT invitation: join that table.",
                                  "[LINK]");
     if (!parser.parse(arguments)) return {std::nullopt, parser.errorText(), true};

@@ -23,6 +23,7 @@ struct LaunchOptions {
     int StartWhen = 0;                 // with Host: start once this many people joined
     std::optional<HostAddress> Lobby;  // open the lobby on this server at start
     bool ChatFromInput = false;        // lines of the standard input are typed into the chat entry
+    bool NoPortMapping = false;        // never ask the router to forward the table port
 };
 
 // The options, or the message that says what is wrong with them; help and

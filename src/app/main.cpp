@@ -18,6 +18,7 @@
 #include "extras/start_up_window.h"
 #include "lobby/lobby_settings.h"
 #include "lobby/qt/lobby_window.h"
+#include "net/router_mapping.h"
 #include "settings/memory_settings_store.h"
 #include "settings/player_preferences.h"
 #include "settings/qt/first_nickname.h"
@@ -229,6 +230,9 @@ int main(int argc, char* argv[]) {
     trumbello::TableSession session(window, prompts, settings, trumbello::Random::ClockSeed());
     if (options.StartWhen > 0) prompts.AnswerByJoinOrder(session.GetTable().State);
     session.ApplyPreferences(trumbello::ReadPreferences(settings));
+    session.AllowPortMapping(
+        !options.NoPortMapping,
+        trumbello::LeaseOf(settings.Read("Grovane", "Internet", "PortMappingLease")));
     QObject::connect(&window, &trumbello::FormMain::newsRequested, &news,
                      &trumbello::NewsWindow::ShowAnew);
     QObject::connect(&session, &trumbello::TableSession::quitRequested, &app,

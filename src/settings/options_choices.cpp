@@ -32,6 +32,7 @@ OptionsChoices OpeningChoices(const SettingsStore& store, const PlayerPreference
     choices.TableColour = TableColourNamed(ReadOption(store, "TableColor")).Name;
     choices.CardBack = CardBackNamed(ReadOption(store, "CardBack")).Name;
     choices.ExpertComputers = ReadOption(store, kComputerPlayersKey) == "Expert";
+    choices.PortMapping = ReadOption(store, kPortMappingKey) != "0";
     return choices;
 }
 
@@ -44,6 +45,7 @@ PlayerPreferences StoreChoices(SettingsStore& store, const OptionsChoices& choic
     WriteOption(store, "CardBack", choices.CardBack);
     WriteOption(store, "Animation", std::to_string(choices.AnimationMode));
     WriteOption(store, kComputerPlayersKey, choices.ExpertComputers ? "Expert" : "Classic");
+    WriteOption(store, kPortMappingKey, FlagText(choices.PortMapping));
     PlayerPreferences preferences = ReadPreferences(store);
     preferences.HideFromSpectators = choices.HideCards ? 1 : 0;
     preferences.WatchingClosed = choices.AllowWatching ? 0 : 1;

@@ -23,6 +23,7 @@ struct OptionsChoices {
     std::string_view TableColour = kFallbackTableColour;
     std::string_view CardBack = kFallbackCardBack;
     bool ExpertComputers = false;  // "Computer players": Classic or Expert
+    bool PortMapping = true;       // "Open the table port on my router"
 
     bool operator==(const OptionsChoices&) const = default;
 };

@@ -62,6 +62,8 @@ PlayerPreferences ReadPreferences(const SettingsStore& store) {
     preferences.ExpertComputers =
         store.Read(kPreferencesApplication, kOptionsSection, kComputerPlayersKey) == "Expert" ? 1
                                                                                               : 0;
+    preferences.PortMapping =
+        store.Read(kPreferencesApplication, kOptionsSection, kPortMappingKey) == "0" ? 0 : 1;
     return preferences;
 }
 

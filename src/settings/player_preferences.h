@@ -15,6 +15,7 @@ inline constexpr std::string_view kPreferencesApplication = "Grovane";
 inline constexpr std::string_view kInternetSection = "Internet";
 inline constexpr std::string_view kOptionsSection = "Options";
 inline constexpr std::string_view kComputerPlayersKey = "ComputerPlayers";
+inline constexpr std::string_view kPortMappingKey = "PortMapping";
 
 // The player's preferences as the running program uses them. Every field holds
 // a usable value: the nickname is 1..8 characters, lower case, without "~"
@@ -24,6 +25,9 @@ inline constexpr std::string_view kComputerPlayersKey = "ComputerPlayers";
 //
 // ExpertComputers is 1 when the computer players are the Expert, 0 for the
 // classic ones (stored as "ComputerPlayers", "Expert" or "Classic").
+//
+// PortMapping is 1 when a hosted table's port is to be opened on the home
+// router (stored as "PortMapping", on unless a 0 is stored).
 //
 // HideFromSpectators and WatchingClosed are host options that are never
 // stored: they are 0 at each start of the program and change only in the
@@ -37,6 +41,7 @@ struct PlayerPreferences {
     int CardBackImage = 58;
     TableColour TableBackground = kTableColours.front();
     int ExpertComputers = 0;
+    int PortMapping = 1;
     int HideFromSpectators = 0;
     int WatchingClosed = 0;
 
@@ -63,7 +68,8 @@ int AnimationModeOf(int stored);
 // verification on; shifting is disabled by any number but 0; an animation mode
 // other than 1..3 is regular; an unknown card back is "Trumbello" and an
 // unknown table colour "Black"; the computer players are classic unless
-// "Expert" is stored. The host options are 0.
+// "Expert" is stored; port mapping is on unless a 0 is stored. The host
+// options are 0.
 PlayerPreferences ReadPreferences(const SettingsStore& store);
 
 }  // namespace trumbello

@@ -66,6 +66,7 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
       hintExpert_(expert::ExpertSettings{.Playouts = kHintPlayouts, .Seed = seed}),
       table_(window, sink_, prompts, rng_, computer_),
       server_(table_),
+      reachability_(server_, window),
       client_(table_),
       sounds_(table_, &window),
       hostOptions_(table_, &window),
@@ -121,7 +122,15 @@ void TableSession::ApplyPreferences(const PlayerPreferences& preferences) {
     state.WatchingClosed = preferences.WatchingClosed == 1;
     table_.VerifyBids = preferences.VerifyBids;
     nickname_ = preferences.Nickname;
+    reachability_.SetPortMapping(portMappingAllowed_ && preferences.PortMapping == 1,
+                                 leaseSeconds_);
     window_.ApplyPreferences(preferences);
+}
+
+void TableSession::AllowPortMapping(bool allowed, int leaseSeconds) {
+    portMappingAllowed_ = allowed;
+    leaseSeconds_ = leaseSeconds;
+    ApplyPreferences(preferences_);
 }
 
 void TableSession::EditOptions() {
@@ -441,6 +450,7 @@ bool TableSession::ConfirmClose() {
 void TableSession::CloseAll() {
     client_.CloseAll(nickname_);
     server_.CloseAll();
+    reachability_.Close();
 }
 
 // Ends the program without a question.

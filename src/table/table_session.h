@@ -18,6 +18,7 @@
 #include "stats/statistics_recorder.h"
 #include "table/host_options_window.h"
 #include "table/sounds_window.h"
+#include "table/table_reachability.h"
 
 namespace trumbello {
 
@@ -44,6 +45,10 @@ class TableSession : public QObject {
     void SetLobbyJoined(std::function<bool()> joined) { lobbyJoined_ = std::move(joined); }
     // The player's stored preferences, read at start-up and after the Options dialog.
     void ApplyPreferences(const PlayerPreferences& preferences);
+    // Whether this run may ask the router to forward the table port (when
+    // the preference says so too), and the lease it asks for; it may not
+    // until told.
+    void AllowPortMapping(bool allowed, int leaseSeconds);
     void EditOptions();
 
     // The local seat bids, passes and plays by the computer player's logic.
@@ -130,11 +135,14 @@ class TableSession : public QObject {
     SocketSink sink_;
     Table table_;
     TableServer server_;
+    TableReachability reachability_;
     TableClient client_;
     SoundsWindow sounds_;
     HostOptionsWindow hostOptions_;
     StatisticsRecorder statistics_;
     std::string nickname_ = "player";
+    bool portMappingAllowed_ = false;
+    int leaseSeconds_ = kDefaultLeaseSeconds;
     bool scheduled_ = false;
     bool autoPlay_ = false;
     bool autoPlayScheduled_ = false;

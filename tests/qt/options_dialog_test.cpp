@@ -157,6 +157,8 @@ TEST(SpadesOptions, ClosingStoresEveryControlAndPutsItInForce) {
     d.Combo1()->setCurrentText("Lavender");
     d.Combo2()->setCurrentText("Colorful");
     d.ComputerPlayers()->setCurrentText("Expert");
+    EXPECT_TRUE(d.PortMapping()->isChecked());  // on unless turned off
+    d.PortMapping()->setChecked(false);
     // Escape closes the dialog as "OK" does.
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
@@ -167,7 +169,9 @@ TEST(SpadesOptions, ClosingStoresEveryControlAndPutsItInForce) {
     EXPECT_EQ(t.Stored("Options", "TableColor"), "Lavender");
     EXPECT_EQ(t.Stored("Options", "CardBack"), "Colorful");
     EXPECT_EQ(t.Stored("Options", "ComputerPlayers"), "Expert");
+    EXPECT_EQ(t.Stored("Options", "PortMapping"), "0");
     const PlayerPreferences& in = d.Preferences();
+    EXPECT_EQ(in.PortMapping, 0);
     EXPECT_EQ(in.SoundsOn, 1);
     EXPECT_EQ(in.VerifyBids, 1);
     EXPECT_EQ(in.DisableShifting, 1);

@@ -109,6 +109,7 @@ OptionsChoices EveryBoxChanged() {
     choices.TableColour = "Lavender";
     choices.CardBack = "Velmora";
     choices.ExpertComputers = true;
+    choices.PortMapping = false;
     return choices;
 }
 
@@ -120,15 +121,17 @@ TEST(StoreChoices, WritesExactlyThePreferenceKeys) {
                   "Grovane/Internet/NickName=bob~z", "Grovane/Options/Sound=1",
                   "Grovane/Options/Verify=1", "Grovane/Options/Shifting=1",
                   "Grovane/Options/TableColor=Lavender", "Grovane/Options/CardBack=Velmora",
-                  "Grovane/Options/Animation=2", "Grovane/Options/ComputerPlayers=Expert"}));
+                  "Grovane/Options/Animation=2", "Grovane/Options/ComputerPlayers=Expert",
+                  "Grovane/Options/PortMapping=0"}));
     store.writes.clear();
     StoreChoices(store, OptionsChoices());
-    EXPECT_EQ(store.writes,
-              (std::vector<std::string>{
-                  "Grovane/Internet/NickName=", "Grovane/Options/Sound=0",
-                  "Grovane/Options/Verify=0", "Grovane/Options/Shifting=0",
-                  "Grovane/Options/TableColor=Black", "Grovane/Options/CardBack=Trumbello",
-                  "Grovane/Options/Animation=1", "Grovane/Options/ComputerPlayers=Classic"}));
+    EXPECT_EQ(
+        store.writes,
+        (std::vector<std::string>{
+            "Grovane/Internet/NickName=", "Grovane/Options/Sound=0", "Grovane/Options/Verify=0",
+            "Grovane/Options/Shifting=0", "Grovane/Options/TableColor=Black",
+            "Grovane/Options/CardBack=Trumbello", "Grovane/Options/Animation=1",
+            "Grovane/Options/ComputerPlayers=Classic", "Grovane/Options/PortMapping=1"}));
 }
 
 TEST(StoreChoices, ReturnsThePreferencesThenInForce) {
@@ -144,7 +147,19 @@ TEST(StoreChoices, ReturnsThePreferencesThenInForce) {
     EXPECT_EQ(preferences.HideFromSpectators, 1);
     EXPECT_EQ(preferences.WatchingClosed, 1);
     EXPECT_EQ(preferences.ExpertComputers, 1);
+    EXPECT_EQ(preferences.PortMapping, 0);
     EXPECT_EQ(StoreChoices(store, OptionsChoices()).Nickname, "noname");
+}
+
+// Only a stored 0 turns port mapping off: a missing or unreadable value leaves it on.
+TEST(ReadPreferences, PortMappingIsOnUnlessTurnedOff) {
+    MemorySettingsStore store;
+    EXPECT_EQ(ReadPreferences(store).PortMapping, 1);
+    for (const auto& [stored, on] : {std::pair{"0", 0}, {"1", 1}, {"no", 1}, {"00", 1}}) {
+        store.Write("Grovane", "Options", "PortMapping", stored);
+        EXPECT_EQ(ReadPreferences(store).PortMapping, on) << stored;
+        EXPECT_EQ(OpeningChoices(store, PlayerPreferences()).PortMapping, on == 1) << stored;
+    }
 }
 
 TEST(StoreChoices, ReplacesGarbageSoTheNextRunReadsCleanValues) {

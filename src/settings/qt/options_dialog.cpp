@@ -166,6 +166,9 @@ QWidget* SpadesOptions::BuildRightColumn() {
     computers_ = DropDownList({QStringLiteral("Classic"), QStringLiteral("Expert")}, column);
     layout->addLayout(
         LabelledList(new QLabel(QStringLiteral("Computer players:"), column), computers_));
+    portMapping_ = new QCheckBox(QStringLiteral("Open the table port on my router"), column);
+    portMapping_->setObjectName(QStringLiteral("portMapping"));
+    layout->addWidget(portMapping_);
     layout->addStretch();
     return column;
 }
@@ -200,6 +203,7 @@ void SpadesOptions::Show(const OptionsChoices& choices) {
     combo1_->setCurrentText(QText(choices.TableColour));
     combo2_->setCurrentText(QText(choices.CardBack));
     computers_->setCurrentIndex(choices.ExpertComputers ? 1 : 0);
+    portMapping_->setChecked(choices.PortMapping);
 }
 
 OptionsChoices SpadesOptions::Choices() const {
@@ -216,6 +220,7 @@ OptionsChoices SpadesOptions::Choices() const {
     choices.TableColour = Chosen(*combo1_, kTableColours);
     choices.CardBack = Chosen(*combo2_, kCardBacks);
     choices.ExpertComputers = computers_->currentIndex() == 1;
+    choices.PortMapping = portMapping_->isChecked();
     return choices;
 }
 

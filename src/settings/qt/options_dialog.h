@@ -66,6 +66,7 @@ class SpadesOptions : public QDialog {
     QComboBox* Combo2() const { return combo2_; }
     // "Computer players": 0 "Classic", 1 "Expert".
     QComboBox* ComputerPlayers() const { return computers_; }
+    QCheckBox* PortMapping() const { return portMapping_; }
     QPushButton* cmdexit() const { return cmdexit_; }
     QPushButton* cmdHelp() const { return cmdHelp_; }
 
@@ -90,6 +91,7 @@ class SpadesOptions : public QDialog {
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
     QComboBox* computers_ = nullptr;
+    QCheckBox* portMapping_ = nullptr;
     QPushButton* cmdexit_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
 };

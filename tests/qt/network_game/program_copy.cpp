@@ -41,6 +41,9 @@ bool Listening(int port) {
 Copy::Copy(const QStringList& arguments, const QString& animation) {
     IniSettingsStore(home_.path() + "/trumbello/trumbello.ini")
         .Write("Grovane", "Options", "Animation", animation.toStdString());
+    // No copy asks a router on the test machine's network to forward its port.
+    IniSettingsStore(home_.path() + "/trumbello/trumbello.ini")
+        .Write("Grovane", "Options", "PortMapping", "0");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home_.path());
     environment.insert("XDG_CONFIG_HOME", home_.path());
