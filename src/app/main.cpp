@@ -3,6 +3,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -190,14 +191,37 @@ bool AskForLobby(const trumbello::LaunchOptions& options, trumbello::Prompts& pr
         80);
 }
 
-// Opens the table or joins one as the command line asks.
-void Begin(trumbello::TableSession& session, const trumbello::LaunchOptions& options) {
+// A table that the lobby is to list opens once the lobby has welcomed this
+// program, so that it goes by the name the room gave (a suffix and all); a
+// lobby that cannot be entered leaves the table the program's own name.
+void HostOnceWelcomed(trumbello::TableSession& session, trumbello::LobbyClient& lobby) {
+    using trumbello::LobbyClient;
+    auto waits = std::make_shared<std::array<QMetaObject::Connection, 2>>();
+    const auto host = [&session, waits] {
+        for (const QMetaObject::Connection& wait : *waits) QObject::disconnect(wait);
+        session.HostTable();
+    };
+    (*waits)[0] = QObject::connect(&lobby, &LobbyClient::loggedInAs, &session, host);
+    (*waits)[1] =
+        QObject::connect(&lobby, &LobbyClient::connectionStateChanged, &session, [host](bool idle) {
+            if (idle) host();
+        });
+}
+
+// Opens the table or joins one as the command line asks; `lobby` when the
+// lobby is entered at the start.
+void Begin(trumbello::TableSession& session, const trumbello::LaunchOptions& options,
+           trumbello::LobbyClient* lobby) {
     if (options.Nickname) session.SetNickname(*options.Nickname);
     if (options.Port) session.GetTable().State.TablePort = *options.Port;
     session.SetAutoPlayOption(options.AutoPlay);
     session.SetQuitAtEnd(options.AutoPlay);
     session.SetStartWhen(options.StartWhen);
-    if (options.Host) session.HostTable();
+    if (options.Host && lobby) {
+        HostOnceWelcomed(session, *lobby);
+    } else if (options.Host) {
+        session.HostTable();
+    }
     if (!options.Connect.empty()) session.Join(options.Connect);
 }
 
@@ -264,7 +288,7 @@ int main(int argc, char* argv[]) {
     TellStartUpProblems(notices, window);
     if (!options.AutoPlay) news.show();
     QTimer::singleShot(0, &session, [&session, &options, &lobby, enterLobby] {
-        Begin(session, options);
+        Begin(session, options, enterLobby ? &lobby.Client() : nullptr);
         if (enterLobby) lobby.Enter();
     });
     return QApplication::exec();

@@ -18,6 +18,7 @@
 
 #include "engine/clock.h"
 #include "lobby/game_listing_messages.h"
+#include "lobby/qt/lobby_server.h"
 #include "lobby/qt/lobby_window.h"
 #include "net/qt/socket_sink.h"
 #include "net/qt/table_client.h"
@@ -34,37 +35,6 @@ quint16 FreePort() {
     EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
     return probe.serverPort();
 }
-
-// ngircd, run by the lobby's own start script.
-class LobbyServer {
-  public:
-    explicit LobbyServer(quint16 port) : port_(port) {}
-    ~LobbyServer() { Stop(); }
-
-    bool Start() {
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.start("bash", {TRUMBELLO_LOBBY_SERVER, QString::number(port_)});
-        if (!process_.waitForStarted(kWaitMs)) return false;
-        for (int tries = 0; tries < 100; ++tries) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, port_);
-            if (probe.waitForConnected(100)) return true;
-            QTest::qWait(50);
-        }
-        return false;
-    }
-    void Stop() {
-        if (process_.state() == QProcess::NotRunning) return;
-        process_.terminate();
-        process_.waitForFinished(kWaitMs);
-    }
-    quint16 Port() const { return port_; }
-
-  private:
-    quint16 port_;
-    QProcess process_;
-};
 
 struct SetClock : Clock {
     double Seconds() const override { return now; }
@@ -156,7 +126,7 @@ class LobbyServerTest : public testing::Test {
         if (!QFile::exists("/usr/sbin/ngircd")) GTEST_SKIP() << "ngircd is not installed";
         ASSERT_TRUE(server.Start());
     }
-    LobbyServer server{FreePort()};
+    testing_support::LobbyServer server{FreePort()};
 };
 
 // Ann and bob, both in the room and each in the other's names list.

@@ -1,0 +1,91 @@
+// Names across the lobby and the table, through copies of the program that
+// host from the lobby of a real ngircd: a nickname longer than a table name,
+// and the suffix the room gives a second copy with the same one.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTcpSocket>
+
+#include "lobby/lobby_protocol.h"
+#include "lobby/lobby_settings.h"
+#include "lobby/qt/lobby_server.h"
+#include "program_copy.h"
+#include "raw_client.h"
+
+namespace trumbello::testing_support {
+namespace {
+
+// A person in the lobby's room, written out in the test: it logs in, joins
+// the room and keeps every line the server sends.
+class RoomWatcher {
+  public:
+    explicit RoomWatcher(quint16 port) {
+        QObject::connect(&socket_, &QIODevice::readyRead, [this] { Read(); });
+        socket_.connectToHost(QHostAddress::LocalHost, port);
+        const LobbySettings lobby;
+        Send("PASS " + QString::fromStdString(lobby.ServerPassword));
+        Send("NICK watcher");
+        Send("USER watcher 0 * :watcher");
+        join_ = "JOIN " + QString::fromStdString(std::string(kMainChannel)) + " " +
+                QString::fromStdString(lobby.ChannelKey);
+    }
+    const QString& Text() const { return text_; }
+
+  private:
+    void Send(const QString& line) { socket_.write((line + "\r\n").toUtf8()); }
+    void Read() {
+        text_ += QString::fromUtf8(socket_.readAll());
+        if (!joined_ && (text_.contains(" 376 ") || text_.contains(" 422 "))) {
+            joined_ = true;
+            Send(join_);
+        }
+    }
+
+    QTcpSocket socket_;
+    QString text_;
+    QString join_;
+    bool joined_ = false;
+};
+
+// The name a table gives its host, as its "TELLME" tells a newcomer.
+std::string TableName(int port) {
+    RawClient client;
+    if (!client.Connect(port)) return "no table";
+    for (const GamePacket& packet : client.Received()) {
+        if (packet.Command == "TELLME") return packet.Params[2];
+    }
+    return "no table";
+}
+
+TEST(LobbyNames, ANineCharacterNicknameAndTheRoomsSuffixAreTheTablesNamesToo) {
+    if (!QFile::exists("/usr/sbin/ngircd")) GTEST_SKIP() << "ngircd is not installed";
+    LobbyServer server(static_cast<quint16>(FreePort()));
+    ASSERT_TRUE(server.Start());
+    const QString lobby = "127.0.0.1:" + QString::number(server.Port());
+    const auto hostFromLobby = [&lobby](int port) {
+        return QStringList{"--nickname",          "abcdefghi", "--host", "--port",
+                           QString::number(port), "--lobby",   lobby};
+    };
+    const int firstPort = FreePort();
+    Copy first(hostFromLobby(firstPort));
+    ASSERT_TRUE(Waited([&] { return Listening(firstPort); }));
+    int secondPort = FreePort();
+    while (secondPort == firstPort) secondPort = FreePort();
+    Copy second(hostFromLobby(secondPort));
+    ASSERT_TRUE(Waited([&] { return Listening(secondPort); }));
+
+    EXPECT_EQ(TableName(firstPort), "abcdefgh");
+    EXPECT_EQ(TableName(secondPort), "abcdef_1");
+    RoomWatcher watcher(server.Port());
+    EXPECT_TRUE(Waited([&] {
+        return watcher.Text().contains("abcdefgh's Table") &&
+               watcher.Text().contains("abcdef_1's Table");
+    })) << watcher.Text().toStdString();
+    EXPECT_TRUE(watcher.Text().contains(QRegularExpression(" 353 [^\\r]*\\babcdefgh\\b")));
+    EXPECT_TRUE(watcher.Text().contains(QRegularExpression(" 353 [^\\r]*\\babcdef_1\\b")));
+}
+
+}  // namespace
+}  // namespace trumbello::testing_support
