@@ -9,7 +9,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang
     libclang-rt-14-dev
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev libdds-dev
     kdegames-card-data-kf5
     xvfb xauth imagemagick espeak-ng sox ngircd
     desktop-file-utils appstream file man-db
