@@ -1,0 +1,94 @@
+#include "ai/solver/move_order.h"
+
+namespace trumbello::solver {
+namespace {
+
+using expert::BitSet;
+using expert::HighestBit;
+using expert::LowestBit;
+using expert::SuitMask;
+using expert::SuitOfBit;
+
+CardSet CardsOut(const SearchState& state) {
+    CardSet out = state.Hands[0] | state.Hands[1] | state.Hands[2] | state.Hands[3];
+    for (const std::int8_t bit : state.TrickBits) out |= bit >= 0 ? BitSet(bit) : 0;
+    return out;
+}
+
+// The highest card of the suit still held by anyone.
+int TopOfSuit(CardSet held, int suit) {
+    const CardSet cards = held & SuitMask(suit);
+    return cards != 0 ? HighestBit(cards) : expert::kNoBit;
+}
+
+bool OnSide(unsigned side, int seat) {
+    return ((side >> seat) & 1U) != 0;
+}
+
+// Whether a seat not on the side could trump a lead of the suit.
+bool RuffThreat(const SearchState& state, unsigned side, int suit) {
+    if (suit == expert::kSpadeSuit) return false;
+    for (int seat = 0; seat < 4; ++seat) {
+        const CardSet hand = state.Hands[static_cast<std::size_t>(seat)];
+        if (OnSide(side, seat) || (hand & SuitMask(suit)) != 0) continue;
+        if ((hand & expert::kSpades) != 0) return true;
+    }
+    return false;
+}
+
+int LeadScore(const SearchState& state, unsigned side, int bit) {
+    const int suit = SuitOfBit(bit);
+    const int rank = bit & 15;
+    CardSet held = 0;
+    for (const CardSet hand : state.Hands) held |= hand;
+    const int top = TopOfSuit(held, suit);
+    const bool safe = !RuffThreat(state, side, suit);
+    if (bit == top && safe) return 200 + rank;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (seat == state.ToPlay || !OnSide(side, seat)) continue;
+        const CardSet partner = state.Hands[static_cast<std::size_t>(seat)];
+        if (safe && top >= 0 && (partner & BitSet(top)) != 0) return 150 - rank;
+    }
+    return (suit == expert::kSpadeSuit ? 50 : 100) - rank;
+}
+
+int FollowScore(const SearchState& state, unsigned side, int bit) {
+    const int rank = bit & 15;
+    if (OnSide(side, state.BestSeat)) return 100 - rank - (SuitOfBit(bit) == 0 ? 20 : 0);
+    if (state.Beats(bit)) return 200 - rank;
+    return 100 - rank - (SuitOfBit(bit) == 0 ? 20 : 0);
+}
+
+}  // namespace
+
+CardSet DistinctMoves(const SearchState& state) {
+    const CardSet legal = state.LegalMoves();
+    const CardSet out = CardsOut(state);
+    CardSet distinct = 0;
+    for (CardSet left = legal; left != 0; left &= left - 1) {
+        const int bit = LowestBit(left);
+        const CardSet above = out & SuitMask(SuitOfBit(bit)) & ~((BitSet(bit) << 1) - 1);
+        if (above == 0 || (legal & (above & (~above + 1))) == 0) distinct |= BitSet(bit);
+    }
+    return distinct;
+}
+
+MoveList OrderedMoves(const SearchState& state, unsigned sameSide) {
+    MoveList list;
+    std::array<int, 15> scores{};
+    for (CardSet left = DistinctMoves(state); left != 0; left &= left - 1) {
+        const int bit = LowestBit(left);
+        const int score = state.InTrick == 0 ? LeadScore(state, sameSide, bit)
+                                             : FollowScore(state, sameSide, bit);
+        int at = list.Size++;
+        for (; at > 0 && scores[static_cast<std::size_t>(at - 1)] < score; --at) {
+            scores[static_cast<std::size_t>(at)] = scores[static_cast<std::size_t>(at - 1)];
+            list.Bits[static_cast<std::size_t>(at)] = list.Bits[static_cast<std::size_t>(at - 1)];
+        }
+        scores[static_cast<std::size_t>(at)] = score;
+        list.Bits[static_cast<std::size_t>(at)] = static_cast<std::int8_t>(bit);
+    }
+    return list;
+}
+
+}  // namespace trumbello::solver

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "ai/expert/search_state.h"
+
+namespace trumbello::solver {
+
+using expert::CardSet;
+using expert::SearchState;
+
+// A position to solve, as the table shows it: what each search seat (0..3 for
+// the table's seats 1..4) still holds, the leader of the current trick, the
+// cards already on it in play order (bits, at most three) and whether spades
+// are broken. The hands exclude the trick's cards.
+struct Deal {
+    std::array<CardSet, 4> Hands{};
+    int Leader = 0;
+    std::array<int, 3> Trick{};
+    int TrickSize = 0;
+    bool SpadesBroken = false;
+};
+
+// The search state of the deal: the trick's cards played in turn from the
+// leader by the same rules as every later card.
+SearchState StartState(const Deal& deal);
+
+// The tricks still to be won, the current one included: the seat to play has
+// one card for each.
+inline int TricksLeft(const SearchState& state) {
+    return expert::Count(state.Hands[static_cast<std::size_t>(state.ToPlay)]);
+}
+
+}  // namespace trumbello::solver

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ai/solver/position.h"
+#include "ai/solver/transposition_table.h"
+
+namespace trumbello::solver {
+
+// What a search is about: the tricks taken by the `Counted` search seats
+// (bit s for seat s), which the `Maximizers` try to make many and the other
+// seats few. A side playing for its tricks counts and maximizes its own; a
+// nil bidder's opponents maximize the tricks of the nil seat alone.
+struct Goal {
+    unsigned Counted = 0;
+    unsigned Maximizers = 0;
+};
+
+// An exact search of one goal over positions of one hand, alpha-beta reduced
+// to yes/no questions ("can the maximizers make it N tricks?"). The table
+// keeps the bounds found for trick starts across the questions; its entries
+// must come from searches of the same goal.
+class TrickSearch {
+  public:
+    TrickSearch(Goal goal, TranspositionTable& table) : goal_(goal), table_(table) {}
+
+    // Whether the maximizers can make the counted seats take at least
+    // `needed` of the tricks still to play, against the best play of the rest.
+    bool Reaches(const SearchState& state, int needed);
+    // The counted seats' tricks from here with best play on both sides.
+    int Value(const SearchState& state);
+    std::int64_t Nodes() const { return nodes_; }
+
+  private:
+    bool AtTrickStart(const SearchState& state, int needed);
+    bool TryMoves(const SearchState& state, int needed);
+    bool IsMaximizer(int seat) const { return ((goal_.Maximizers >> seat) & 1U) != 0; }
+    bool IsCounted(int seat) const { return ((goal_.Counted >> seat) & 1U) != 0; }
+
+    Goal goal_;
+    TranspositionTable& table_;
+    std::int64_t nodes_ = 0;
+};
+
+}  // namespace trumbello::solver
