@@ -58,6 +58,7 @@ void LobbyProtocol::Begin(std::string nickname, bool alternate) {
     room_ = Room::Main;
     joined_ = false;
     welcomed_ = false;
+    whoisOfOwn_ = false;
     ClearLists();
 }
 
@@ -117,9 +118,9 @@ void LobbyProtocol::ShowTopic(std::string_view topic) {
 void LobbyProtocol::HandleServerLine(const IrcMessage& message) {
     const std::string& numeric = message.Command;
     if (numeric == "001") {
-        if (const auto seen = AddressInWelcome(message.Last())) out_.SeenAt(*seen);
-    } else if (numeric == "311") {
-        out_.Log("*** " + Rest(message, 1));
+        Welcomed(message);
+    } else if (numeric == "311" || numeric == "378" || numeric == "318") {
+        HandleWhoisReply(message);
     } else if (numeric == "433") {
         if (!joined_) NicknameInUse();
     } else if (numeric == "376" || numeric == "422") {
@@ -129,6 +130,32 @@ void LobbyProtocol::HandleServerLine(const IrcMessage& message) {
     } else if (numeric == "353") {
         HandleNames(message);
     }
+}
+
+// The welcome's host part, when it is an address, says where the server sees
+// this program; it is often a host name or a cloak, so the server is asked
+// about this program too (its reply names the address).
+void LobbyProtocol::Welcomed(const IrcMessage& message) {
+    if (const auto seen = AddressInWelcome(message.Last())) out_.SeenAt(*seen);
+    out_.Send("WHOIS " + message.Param(0));
+    whoisOfOwn_ = true;
+}
+
+// The replies about this program tell its address; the one asked for at the
+// welcome is not shown in the chat log. Others' 311 lines are.
+void LobbyProtocol::HandleWhoisReply(const IrcMessage& message) {
+    const bool own = SameNick(message.Param(1), nickname_);
+    const std::string& numeric = message.Command;
+    if (numeric == "318") {
+        if (own) whoisOfOwn_ = false;
+        return;
+    }
+    if (own) {
+        const auto seen = numeric == "311" ? PublicAddress(message.Param(3))
+                                           : AddressConnectingFrom(message.Last());
+        if (seen) out_.SeenAt(*seen);
+    }
+    if (numeric == "311" && !(own && whoisOfOwn_)) out_.Log("*** " + Rest(message, 1));
 }
 
 // Another nickname is tried a few times, "name_1" and so on; then the lobby gives up.

@@ -33,7 +33,8 @@ class LobbyOutput {
     // The room welcomed this program under `nickname`, which may carry a
     // suffix the server's nickname clash made.
     virtual void LoggedInAs(std::string_view nickname) = 0;
-    // The server's welcome saw this program at `address`, a public IPv4 address.
+    // The server sees this program at `address`, a public IPv4 address (from
+    // its welcome or its WHOIS reply about this program).
     virtual void SeenAt(std::string_view address) = 0;
     // The server refused the login (an error or no free nickname): the
     // connection closes for good and the chat log reads `logLine`.
@@ -86,6 +87,8 @@ class LobbyProtocol {
 
   private:
     void HandleServerLine(const IrcMessage& message);
+    void Welcomed(const IrcMessage& message);
+    void HandleWhoisReply(const IrcMessage& message);
     void HandleUserLine(const IrcMessage& message);
     void HandleNames(const IrcMessage& message);
     void NicknameInUse();
@@ -112,6 +115,7 @@ class LobbyProtocol {
     bool alternate_ = false;
     bool joined_ = false;
     bool welcomed_ = false;
+    bool whoisOfOwn_ = false;  // the WHOIS asked at the welcome has not ended
     std::string adAddress_;
     std::string adEntry_;
     std::string adInfo_;

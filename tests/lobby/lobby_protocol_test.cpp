@@ -70,6 +70,24 @@ TEST_F(LobbyProtocolTest, TheWelcomeTellsThePublicAddressTheServerSees) {
     EXPECT_THAT(out.seenAt, ElementsAre("203.0.113.9"));
 }
 
+// A welcome that names a host name or a cloak tells nothing; the server's
+// WHOIS reply about this program, asked at the welcome, names the address.
+// That reply stays out of the chat log; another's 311 line shows.
+TEST_F(LobbyProtocolTest, TheServersWhoisReplyAboutThisProgramTellsItsAddress) {
+    protocol->HandleLine(":s 001 bob :Welcome to the Internet Relay Network bob!~bob@cloak-1F\r");
+    EXPECT_THAT(out.sent, ElementsAre("WHOIS bob"));
+    protocol->HandleLine(":s 311 bob bob ~bob dsl-5.example.net * :bob\r");
+    protocol->HandleLine(":s 378 bob bob :is connecting from *@dsl-5.example.net 198.51.100.7\r");
+    protocol->HandleLine(":s 318 bob bob :End of WHOIS list\r");
+    protocol->HandleLine(":s 311 bob BOB ~bob 203.0.113.1 * :bob\r");
+    protocol->HandleLine(":s 311 bob ann ~ann 203.0.113.50 * :ann\r");
+    protocol->HandleLine(":s 378 bob ann :is connecting from *@x 203.0.113.51\r");
+    protocol->HandleLine(":s 378 bob bob :is connecting from *@x 10.0.0.5\r");
+    EXPECT_THAT(out.seenAt, ElementsAre("198.51.100.7", "203.0.113.1"));
+    EXPECT_THAT(out.log,
+                ElementsAre("*** BOB ~bob 203.0.113.1 * :bob", "*** ann ~ann 203.0.113.50 * :ann"));
+}
+
 TEST_F(LobbyProtocolTest, EndOfMessageOfTheDayOrItsAbsenceJoinsTheRoom) {
     protocol->HandleLine(":s 376 bob :End of MOTD\r");
     protocol->HandleLine(":s 422 bob :MOTD file is missing\r");

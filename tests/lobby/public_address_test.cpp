@@ -13,5 +13,14 @@ TEST(AddressInWelcome, IsThePublicHostAfterTheLastAt) {
     EXPECT_EQ(AddressInWelcome("Welcome to the network"), std::nullopt);
 }
 
+TEST(AddressConnectingFrom, IsThePublicLastWordOfTheWhoisHostLine) {
+    EXPECT_EQ(AddressConnectingFrom("is connecting from *@dsl-5.example.net 203.0.113.1"),
+              "203.0.113.1");
+    EXPECT_EQ(AddressConnectingFrom("is connecting from ~ann@203.0.113.1"), "203.0.113.1");
+    EXPECT_EQ(AddressConnectingFrom("is connecting from *@host 100.64.0.9"), std::nullopt);
+    EXPECT_EQ(AddressConnectingFrom("is connecting from *@host 2001:db8::5"), std::nullopt);
+    EXPECT_EQ(AddressConnectingFrom(""), std::nullopt);
+}
+
 }  // namespace
 }  // namespace trumbello
