@@ -244,6 +244,8 @@ int main(int argc, char* argv[]) {
     QStringList notices;
     const std::unique_ptr<trumbello::SettingsStore> store = OpenSettings(notices);
     trumbello::SettingsStore& settings = *store;
+    const std::string portProblem = trumbello::TablePortProblem(settings);
+    if (!portProblem.empty()) notices << QString::fromStdString(portProblem);
     trumbello::NewsWindow news(NewsAddress(settings));
     trumbello::CardPictures pictures;
     trumbello::SoundPlayer sounds;

@@ -33,6 +33,7 @@ OptionsChoices OpeningChoices(const SettingsStore& store, const PlayerPreference
     choices.CardBack = CardBackNamed(ReadOption(store, "CardBack")).Name;
     choices.ExpertComputers = ReadOption(store, kComputerPlayersKey) == "Expert";
     choices.PortMapping = ReadOption(store, kPortMappingKey) != "0";
+    choices.TablePort = StoredTablePort(store);
     return choices;
 }
 
@@ -46,6 +47,7 @@ PlayerPreferences StoreChoices(SettingsStore& store, const OptionsChoices& choic
     WriteOption(store, "Animation", std::to_string(choices.AnimationMode));
     WriteOption(store, kComputerPlayersKey, choices.ExpertComputers ? "Expert" : "Classic");
     WriteOption(store, kPortMappingKey, FlagText(choices.PortMapping));
+    WriteOption(store, kTablePortKey, std::to_string(choices.TablePort));
     PlayerPreferences preferences = ReadPreferences(store);
     preferences.HideFromSpectators = choices.HideCards ? 1 : 0;
     preferences.WatchingClosed = choices.AllowWatching ? 0 : 1;

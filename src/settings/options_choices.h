@@ -11,7 +11,8 @@ class SettingsStore;
 
 // What the Options dialog shows, one field per control: the nickname box, the
 // five check boxes, the chosen animation (1 "Regular", 2 "Very Fast", 3 "Off")
-// and the names chosen in the table colour and card back lists.
+// the names chosen in the table colour and card back lists, the computer
+// players, port mapping and the table port.
 struct OptionsChoices {
     std::string Nickname;
     bool PlaySounds = false;
@@ -24,6 +25,7 @@ struct OptionsChoices {
     std::string_view CardBack = kFallbackCardBack;
     bool ExpertComputers = false;  // "Computer players": Classic or Expert
     bool PortMapping = true;       // "Open the table port on my router"
+    int TablePort = kUsualTablePort;
 
     bool operator==(const OptionsChoices&) const = default;
 };

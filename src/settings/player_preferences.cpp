@@ -1,6 +1,8 @@
 #include "settings/player_preferences.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 #include "settings/settings_store.h"
 #include "settings/text_case.h"
@@ -20,6 +22,21 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
 
 int StoredOption(const SettingsStore& store, std::string_view key) {
     return ToNumber(store.Read(kPreferencesApplication, kOptionsSection, key));
+}
+
+std::string StoredPortText(const SettingsStore& store) {
+    return store.Read(kPreferencesApplication, kOptionsSection, kTablePortKey);
+}
+
+std::optional<int> PortNumber(std::string_view text) {
+    constexpr int kHighestPort = 65535;
+    int port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || port < 1 ||
+        port > kHighestPort) {
+        return std::nullopt;
+    }
+    return port;
 }
 
 int FlagOr(int value, int fallback) {
@@ -44,6 +61,18 @@ void StoreNickname(SettingsStore& store, std::string_view nickname) {
     store.Write(kPreferencesApplication, kInternetSection, "NickName", AsciiLower(nickname));
 }
 
+int StoredTablePort(const SettingsStore& store) {
+    return PortNumber(StoredPortText(store)).value_or(kUsualTablePort);
+}
+
+std::string TablePortProblem(const SettingsStore& store) {
+    const std::string text = StoredPortText(store);
+    if (text.empty() || PortNumber(text)) return {};
+    return "The table port stored in the settings, \"" + text +
+           "\", is not a port number from 1 to 65535, so tables are hosted on port " +
+           std::to_string(kUsualTablePort) + ". Choose the port in Options.";
+}
+
 int AnimationModeOf(int stored) {
     return stored >= 1 && stored <= 3 ? stored : 1;
 }
@@ -64,6 +93,7 @@ PlayerPreferences ReadPreferences(const SettingsStore& store) {
                                                                                               : 0;
     preferences.PortMapping =
         store.Read(kPreferencesApplication, kOptionsSection, kPortMappingKey) == "0" ? 0 : 1;
+    preferences.TablePort = StoredTablePort(store);
     return preferences;
 }
 

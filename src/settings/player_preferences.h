@@ -16,6 +16,9 @@ inline constexpr std::string_view kInternetSection = "Internet";
 inline constexpr std::string_view kOptionsSection = "Options";
 inline constexpr std::string_view kComputerPlayersKey = "ComputerPlayers";
 inline constexpr std::string_view kPortMappingKey = "PortMapping";
+inline constexpr std::string_view kTablePortKey = "TablePort";
+// The table port when none is stored.
+inline constexpr int kUsualTablePort = 702;
 
 // The player's preferences as the running program uses them. Every field holds
 // a usable value: the nickname is 1..8 characters, lower case, without "~"
@@ -28,6 +31,10 @@ inline constexpr std::string_view kPortMappingKey = "PortMapping";
 //
 // PortMapping is 1 when a hosted table's port is to be opened on the home
 // router (stored as "PortMapping", on unless a 0 is stored).
+//
+// TablePort is the port the player's tables are hosted on (and joined on
+// when an address names none), 1..65535, stored as "TablePort"; a run's
+// --port or "/PORTCHANGE" changes the port in use, never the stored one.
 //
 // HideFromSpectators and WatchingClosed are host options that are never
 // stored: they are 0 at each start of the program and change only in the
@@ -42,6 +49,7 @@ struct PlayerPreferences {
     TableColour TableBackground = kTableColours.front();
     int ExpertComputers = 0;
     int PortMapping = 1;
+    int TablePort = kUsualTablePort;
     int HideFromSpectators = 0;
     int WatchingClosed = 0;
 
@@ -60,6 +68,12 @@ std::string NicknameInUse(std::string_view stored);
 std::string StoredNickname(const SettingsStore& store);
 void StoreNickname(SettingsStore& store, std::string_view nickname);
 
+// The stored table port: a decimal number 1..65535; 702 for none or any other
+// text. `TablePortProblem` says what is wrong with a stored text that is not
+// such a number (empty for a good one or none).
+int StoredTablePort(const SettingsStore& store);
+std::string TablePortProblem(const SettingsStore& store);
+
 // A stored animation mode 1..3 as it stands; regular (1) for any other number.
 int AnimationModeOf(int stored);
 
@@ -68,8 +82,8 @@ int AnimationModeOf(int stored);
 // verification on; shifting is disabled by any number but 0; an animation mode
 // other than 1..3 is regular; an unknown card back is "Trumbello" and an
 // unknown table colour "Black"; the computer players are classic unless
-// "Expert" is stored; port mapping is on unless a 0 is stored. The host
-// options are 0.
+// "Expert" is stored; port mapping is on unless a 0 is stored; the table port
+// is 702 unless a good one is stored. The host options are 0.
 PlayerPreferences ReadPreferences(const SettingsStore& store);
 
 }  // namespace trumbello

@@ -112,7 +112,12 @@ TableSession::~TableSession() {
     stopThinking_ = true;
 }
 
+// A stored table port is put in force when it changed, so that a port this
+// run chose (--port, "/PORTCHANGE", a port that gave way) stays otherwise.
 void TableSession::ApplyPreferences(const PlayerPreferences& preferences) {
+    if (preferences.TablePort != preferences_.TablePort) {
+        table_.State.TablePort = preferences.TablePort;
+    }
     preferences_ = preferences;
     computer_.SetKind(preferences.ExpertComputers == 1 ? ComputerKind::Expert
                                                        : ComputerKind::Classic);
@@ -136,11 +141,11 @@ void TableSession::AllowPortMapping(bool allowed, int leaseSeconds) {
 void TableSession::EditOptions() {
     const bool connected =
         table_.State.Hosting || table_.State.ClientConnected || (lobbyJoined_ && lobbyJoined_());
-    const PlayerPreferences chosen =
-        SpadesOptions::Edit(settings_,
-                            {preferences_, connected, &window_, nullptr,
-                             [this](int topic) { window_.ShowHelp(topic); }},
-                            &window_);
+    const PlayerPreferences chosen = SpadesOptions::Edit(
+        settings_,
+        {preferences_, connected, &window_, nullptr, [this](int topic) { window_.ShowHelp(topic); },
+         server_.Address().Port},
+        &window_);
     ApplyPreferences(chosen);
     if (chosen.HideFromSpectators == 1) BlankSpectatorHands(table_);
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -181,6 +182,31 @@ TEST(SpadesOptions, ClosingStoresEveryControlAndPutsItInForce) {
     EXPECT_EQ(in.HideFromSpectators, 1);
     EXPECT_EQ(in.WatchingClosed, 1);
     EXPECT_EQ(in.ExpertComputers, 1);
+}
+
+// The table port shows the stored one (702 for a bad one), takes nothing
+// outside 1..65535, and names the port this run uses when that differs.
+TEST(SpadesOptions, TheTablePortIsShownCheckedAndStored) {
+    OptionsFixture t;
+    t.store.Write("Grovane", "Options", "TablePort", "port");
+    OptionsOpening opening;
+    opening.PortInUse = 7020;
+    SpadesOptions& d = t.Open(opening);
+    EXPECT_EQ(d.TablePort()->value(), 702);
+    EXPECT_EQ(d.TablePort()->minimum(), 1);
+    EXPECT_EQ(d.TablePort()->maximum(), 65535);
+    EXPECT_TRUE(d.PortInUse()->isVisible());
+    EXPECT_EQ(d.PortInUse()->text(), "In use now: port 7020");
+    d.TablePort()->setValue(70000);
+    EXPECT_EQ(d.TablePort()->value(), 65535);
+    d.TablePort()->setValue(7020);
+    d.accept();
+    EXPECT_EQ(t.Stored("Options", "TablePort"), "7020");
+    EXPECT_EQ(d.Preferences().TablePort, 7020);
+
+    OptionsOpening same;
+    same.PortInUse = 7020;
+    EXPECT_FALSE(t.Open(same).PortInUse()->isVisible());
 }
 
 TEST(SpadesOptions, WhileConnectedOnlyTheNicknameIsLocked) {

@@ -110,6 +110,7 @@ OptionsChoices EveryBoxChanged() {
     choices.CardBack = "Velmora";
     choices.ExpertComputers = true;
     choices.PortMapping = false;
+    choices.TablePort = 7020;
     return choices;
 }
 
@@ -122,16 +123,16 @@ TEST(StoreChoices, WritesExactlyThePreferenceKeys) {
                   "Grovane/Options/Verify=1", "Grovane/Options/Shifting=1",
                   "Grovane/Options/TableColor=Lavender", "Grovane/Options/CardBack=Velmora",
                   "Grovane/Options/Animation=2", "Grovane/Options/ComputerPlayers=Expert",
-                  "Grovane/Options/PortMapping=0"}));
+                  "Grovane/Options/PortMapping=0", "Grovane/Options/TablePort=7020"}));
     store.writes.clear();
     StoreChoices(store, OptionsChoices());
-    EXPECT_EQ(
-        store.writes,
-        (std::vector<std::string>{
-            "Grovane/Internet/NickName=", "Grovane/Options/Sound=0", "Grovane/Options/Verify=0",
-            "Grovane/Options/Shifting=0", "Grovane/Options/TableColor=Black",
-            "Grovane/Options/CardBack=Trumbello", "Grovane/Options/Animation=1",
-            "Grovane/Options/ComputerPlayers=Classic", "Grovane/Options/PortMapping=1"}));
+    EXPECT_EQ(store.writes,
+              (std::vector<std::string>{
+                  "Grovane/Internet/NickName=", "Grovane/Options/Sound=0",
+                  "Grovane/Options/Verify=0", "Grovane/Options/Shifting=0",
+                  "Grovane/Options/TableColor=Black", "Grovane/Options/CardBack=Trumbello",
+                  "Grovane/Options/Animation=1", "Grovane/Options/ComputerPlayers=Classic",
+                  "Grovane/Options/PortMapping=1", "Grovane/Options/TablePort=702"}));
 }
 
 TEST(StoreChoices, ReturnsThePreferencesThenInForce) {
@@ -148,6 +149,7 @@ TEST(StoreChoices, ReturnsThePreferencesThenInForce) {
     EXPECT_EQ(preferences.WatchingClosed, 1);
     EXPECT_EQ(preferences.ExpertComputers, 1);
     EXPECT_EQ(preferences.PortMapping, 0);
+    EXPECT_EQ(preferences.TablePort, 7020);
     EXPECT_EQ(StoreChoices(store, OptionsChoices()).Nickname, "noname");
 }
 
@@ -168,6 +170,7 @@ TEST(StoreChoices, ReplacesGarbageSoTheNextRunReadsCleanValues) {
     store.Write("Grovane", "Options", "TableColor", "Mauve");
     store.Write("Grovane", "Options", "CardBack", "Roses");
     store.Write("Grovane", "Options", "ComputerPlayers", "expert");
+    store.Write("Grovane", "Options", "TablePort", "70000");
     EXPECT_EQ(ReadPreferences(store).ExpertComputers, 0);
     const OptionsChoices opened = OpeningChoices(store, PlayerPreferences());
     StoreChoices(store, opened);
@@ -178,6 +181,7 @@ TEST(StoreChoices, ReplacesGarbageSoTheNextRunReadsCleanValues) {
     EXPECT_EQ(store.Read("Grovane", "Options", "TableColor"), "Black");
     EXPECT_EQ(store.Read("Grovane", "Options", "CardBack"), "Trumbello");
     EXPECT_EQ(store.Read("Grovane", "Options", "ComputerPlayers"), "Classic");
+    EXPECT_EQ(store.Read("Grovane", "Options", "TablePort"), "702");
 }
 
 class ChoicesRoundTrip : public testing::TestWithParam<OptionsChoices> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "settings/memory_settings_store.h"
@@ -28,6 +29,37 @@ TEST(ReadPreferences, NothingStoredGivesTheFirstRunPreferences) {
     EXPECT_EQ(preferences.TableBackground.Colour, (Rgb{0, 0, 0}));
     EXPECT_EQ(preferences.HideFromSpectators, 0);
     EXPECT_EQ(preferences.WatchingClosed, 0);
+    EXPECT_EQ(preferences.TablePort, 702);
+}
+
+// A stored table port is a decimal number 1..65535; any other text hosts on
+// 702 and is named in a message that says so and where to choose a port.
+TEST(StoredTablePort, IsAPortNumberOrTheUsualPortWithAMessage) {
+    const struct {
+        std::string_view stored;
+        int port;
+        bool problem;
+    } cases[] = {
+        {"", 702, false},    {"7020", 7020, false},      {"1", 1, false},   {"65535", 65535, false},
+        {"0", 702, true},    {"65536", 702, true},       {"-5", 702, true}, {"70x", 702, true},
+        {"port", 702, true}, {"99999999999", 702, true},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        store.Write("Grovane", "Options", "TablePort", c.stored);
+        EXPECT_EQ(ReadPreferences(store).TablePort, c.port) << c.stored;
+        const std::string problem = TablePortProblem(store);
+        EXPECT_EQ(problem.empty(), !c.problem) << c.stored;
+        if (c.problem) {
+            EXPECT_NE(problem.find("\"" + std::string(c.stored) + "\""), std::string::npos)
+                << problem;
+        }
+    }
+    MemorySettingsStore store;
+    store.Write("Grovane", "Options", "TablePort", "abc");
+    EXPECT_EQ(TablePortProblem(store),
+              "The table port stored in the settings, \"abc\", is not a port number from 1 to "
+              "65535, so tables are hosted on port 702. Choose the port in Options.");
 }
 
 TEST(ReadPreferences, ReadsEveryStoredValueWhateverTheCaseOfItsAddress) {

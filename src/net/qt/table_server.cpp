@@ -31,8 +31,9 @@ QString Caption(const QString& joinAddress) {
 std::string NotPermittedLine(int port) {
     return "&&& Port " + std::to_string(port) + " needs administrator rights and no port from " +
            std::to_string(kSuggestedPort) +
-           " on is free, so nobody else can join this table. Type /PORTCHANGE and a free "
-           "port, exit host mode and host again to let others join.";
+           " on is free, so nobody else can join this table. Choose a free port in Options "
+           "(or type /PORTCHANGE and a port), exit host mode and host again to let others "
+           "join.";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <string>
@@ -169,8 +170,30 @@ QWidget* SpadesOptions::BuildRightColumn() {
     portMapping_ = new QCheckBox(QStringLiteral("Open the table port on my router"), column);
     portMapping_->setObjectName(QStringLiteral("portMapping"));
     layout->addWidget(portMapping_);
+    AddTablePort(column, layout);
     layout->addStretch();
     return column;
+}
+
+void SpadesOptions::AddTablePort(QWidget* column, QVBoxLayout* layout) {
+    constexpr int kHighestPort = 65535;
+    tablePort_ = new QSpinBox(column);
+    tablePort_->setObjectName(QStringLiteral("tablePort"));
+    tablePort_->setRange(1, kHighestPort);
+    tablePort_->setToolTip(
+        QStringLiteral("The port your tables are hosted on; players outside "
+                       "your network need it open on your router. A change "
+                       "is used from the next table on."));
+    auto* label = new QLabel(QStringLiteral("Table port:"), column);
+    label->setBuddy(tablePort_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(tablePort_, 1);
+    layout->addLayout(row);
+    portInUse_ = new QLabel(column);
+    portInUse_->setObjectName(QStringLiteral("portInUse"));
+    portInUse_->hide();
+    layout->addWidget(portInUse_);
 }
 
 QWidget* SpadesOptions::BuildButtonRow() {
@@ -204,6 +227,10 @@ void SpadesOptions::Show(const OptionsChoices& choices) {
     combo2_->setCurrentText(QText(choices.CardBack));
     computers_->setCurrentIndex(choices.ExpertComputers ? 1 : 0);
     portMapping_->setChecked(choices.PortMapping);
+    tablePort_->setValue(choices.TablePort);
+    const int inUse = opening_.PortInUse;
+    portInUse_->setText(QStringLiteral("In use now: port %1").arg(inUse));
+    portInUse_->setVisible(inUse != 0 && inUse != choices.TablePort);
 }
 
 OptionsChoices SpadesOptions::Choices() const {
@@ -221,6 +248,7 @@ OptionsChoices SpadesOptions::Choices() const {
     choices.CardBack = Chosen(*combo2_, kCardBacks);
     choices.ExpertComputers = computers_->currentIndex() == 1;
     choices.PortMapping = portMapping_->isChecked();
+    choices.TablePort = tablePort_->value();
     return choices;
 }
 

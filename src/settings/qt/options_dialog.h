@@ -14,6 +14,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
+class QVBoxLayout;
 
 namespace trumbello {
 
@@ -32,12 +34,17 @@ struct OptionsOpening {
     const QWidget* LobbyWindow = nullptr;
     // Opens the help at a topic; "Help" does nothing without it.
     std::function<void(int topic)> ShowHelp;
+    // The port this run hosts on (or would host on): the dialog names it when
+    // it is not the stored one (a --port run, "/PORTCHANGE", or a port that
+    // needed rights and gave way to another). 0 names none.
+    int PortInUse = 0;
 };
 
 // The Options dialog: the player's nickname, sounds, bid verification, card
-// shifting, animation, table colour and card back, and the host's spectator
-// options. It opens with the stored values and, however it closes, stores the
-// choices and puts the preferences in force (`Preferences`).
+// shifting, animation, table colour, card back, computer players, port
+// mapping and table port, and the host's spectator options. It opens with the
+// stored values and, however it closes, stores the choices and puts the
+// preferences in force (`Preferences`).
 class SpadesOptions : public QDialog {
     Q_OBJECT
 
@@ -67,6 +74,10 @@ class SpadesOptions : public QDialog {
     // "Computer players": 0 "Classic", 1 "Expert".
     QComboBox* ComputerPlayers() const { return computers_; }
     QCheckBox* PortMapping() const { return portMapping_; }
+    // "Table port": 1..65535; a change is used from the next table on.
+    QSpinBox* TablePort() const { return tablePort_; }
+    // "In use now: port N", shown when that port is not the stored one.
+    QLabel* PortInUse() const { return portInUse_; }
     QPushButton* cmdexit() const { return cmdexit_; }
     QPushButton* cmdHelp() const { return cmdHelp_; }
 
@@ -75,6 +86,7 @@ class SpadesOptions : public QDialog {
   private:
     QWidget* BuildLeftColumn();
     QWidget* BuildRightColumn();
+    void AddTablePort(QWidget* column, QVBoxLayout* layout);
     QWidget* BuildButtonRow();
     void Show(const OptionsChoices& choices);
     OptionsChoices Choices() const;
@@ -92,6 +104,8 @@ class SpadesOptions : public QDialog {
     QComboBox* combo2_ = nullptr;
     QComboBox* computers_ = nullptr;
     QCheckBox* portMapping_ = nullptr;
+    QSpinBox* tablePort_ = nullptr;
+    QLabel* portInUse_ = nullptr;
     QPushButton* cmdexit_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
 };
