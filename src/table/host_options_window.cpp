@@ -48,6 +48,13 @@ HostOptionsWindow::HostOptionsWindow(Table& table, QWidget* parent)
         connect(button, &QPushButton::clicked, this, [this, control] { Press(control); });
     }
     Button(HostControl::Cancel)->setDefault(true);
+    invitation_ = new QPushButton(QStringLiteral("Copy Invitation"), this);
+    invitation_->setObjectName(QStringLiteral("copyInvitation"));
+    column->addWidget(invitation_);
+    connect(invitation_, &QPushButton::clicked, this, [this] {
+        close();
+        emit invitationRequested();
+    });
 }
 
 void HostOptionsWindow::Open(const QString& entry) {

@@ -14,7 +14,8 @@ namespace trumbello {
 struct Table;
 
 // The host's " Host Options" window: a column of buttons acting on the person
-// selected in the who list. It is not modal, opens beside the table window's
+// selected in the who list, and below them "Copy Invitation" for the table
+// (as the hosting menu's item). It is not modal, opens beside the table window's
 // top left corner, closes after a button acted (a Resynch that finds no
 // player leaves it open) and as soon as it loses the focus.
 class HostOptionsWindow : public QDialog {
@@ -29,11 +30,14 @@ class HostOptionsWindow : public QDialog {
     QPushButton* Button(HostControl control) const {
         return buttons_[static_cast<std::size_t>(control)];
     }
+    QPushButton* CopyInvitation() const { return invitation_; }
 
   signals:
     // A button acted on the table: the game may have work, and the chat entry
     // is emptied after a kick or a mute.
     void acted(HostControl control);
+    // "Copy Invitation" was pressed; the window has closed.
+    void invitationRequested();
 
   protected:
     bool event(QEvent* event) override;
@@ -44,6 +48,7 @@ class HostOptionsWindow : public QDialog {
     Table& table_;
     QString entry_;
     std::array<QPushButton*, 10> buttons_{};
+    QPushButton* invitation_ = nullptr;
 };
 
 }  // namespace trumbello

@@ -88,6 +88,8 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
     connect(&window, &FormMain::soundsRequested, &sounds_, &SoundsWindow::Open);
     connect(&window, &FormMain::whoListGesture, this, &TableSession::WhoListGesture);
     connect(&hostOptions_, &HostOptionsWindow::acted, this, &TableSession::HostControlActed);
+    connect(&hostOptions_, &HostOptionsWindow::invitationRequested, this,
+            &TableSession::CopyInvitation);
     connect(&window, &FormMain::optionsRequested, this, &TableSession::EditOptions);
     connect(&window, &FormMain::hintRequested, this, &TableSession::Hint);
     connect(&window, &FormMain::statisticsRequested, this, &TableSession::OpenStatistics);

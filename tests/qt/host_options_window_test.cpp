@@ -43,8 +43,9 @@ TEST(HostOptionsWindow, OpensBesideTheTableWithItsButtonsInScreenOrder) {
               [](const QPushButton* a, const QPushButton* b) { return a->y() < b->y(); });
     QStringList captions;
     for (const QPushButton* button : buttons) captions << button->text();
-    EXPECT_EQ(captions, QStringList({"Cancel", "Info", "Kick", "Mute", "Ping", "Resynch",
-                                     "Seat North", "Seat East", "Seat West", "\"Wake Up!\""}));
+    EXPECT_EQ(captions,
+              QStringList({"Cancel", "Info", "Kick", "Mute", "Ping", "Resynch", "Seat North",
+                           "Seat East", "Seat West", "\"Wake Up!\"", "Copy Invitation"}));
     EXPECT_TRUE(t.options.Button(HostControl::Cancel)->isDefault());
     EXPECT_EQ(t.options.Button(HostControl::Kick)->text(), "Kick");
     EXPECT_EQ(t.options.Button(HostControl::WakeUp)->text(), "\"Wake Up!\"");

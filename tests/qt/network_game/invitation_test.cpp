@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <algorithm>
 #include <memory>
@@ -46,6 +47,13 @@ TEST_F(Invitation, ACopiedLinkNamesTheTableAndAProgramStartedWithItJoins) {
     const QString link = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(link.startsWith("trumbello://")) << link.toStdString();
     EXPECT_TRUE(link.endsWith(":" + QString::number(port))) << link.toStdString();
+    // Host Options offers the same link.
+    QGuiApplication::clipboard()->clear();
+    session.HostOptions().Open("@host");
+    session.HostOptions().CopyInvitation()->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), link);
+    EXPECT_FALSE(session.HostOptions().isVisible());
+
     const auto friendCopy = std::make_unique<Copy>(QStringList{link, "--nickname", "friend"});
     EXPECT_TRUE(Waited([&] { return Seated("friend"); }));
 
