@@ -1,6 +1,7 @@
 #include "hosted_window.h"
 
 #include "engine/select_players.h"
+#include "table/select_players_window.h"
 
 namespace trumbello::testing_support {
 
@@ -9,7 +10,9 @@ bool HostAnswers::AskYesNo(std::string_view question, int) {
     return true;
 }
 
-SelectPlayersChoice HostAnswers::SelectPlayers(const std::vector<std::string>&, std::string_view) {
+SelectPlayersChoice HostAnswers::SelectPlayers(const std::vector<std::string>& candidates,
+                                               std::string_view hostName) {
+    if (selectInWindow) return SelectPlayersWindow::Choose(candidates, hostName, nullptr);
     return JoinOrderChoice(*table);
 }
 

@@ -21,14 +21,17 @@
 namespace trumbello::testing_support {
 
 // The host's answers: yes to every question (each one kept), `rules` for the
-// game, and the people who joined seated in join order.
+// game, and the people who joined seated in join order; or, with
+// `selectInWindow`, the real "Select Players" window, which the test answers.
 class HostAnswers : public Prompts {
   public:
     bool AskYesNo(std::string_view question, int) override;
     HouseRules ChooseHouseRules(const HouseRules&) override { return rules; }
-    SelectPlayersChoice SelectPlayers(const std::vector<std::string>&, std::string_view) override;
+    SelectPlayersChoice SelectPlayers(const std::vector<std::string>& candidates,
+                                      std::string_view hostName) override;
 
     HouseRules rules;
+    bool selectInWindow = false;
     std::vector<std::string> questions;
     const GameState* table = nullptr;
 };
