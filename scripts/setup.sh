@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev libdds-dev
     kdegames-card-data-kf5
     xvfb xauth imagemagick espeak-ng sox ngircd
+    libssl3 ca-certificates openssl
     desktop-file-utils appstream file man-db
     libminiupnpc-dev libnatpmp-dev
     # the home router of the port-mapping tests (miniupnpd-nftables starts no service)
