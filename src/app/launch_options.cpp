@@ -10,7 +10,6 @@ namespace trumbello {
 namespace {
 
 constexpr int kMostJoiners = 19;
-constexpr std::uint16_t kLobbyPort = 6667;
 
 struct Options {
     QCommandLineOption host{"host", "Open host mode at start."};
@@ -33,7 +32,8 @@ struct Options {
                                  "entry, as if entered there (commands such as /HIDE included)."};
     QCommandLineOption lobby{"lobby",
                              "Open the lobby at start, on the IRC server at SERVER[:PORT] "
-                             "(port 6667 when none is given).",
+                             "(port 6667 when none is given), or over TLS at "
+                             "ircs://SERVER[:PORT] (port 6697 when none is given).",
                              "SERVER[:PORT]"};
     QCommandLineOption noPortMapping{"no-port-mapping",
                                      "Do not ask the router to forward the table port (UPnP, "
@@ -80,8 +80,8 @@ QString Check(const QCommandLineParser& parser, const Options& o, LaunchOptions&
         options.StartWhen = *people;
     }
     if (parser.isSet(o.lobby)) {
-        options.Lobby = ParseHostAddress(parser.value(o.lobby).toStdString(), kLobbyPort);
-        if (!options.Lobby) return "--lobby wants SERVER[:PORT]";
+        options.Lobby = ParseLobbyServer(parser.value(o.lobby).toStdString(), kPlainLobbyPort);
+        if (!options.Lobby) return "--lobby wants SERVER[:PORT] or ircs://SERVER[:PORT]";
     }
     return {};
 }

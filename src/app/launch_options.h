@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/lobby_server.h"
 #include "net/host_address.h"
 
 namespace trumbello {
@@ -21,7 +22,7 @@ struct LaunchOptions {
     std::vector<std::string> Rules;    // "Name=Value" house rules of the games hosted
     bool AutoPlay = false;             // the computer plays the local seat; ends at game over
     int StartWhen = 0;                 // with Host: start once this many people joined
-    std::optional<HostAddress> Lobby;  // open the lobby on this server at start
+    std::optional<LobbyServer> Lobby;  // open the lobby on this server at start
     bool ChatFromInput = false;        // lines of the standard input are typed into the chat entry
     bool NoPortMapping = false;        // never ask the router to forward the table port
 };

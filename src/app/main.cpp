@@ -114,10 +114,7 @@ void PrintResult(const std::optional<std::string>& result) {
 trumbello::LobbySettings LobbySettingsOfRun(const trumbello::SettingsStore& store,
                                             const trumbello::LaunchOptions& options) {
     trumbello::LobbySettings settings = trumbello::ReadLobbySettings(store);
-    if (options.Lobby) {
-        settings.PrimaryServer = options.Lobby->Host;
-        settings.Port = options.Lobby->Port;
-    }
+    if (options.Lobby) settings.PrimaryServer = *options.Lobby;
     return settings;
 }
 
@@ -281,7 +278,8 @@ int main(int argc, char* argv[]) {
                          &trumbello::TableSession::EnterChatLine);
     }
     trumbello::LobbyWindow lobby(LobbySettingsOfRun(settings, options),
-                                 TableForLobby(session, window), trumbello::SteadyClock());
+                                 TableForLobby(session, window), trumbello::SteadyClock(),
+                                 settings);
     ConnectLobby(lobby, session, window);
     AskForNickname(options, settings, session, window);
     const bool enterLobby = AskForLobby(options, dialogs);

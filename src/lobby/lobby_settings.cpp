@@ -5,41 +5,56 @@
 #include "settings/settings_store.h"
 
 namespace trumbello {
-namespace {
-
-constexpr int kMainServerAttempts = 3;
-
-}  // namespace
 
 LobbySettings ReadLobbySettings(const SettingsStore& store) {
     LobbySettings settings;
-    const auto read = [&](std::string_view key, std::string& value) {
-        const std::string stored = store.Read("Grovane", "Internet", key);
-        if (!stored.empty()) value = stored;
+    const auto stored = [&](std::string_view key) {
+        return store.Read("Grovane", "Internet", key);
     };
-    read("LobbyPrimaryServer", settings.PrimaryServer);
+    const auto read = [&](std::string_view key, std::string& value) {
+        const std::string text = stored(key);
+        if (!text.empty()) value = text;
+    };
     read("LobbyServerPassword", settings.ServerPassword);
     read("LobbyChannelKey", settings.ChannelKey);
     read("BroadcasterNick", settings.BroadcasterNick);
     read("BroadcasterDomain", settings.BroadcasterDomain);
-    std::string alternates = store.Read("Grovane", "Internet", "LobbyAlternateServers");
+    const int number = ToNumber(stored("LobbyPort"));
+    const auto port =
+        number >= 1 && number <= 65535 ? static_cast<std::uint16_t>(number) : kPlainLobbyPort;
+    settings.PrimaryServer.Port = port;
+    if (const auto primary = ParseLobbyServer(stored("LobbyPrimaryServer"), port)) {
+        settings.PrimaryServer = *primary;
+    }
+    std::string alternates = stored("LobbyAlternateServers");
     for (char& c : alternates) {
         if (c == ',') c = ' ';
     }
     std::istringstream words(alternates);
-    for (std::string word; words >> word && settings.AlternateServers.size() < 3;) {
-        settings.AlternateServers.push_back(word);
+    for (std::string word;
+         words >> word && settings.AlternateServers.size() < kMostAlternateServers;) {
+        if (const auto alternate = ParseLobbyServer(word, port)) {
+            settings.AlternateServers.push_back(*alternate);
+        }
     }
-    const int port = ToNumber(store.Read("Grovane", "Internet", "LobbyPort"));
-    if (port >= 1 && port <= 65535) settings.Port = static_cast<std::uint16_t>(port);
     return settings;
 }
 
-std::string LobbyServerForAttempt(const LobbySettings& settings, int attempt) {
-    if (attempt < kMainServerAttempts) return settings.PrimaryServer;
-    const auto alternate = static_cast<std::size_t>(attempt - kMainServerAttempts);
-    return alternate < settings.AlternateServers.size() ? settings.AlternateServers[alternate]
-                                                        : std::string();
+void WriteLobbyServers(SettingsStore& store, const LobbySettings& settings) {
+    store.Write("Grovane", "Internet", "LobbyPrimaryServer",
+                LobbyServerText(settings.PrimaryServer));
+    std::string alternates;
+    for (const LobbyServer& alternate : settings.AlternateServers) {
+        alternates += (alternates.empty() ? "" : " ") + LobbyServerText(alternate);
+    }
+    store.Write("Grovane", "Internet", "LobbyAlternateServers", alternates);
+}
+
+std::optional<LobbyServer> LobbyServerForAttempt(const LobbySettings& settings, int attempt) {
+    if (attempt < kFirstAlternateAttempt) return settings.PrimaryServer;
+    const auto alternate = static_cast<std::size_t>(attempt - kFirstAlternateAttempt);
+    if (alternate >= settings.AlternateServers.size()) return std::nullopt;
+    return settings.AlternateServers[alternate];
 }
 
 }  // namespace trumbello

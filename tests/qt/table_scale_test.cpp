@@ -244,7 +244,8 @@ TEST_F(ScaledTable, SideWindowsOpenAtTheTablesScale) {
 TEST_F(ScaledTable, WindowsOfTheirOwnOpenAtTheTablesScale) {
     NewsWindow news;
     const QSize newsDesigned = news.size();
-    LobbyWindow lobby(LobbySettings{}, LobbyTable{}, SteadyClock());
+    MemorySettingsStore store;
+    LobbyWindow lobby(LobbySettings{}, LobbyTable{}, SteadyClock(), store);
     const QRect roomDesigned = lobby.RoomButton()->geometry();
     const qreal designedPoints = lobby.RoomButton()->font().pointSizeF();
     const QSize areaDesigned = lobby.centralWidget()->size();
@@ -269,7 +270,8 @@ TEST_F(ScaledTable, WindowsOfTheirOwnOpenAtTheTablesScale) {
 // bar and frame on the screen, and no larger than the screen.
 TEST_F(ScaledTable, SideWindowsOpenWhollyOnTheScreen) {
     NewsWindow news;
-    LobbyWindow lobby(LobbySettings{}, LobbyTable{}, SteadyClock());
+    MemorySettingsStore store;
+    LobbyWindow lobby(LobbySettings{}, LobbyTable{}, SteadyClock(), store);
     AboutBox about(&window);
     HelpViewer help(&window);
     for (const double factor : {1.0, 2.8}) {

@@ -47,7 +47,7 @@ struct Player {
         session.SetNickname(nickname);
         session.GetTable().State.TablePort = FreePort();
         LobbySettings lobbySettings;
-        lobbySettings.Port = lobbyPort;
+        lobbySettings.PrimaryServer.Port = lobbyPort;
         LobbyTable table;
         table.State = &session.GetTable().State;
         table.Nickname = [this] { return session.Nickname(); };
@@ -56,7 +56,7 @@ struct Player {
                                  static_cast<std::uint16_t>(session.GetTable().State.TablePort));
         };
         table.Host = [this] { session.HostTable(); };
-        lobby = std::make_unique<LobbyWindow>(lobbySettings, table, SteadyClock());
+        lobby = std::make_unique<LobbyWindow>(lobbySettings, table, SteadyClock(), settings);
         QObject::connect(&session.Server(), &TableServer::HostingChanged, &lobby->Client(),
                          &LobbyClient::HostingChanged);
         lobby->SetQuestion([](const QString&) { return true; });

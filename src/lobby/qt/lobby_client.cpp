@@ -1,10 +1,14 @@
 #include "lobby/qt/lobby_client.h"
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QSslCertificate>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/game_state.h"
+#include "lobby/certificate_trust.h"
 #include "lobby/table_listing.h"
 #include "ui/qt_text.h"
 
@@ -19,15 +23,41 @@ constexpr std::array<const char*, 6> kTips = {
     "There is no charge for this service, enjoy it all you want for free!",
     "Disruptive behavior here is not tolerated and will result in an immediate ban."};
 
+QString Fingerprint(const QSslCertificate& certificate) {
+    if (certificate.isNull()) return {};
+    return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
+}
+
+QString ServerName(const LobbyServer& server) {
+    return QText(LobbyServerName(server));
+}
+
+QString TrustQuestion(const LobbyServer& server, const QString& fingerprint, const QString& trusted,
+                      const QString& reason) {
+    if (!trusted.isEmpty()) {
+        return QString(
+                   "The certificate of the lobby server %1 has changed since you trusted it "
+                   "(%2).\n\nTrusted SHA-256 fingerprint:\n%3\n\nIts SHA-256 fingerprint "
+                   "now:\n%4\n\nTrust the new certificate for %1?")
+            .arg(ServerName(server), reason, trusted, fingerprint);
+    }
+    return QString(
+               "The certificate of the lobby server %1 could not be verified (%2).\n\n"
+               "Its SHA-256 fingerprint:\n%3\n\nTrust this certificate for %1 from now on? "
+               "Say Yes only if the fingerprint is the one its owner gave you.")
+        .arg(ServerName(server), reason, fingerprint);
+}
+
 }  // namespace
 
 LobbyClient::LobbyClient(LobbySettings settings, LobbyTable table, const Clock& clock,
-                         QObject* parent)
+                         SettingsStore& store, QObject* parent)
     : QObject(parent),
       settings_(settings),
       table_(std::move(table)),
+      store_(store),
       protocol_(*this, clock, std::move(settings)),
-      serverName_(settings_.PrimaryServer) {
+      server_(settings_.PrimaryServer) {
     tick_.setInterval(kTickMilliseconds);
     connect(&tick_, &QTimer::timeout, this, &LobbyClient::Tick);
     tick_.start();
@@ -36,10 +66,14 @@ LobbyClient::LobbyClient(LobbySettings settings, LobbyTable table, const Clock& 
     connect(&connectWait_, &QTimer::timeout, this, [this] {
         if (searching_) AttemptFailed();
     });
-    connect(&socket_, &QTcpSocket::connected, this, &LobbyClient::Connected);
-    connect(&socket_, &QTcpSocket::readyRead, this, &LobbyClient::Read);
-    connect(&socket_, &QTcpSocket::disconnected, this, &LobbyClient::Lost);
-    connect(&socket_, &QTcpSocket::errorOccurred, this, [this] {
+    connect(&socket_, &QSslSocket::connected, this, [this] {
+        if (!server_.Secure) Connected();
+    });
+    connect(&socket_, &QSslSocket::encrypted, this, &LobbyClient::Connected);
+    connect(&socket_, &QSslSocket::sslErrors, this, &LobbyClient::CheckCertificate);
+    connect(&socket_, &QSslSocket::readyRead, this, &LobbyClient::Read);
+    connect(&socket_, &QSslSocket::disconnected, this, &LobbyClient::Lost);
+    connect(&socket_, &QSslSocket::errorOccurred, this, [this] {
         if (searching_) {
             AttemptFailed();
         } else if (live_ && socket_.state() != QAbstractSocket::ConnectedState) {
@@ -60,41 +94,48 @@ void LobbyClient::Connect() {
     if (nickname.empty()) {
         nickname = "NoName" + std::to_string(QRandomGenerator::global()->bounded(1, 51));
     }
-    serverName_ = settings_.PrimaryServer;
     protocol_.Begin(nickname, false);
     emit captionChanged(" The Raravi Vera");
     emit connectionStateChanged(false);
     opened_ = true;
     attempts_ = 0;
+    refusedFingerprint_.clear();
     emit statusChanged("Searching...");
     Log("Searching for The Raravi Vera...");
     Log("");
-    TryServer(serverName_);
+    TryServer(settings_.PrimaryServer);
 }
 
-void LobbyClient::TryServer(const std::string& server) {
+void LobbyClient::TryServer(const std::optional<LobbyServer>& server) {
     Close();
     buffer_.Clear();
-    serverName_ = server;
     searching_ = true;
     ++generation_;
-    if (server.empty()) {
+    if (!server) {
         // An alternate that is not set: the next attempt, after the event loop had its turn.
         QTimer::singleShot(0, this, [this, generation = generation_] {
             if (searching_ && generation == generation_) AttemptFailed();
         });
         return;
     }
+    server_ = *server;
+    emit serverChanged("Trying " + ServerName(server_) + "...");
     connectWait_.start();
-    socket_.connectToHost(QText(server), settings_.Port);
+    if (server_.Secure) {
+        socket_.connectToHostEncrypted(QText(server_.Host), server_.Port);
+    } else {
+        socket_.connectToHost(QText(server_.Host), server_.Port);
+    }
 }
 
-void LobbyClient::AttemptFailed() {
+void LobbyClient::AttemptFailed(bool skipServer) {
     connectWait_.stop();
     Close();
     searching_ = false;
-    ++attempts_;
+    const int failed = attempts_++;
+    if (skipServer) attempts_ = std::max(attempts_, kFirstAlternateAttempt);
     if (attempts_ >= kMostAttempts) {
+        emit serverChanged("");
         emit connectionStateChanged(true);
         emit statusChanged("Not Connected");
         if (!reconnecting_) {
@@ -104,7 +145,7 @@ void LobbyClient::AttemptFailed() {
         }
         return;
     }
-    if (attempts_ == 1) {
+    if (failed == 0) {
         Log("");
         Log("Main Raravi Vera location not answering, now trying alternative sites.");
     }
@@ -112,7 +153,7 @@ void LobbyClient::AttemptFailed() {
     const int generation = ++generation_;
     QTimer::singleShot(kRetryMilliseconds, this, [this, generation] {
         if (!searching_ || generation != generation_) return;
-        protocol_.Begin(protocol_.Nickname(), attempts_ >= 3);
+        protocol_.Begin(protocol_.Nickname(), attempts_ >= kFirstAlternateAttempt);
         TryServer(LobbyServerForAttempt(settings_, attempts_));
     });
 }
@@ -121,11 +162,71 @@ void LobbyClient::Connected() {
     connectWait_.stop();
     searching_ = false;
     live_ = true;
+    const QString name = ServerName(server_);
+    const QString how = server_.Secure ? "encrypted (TLS)" : "not encrypted";
+    emit serverChanged(name + ", " + how);
     Log("");
+    Log("Using the lobby server " + name.toStdString() + ", " + how.toStdString() + ".");
     Log("The Raravi Vera has been located, attempting to log-in. ");
     Log(" ");
     const std::string localIp = socket_.localAddress().toString().toStdString();
     for (const std::string& line : protocol_.LoginLines(localIp)) Send(line);
+}
+
+// A certificate that does not verify is refused, unless it is the very one
+// the user trusted for this server. Refusing waits until the socket is done
+// with its handshake; the search stands still until the user answers.
+void LobbyClient::CheckCertificate(const QList<QSslError>& errors) {
+    const QString fingerprint = Fingerprint(socket_.peerCertificate());
+    const QString trusted = QText(TrustedFingerprint(store_, server_));
+    if (!fingerprint.isEmpty() && fingerprint == trusted) {
+        socket_.ignoreSslErrors(errors);
+        return;
+    }
+    connectWait_.stop();
+    searching_ = false;
+    const QString reason = errors.isEmpty() ? QString() : errors.front().errorString();
+    QTimer::singleShot(0, this, [this, generation = ++generation_, fingerprint, trusted, reason] {
+        if (generation == generation_) Refuse(fingerprint, trusted, reason);
+    });
+}
+
+void LobbyClient::Refuse(const QString& fingerprint, const QString& trusted,
+                         const QString& reason) {
+    Close();
+    const std::string name = LobbyServerName(server_);
+    if (trusted.isEmpty()) {
+        Log("The lobby server " + name + " was refused: its certificate could not be verified (" +
+            reason.toStdString() + "). SHA-256 fingerprint: " + fingerprint.toStdString());
+    } else {
+        Log("The lobby server " + name +
+            " was refused: its certificate changed since you trusted it. Trusted: " +
+            trusted.toStdString() + ", now: " + fingerprint.toStdString());
+    }
+    if (fingerprint.isEmpty()) {
+        AttemptFailed(true);
+        return;
+    }
+    refusedFingerprint_ = fingerprint;
+    emit certificateRefused(TrustQuestion(server_, fingerprint, trusted, reason));
+}
+
+void LobbyClient::AnswerCertificate(bool trust) {
+    if (refusedFingerprint_.isEmpty()) return;
+    const std::string fingerprint = refusedFingerprint_.toStdString();
+    refusedFingerprint_.clear();
+    if (!trust) {
+        AttemptFailed(true);
+        return;
+    }
+    TrustFingerprint(store_, server_, fingerprint);
+    Log("You trust the certificate " + fingerprint + " for " + LobbyServerName(server_) + ".");
+    TryServer(server_);
+}
+
+void LobbyClient::SetServers(const LobbySettings& servers) {
+    settings_.PrimaryServer = servers.PrimaryServer;
+    settings_.AlternateServers = servers.AlternateServers;
 }
 
 void LobbyClient::Read() {
@@ -148,6 +249,7 @@ void LobbyClient::Lost() {
     live_ = false;
     ++generation_;
     emit statusChanged("Not Connected");
+    emit serverChanged("");
     const bool wasJoined = protocol_.Joined();
     protocol_.End();
     emit captionChanged(" The Raravi Vera");
@@ -165,6 +267,7 @@ void LobbyClient::Disconnect() {
     opened_ = false;
     reconnecting_ = false;
     searching_ = false;
+    refusedFingerprint_.clear();
     connectWait_.stop();
     ++generation_;
     Close();
@@ -172,6 +275,7 @@ void LobbyClient::Disconnect() {
     ClearLog();
     emit captionChanged(" The Raravi Vera");
     emit statusChanged("Not Connected");
+    emit serverChanged("");
     emit connectionStateChanged(true);
 }
 
@@ -181,14 +285,15 @@ void LobbyClient::Close() {
 }
 
 void LobbyClient::Tick() {
-    if (reconnecting_ && opened_ && !live_ && !searching_) Connect();
+    const bool asking = !refusedFingerprint_.isEmpty();
+    if (reconnecting_ && opened_ && !live_ && !searching_ && !asking) Connect();
     tip_ = (tip_ + 1) % static_cast<int>(kTips.size());
     emit tipChanged(kTips[static_cast<std::size_t>(tip_)]);
     const bool joined = protocol_.Joined() && SocketConnected();
     if (joined && table_.State && table_.State->Hosting) AdvertiseTable();
     if (joined) {
         emit statusChanged(protocol_.OnAlternate() ? "Connected (Backup)" : "Connected");
-        Send("PONG " + serverName_);
+        Send("PONG " + server_.Host);
     } else {
         emit statusChanged("Not Connected");
     }
@@ -296,6 +401,7 @@ void LobbyClient::Refused(std::string_view logLine) {
     protocol_.End();
     log_ = QText(logLine);
     emit logChanged(log_);
+    emit serverChanged("");
     emit connectionStateChanged(true);
     emit statusChanged("Not Connected");
 }

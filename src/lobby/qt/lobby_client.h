@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QSslError>
+#include <QSslSocket>
 #include <QString>
-#include <QTcpSocket>
 #include <QTimer>
 
+#include <optional>
 #include <string>
 
 #include "lobby/irc_lines.h"
@@ -14,12 +16,16 @@
 namespace trumbello {
 
 class Clock;
+class SettingsStore;
 
 // The lobby's connection to its IRC server: finding a server (the main one
 // three times, then each alternate once), the login, the 20-second tick
 // (tips, keep-alive, advertising the hosted table, expiry), reconnecting a
 // joined connection that was lost, and the chat log. What arrives is handed,
 // line by line, to the lobby protocol; what it shows goes out as signals.
+// A secure server is reached over TLS and its certificate checked against
+// the system's authorities; one that does not verify is refused unless the
+// user trusted that very certificate (by its fingerprint) for that server.
 class LobbyClient : public QObject, private LobbyOutput {
     Q_OBJECT
 
@@ -33,7 +39,8 @@ class LobbyClient : public QObject, private LobbyOutput {
     static constexpr int kMostLogCharacters = 5000;
     static constexpr int kKeptLogCharacters = 1000;
 
-    LobbyClient(LobbySettings settings, LobbyTable table, const Clock& clock,
+    // `store` keeps the certificates the user trusted.
+    LobbyClient(LobbySettings settings, LobbyTable table, const Clock& clock, SettingsStore& store,
                 QObject* parent = nullptr);
     ~LobbyClient() override;
 
@@ -43,6 +50,11 @@ class LobbyClient : public QObject, private LobbyOutput {
     void Disconnect();
     // The window's timer; public so that tests need not wait 20 seconds.
     void Tick();
+    // The user's answer to `certificateRefused`: trusted, the same server is
+    // tried again; not, the search goes on with the next server.
+    void AnswerCertificate(bool trust);
+    // The servers of the next connection (the server box).
+    void SetServers(const LobbySettings& servers);
 
     void SendChat(const QString& input);
     void SwitchRoom();
@@ -57,6 +69,7 @@ class LobbyClient : public QObject, private LobbyOutput {
 
     bool Opened() const { return opened_; }
     bool SocketConnected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+    const LobbySettings& Settings() const { return settings_; }
     const LobbyProtocol& Protocol() const { return protocol_; }
     const QString& LogText() const { return log_; }
 
@@ -74,6 +87,11 @@ class LobbyClient : public QObject, private LobbyOutput {
     void loggedInAs(const QString& nickname);
     // The lobby's server sees this program at this public address.
     void seenAt(const QString& address);
+    // The server being tried or in use, for the status bar; empty when none.
+    void serverChanged(const QString& server);
+    // A server's certificate was refused; `question` asks whether to trust
+    // it, and the answer goes to `AnswerCertificate`.
+    void certificateRefused(const QString& question);
 
   private:
     // LobbyOutput
@@ -88,9 +106,12 @@ class LobbyClient : public QObject, private LobbyOutput {
     void SeenAt(std::string_view address) override;
     void Refused(std::string_view logLine) override;
 
-    void TryServer(const std::string& server);
-    void AttemptFailed();
+    void TryServer(const std::optional<LobbyServer>& server);
+    // `skipServer`: the next attempt goes to the next server of the list.
+    void AttemptFailed(bool skipServer = false);
     void Connected();
+    void CheckCertificate(const QList<QSslError>& errors);
+    void Refuse(const QString& fingerprint, const QString& trusted, const QString& reason);
     void Read();
     void Lost();
     void ClearLog();
@@ -98,13 +119,15 @@ class LobbyClient : public QObject, private LobbyOutput {
 
     LobbySettings settings_;
     LobbyTable table_;
+    SettingsStore& store_;
     LobbyProtocol protocol_;
-    QTcpSocket socket_;
+    QSslSocket socket_;
     QTimer tick_;
     QTimer connectWait_;
     IrcReceiveBuffer buffer_;
     QString log_;
-    std::string serverName_;
+    LobbyServer server_;
+    QString refusedFingerprint_;  // set while the user is asked about it
     int attempts_ = 0;
     int tip_ = 0;
     bool searching_ = false;

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 
 #include "engine/game_state.h"
+#include "lobby/qt/lobby_servers_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
 
@@ -62,10 +63,11 @@ bool AskYesNo(QWidget* parent, const QString& question) {
 }  // namespace
 
 LobbyWindow::LobbyWindow(LobbySettings settings, LobbyTable table, const Clock& clock,
-                         QWidget* parent)
+                         SettingsStore& store, QWidget* parent)
     : QMainWindow(parent),
       table_(table),
-      client_(std::move(settings), std::move(table), clock, this),
+      store_(store),
+      client_(std::move(settings), std::move(table), clock, store, this),
       ask_([this](const QString& question) { return AskYesNo(this, question); }) {
     setWindowTitle(" The Raravi Vera");
     BuildControls();
@@ -134,7 +136,10 @@ void LobbyWindow::BuildControls() {
 
     tip_ = new QLabel(this);
     status_ = new QLabel("Not Connected", this);
+    server_ = new QLabel(this);
+    server_->setObjectName("serverStatus");
     statusBar()->addWidget(tip_, 1);
+    statusBar()->addPermanentWidget(server_);
     statusBar()->addPermanentWidget(status_);
     setFixedSize(sizeHint().expandedTo(TwipsSize(kWidth, kHeight)));
 }
@@ -149,6 +154,8 @@ void LobbyWindow::BuildMenus() {
     disconnect_ =
         lobby->addAction("&Disconnect from The Raravi Vera", &client_, &LobbyClient::Disconnect);
     disconnect_->setEnabled(false);
+    lobby->addSeparator();
+    lobby->addAction("&Servers...", this, &LobbyWindow::EditServers);
     QMenu* help = menuBar()->addMenu("&Help");
     help->addAction("C&ontents", QKeySequence("F1"), this,
                     [this] { emit helpRequested(kHelpContents); });
@@ -168,6 +175,9 @@ void LobbyWindow::ConnectClient() {
         room_->setText(lounge ? kToMainRoom : kToLounge);
     });
     connect(&client_, &LobbyClient::statusChanged, status_, &QLabel::setText);
+    connect(&client_, &LobbyClient::serverChanged, server_, &QLabel::setText);
+    connect(&client_, &LobbyClient::certificateRefused, this,
+            [this](const QString& question) { client_.AnswerCertificate(ask_(question)); });
     connect(&client_, &LobbyClient::tipChanged, tip_, &QLabel::setText);
     connect(&client_, &LobbyClient::listsChanged, this, &LobbyWindow::ShowLists);
     connect(&client_, &LobbyClient::connectionStateChanged, this, [this](bool idle) {
@@ -178,6 +188,18 @@ void LobbyWindow::ConnectClient() {
 
 QString LobbyWindow::Status() const {
     return status_->text();
+}
+
+QString LobbyWindow::ServerStatus() const {
+    return server_->text();
+}
+
+void LobbyWindow::EditServers() {
+    LobbyServersDialog box(client_.Settings(), this);
+    if (box.exec() != QDialog::Accepted) return;
+    const LobbySettings servers = box.Servers();
+    WriteLobbyServers(store_, servers);
+    client_.SetServers(servers);
 }
 
 void LobbyWindow::Enter() {

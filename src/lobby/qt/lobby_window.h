@@ -27,7 +27,8 @@ class LobbyWindow : public QMainWindow {
     // Asks a Yes/No question; true for Yes.
     using Question = std::function<bool(const QString&)>;
 
-    LobbyWindow(LobbySettings settings, LobbyTable table, const Clock& clock,
+    // `store` keeps the servers the server box sets and the trusted certificates.
+    LobbyWindow(LobbySettings settings, LobbyTable table, const Clock& clock, SettingsStore& store,
                 QWidget* parent = nullptr);
 
     LobbyClient& Client() { return client_; }
@@ -43,11 +44,16 @@ class LobbyWindow : public QMainWindow {
     QTextEdit* GameInfoPopup() const { return gameInfo_; }
     QPushButton* RoomButton() const { return room_; }
     QString Status() const;
+    // The status bar's line that names the server tried or in use.
+    QString ServerStatus() const;
 
     // "Join" and a double click on a listed table.
     void JoinSelected();
     void HostGame();
     void ShowGameInfo(bool shown);
+    // "&Servers...": the server box; what it sets is stored and used from the
+    // next connection on.
+    void EditServers();
 
   signals:
     void noticeRequested(const QString& text);
@@ -70,6 +76,7 @@ class LobbyWindow : public QMainWindow {
     void Notice(const QString& text);
 
     LobbyTable table_;
+    SettingsStore& store_;
     LobbyClient client_;
     Question ask_;
     QListWidget* games_ = nullptr;
@@ -80,6 +87,7 @@ class LobbyWindow : public QMainWindow {
     QPushButton* room_ = nullptr;
     QLabel* tip_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* server_ = nullptr;
     QAction* connect_ = nullptr;
     QAction* disconnect_ = nullptr;
 };

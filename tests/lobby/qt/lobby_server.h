@@ -1,30 +1,41 @@
 #pragma once
 
 // ngircd, run by the lobby's own start script (scripts/lobby-server.sh, named
-// by TRUMBELLO_LOBBY_SERVER) on a loopback port, for tests of the lobby.
+// by TRUMBELLO_LOBBY_SERVER) on loopback ports, for tests of the lobby.
 
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace trumbello::testing_support {
 
+// ngircd, run by the lobby's own start script: plain on one port, TLS on
+// another, with the certificate the script makes in a folder of its own
+// unless `Set` gives it one (or any other of the script's settings).
 class LobbyServer {
   public:
     static constexpr int kServerWaitMs = 8000;
 
-    explicit LobbyServer(quint16 port) : port_(port) {}
+    explicit LobbyServer(quint16 port) : port_(port), tlsPort_(FreeLoopbackPort()) {
+        Set("LOBBY_LISTEN", "127.0.0.1");
+        Set("LOBBY_DIR", folder_.path());
+    }
     ~LobbyServer() { Stop(); }
 
+    void Set(const QString& name, const QString& value) { environment_.insert(name, value); }
     bool Start() {
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.start("bash", {TRUMBELLO_LOBBY_SERVER, QString::number(port_)});
+        output_.clear();
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.setProcessEnvironment(environment_);
+        process_.start("bash",
+                       {TRUMBELLO_LOBBY_SERVER, QString::number(port_), QString::number(tlsPort_)});
         if (!process_.waitForStarted(kServerWaitMs)) return false;
         for (int tries = 0; tries < 100; ++tries) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, port_);
-            if (probe.waitForConnected(100)) return true;
+            if (Answers(port_) && Answers(tlsPort_)) return true;
             QTest::qWait(50);
         }
         return false;
@@ -35,10 +46,39 @@ class LobbyServer {
         process_.waitForFinished(kServerWaitMs);
     }
     quint16 Port() const { return port_; }
+    quint16 TlsPort() const { return tlsPort_; }
+    // Where the script keeps the certificate it made.
+    QString Folder() const { return environment_.value("LOBBY_DIR"); }
+    // The fingerprint the script printed for its certificate.
+    QString Fingerprint() {
+        output_ += QString::fromUtf8(process_.readAll());
+        const QRegularExpression line("certificate SHA-256 fingerprint ([0-9A-F:]{95})");
+        return line.match(output_).captured(1);
+    }
+    // Everything it printed, ngircd's log included.
+    QString Output() {
+        output_ += QString::fromUtf8(process_.readAll());
+        return output_;
+    }
 
   private:
+    static quint16 FreeLoopbackPort() {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return probe.serverPort();
+    }
+    static bool Answers(quint16 port) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, port);
+        return probe.waitForConnected(100);
+    }
+
     quint16 port_;
+    quint16 tlsPort_;
+    QTemporaryDir folder_;
+    QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     QProcess process_;
+    QString output_;
 };
 
 }  // namespace trumbello::testing_support

@@ -1,124 +1,20 @@
-// Two lobby clients of the program against a real ngircd, started from the
-// shipped configuration by scripts/lobby-server.sh on a free loopback port.
+// Lobby clients of the program against a real ngircd, started from the
+// shipped configuration by scripts/lobby-server.sh on free loopback ports.
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
-#include <QTextEdit>
 
-#include <memory>
-
-#include "engine/clock.h"
-#include "lobby/game_listing_messages.h"
-#include "lobby/qt/lobby_server.h"
-#include "lobby/qt/lobby_window.h"
-#include "net/qt/socket_sink.h"
-#include "net/qt/table_client.h"
-#include "net/qt/table_server.h"
-#include "support/table_fixture.h"
+#include "lobby/qt/lobby_fixture.h"
 
 namespace trumbello {
 namespace {
 
-constexpr int kWaitMs = 8000;
-
-quint16 FreePort() {
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    return probe.serverPort();
-}
-
-struct SetClock : Clock {
-    double Seconds() const override { return now; }
-    double now = 1000;
-};
-
-// One copy of the program as far as the lobby sees it: a table that can be
-// hosted and joined over real sockets, and the lobby window.
-struct Player {
-    Player(std::string nick, quint16 lobbyPort, std::string password = "letmedealz")
-        : nickname(std::move(nick)),
-          table(view, sink, prompts, rng, computer),
-          server(table, QHostAddress::LocalHost),
-          client(table) {
-        sink.Route(server, client);
-        table.State.Hosting = false;
-        table.State.TablePort = FreePort();
-        LobbySettings settings;
-        settings.Port = lobbyPort;
-        settings.ServerPassword = std::move(password);
-        LobbyTable hooks;
-        hooks.State = &table.State;
-        hooks.Nickname = [this] { return nickname; };
-        hooks.ListedAddress = [this] {
-            return ListedAddress("127.0.0.1", static_cast<std::uint16_t>(table.State.TablePort));
-        };
-        hooks.Listening = [this] { return server.Listening() && reachable; };
-        hooks.Host = [this] { server.StartHosting(nickname); };
-        hooks.ExitHost = [this] { server.ExitHostMode(); };
-        hooks.Join = [this](const std::string& address) { client.Join(address, nickname); };
-        window = std::make_unique<LobbyWindow>(settings, hooks, clock);
-        QObject::connect(&server, &TableServer::HostingChanged, &window->Client(),
-                         &LobbyClient::HostingChanged);
-        QObject::connect(window.get(), &LobbyWindow::noticeRequested,
-                         [this](const QString& text) { notices << text; });
-        window->SetQuestion([](const QString&) { return true; });
-    }
-
-    LobbyClient& Lobby() { return window->Client(); }
-    bool JoinedWith(const QString& other) {
-        return QTest::qWaitFor(
-            [&] {
-                return Lobby().Protocol().Joined() &&
-                       Lobby().Protocol().Names().Contains(other.toStdString());
-            },
-            kWaitMs);
-    }
-    bool LogShows(const QString& text) {
-        return QTest::qWaitFor([&] { return Lobby().LogText().contains(text); }, kWaitMs);
-    }
-    QStringList Games() const {
-        QStringList games;
-        for (int row = 0; row < window->GameList()->count(); ++row) {
-            games << window->GameList()->item(row)->text();
-        }
-        return games;
-    }
-    bool Lists(const QStringList& games) {
-        return QTest::qWaitFor([&] { return Games() == games; }, kWaitMs);
-    }
-    void Type(const QString& line) {
-        window->ChatInput()->setPlainText(line);
-        QTest::keyClick(window->ChatInput(), Qt::Key_Return);
-    }
-    void Select(const QString& entry) {
-        const auto found = window->GameList()->findItems(entry, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        window->GameList()->setCurrentItem(found.front());
-    }
-
-    std::string nickname;
-    testing_support::RecordingView view;
-    SocketSink sink;
-    testing_support::AnswerPrompts prompts;
-    Random rng{3};
-    testing_support::StandInComputer computer;
-    Table table;
-    TableServer server;
-    TableClient client;
-    SetClock clock;
-    bool reachable = true;  // false: as if the table could not open its port to others
-    std::unique_ptr<LobbyWindow> window;
-    QStringList notices;
-};
+using namespace lobby_testing;
 
 class LobbyServerTest : public testing::Test {
   protected:
@@ -126,7 +22,7 @@ class LobbyServerTest : public testing::Test {
         if (!QFile::exists("/usr/sbin/ngircd")) GTEST_SKIP() << "ngircd is not installed";
         ASSERT_TRUE(server.Start());
     }
-    testing_support::LobbyServer server{FreePort()};
+    IrcServer server{FreePort()};
 };
 
 // Ann and bob, both in the room and each in the other's names list.
@@ -141,13 +37,13 @@ class TwoInTheRoom : public LobbyServerTest {
         ASSERT_TRUE(bob.JoinedWith("ann"));
     }
 
-    Player ann{"ann", server.Port()};
-    Player bob{"bob", server.Port()};
+    Player ann{"ann", Plain(server.Port())};
+    Player bob{"bob", Plain(server.Port())};
 };
 
 TEST_F(LobbyServerTest, TwoPlayersLogInAndChatInBothRooms) {
-    Player ann("ann", server.Port());
-    Player bob("bob", server.Port());
+    Player ann("ann", Plain(server.Port()));
+    Player bob("bob", Plain(server.Port()));
     ann.Lobby().Connect();
     ASSERT_TRUE(ann.JoinedWith("ann"));
     bob.Lobby().Connect();
@@ -263,8 +159,8 @@ TEST_F(TwoInTheRoom, AnEntryNotRefreshedFor120SecondsExpires) {
 }
 
 TEST_F(LobbyServerTest, ANicknameInUseIsRetriedWithASuffix) {
-    Player first("bob", server.Port());
-    Player second("bob", server.Port());
+    Player first("bob", Plain(server.Port()));
+    Player second("bob", Plain(server.Port()));
     first.Lobby().Connect();
     ASSERT_TRUE(first.JoinedWith("bob"));
     second.Lobby().Connect();
@@ -274,7 +170,7 @@ TEST_F(LobbyServerTest, ANicknameInUseIsRetriedWithASuffix) {
 }
 
 TEST_F(LobbyServerTest, AWrongPasswordEndsTheLogin) {
-    Player ann("ann", server.Port(), "wrong");
+    Player ann("ann", Plain(server.Port(), "wrong"));
     ann.Lobby().Connect();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ann.notices.isEmpty(); }, kWaitMs));
     EXPECT_TRUE(ann.notices.front().startsWith("Error Connecting to The Raravi Vera: ERROR"));
@@ -288,7 +184,7 @@ TEST_F(LobbyServerTest, AWrongPasswordEndsTheLogin) {
 }
 
 TEST_F(LobbyServerTest, AJoinedLobbyReconnectsWhenTheServerComesBack) {
-    Player ann("ann", server.Port());
+    Player ann("ann", Plain(server.Port()));
     ann.Lobby().Connect();
     ASSERT_TRUE(ann.JoinedWith("ann"));
     server.Stop();
@@ -300,7 +196,7 @@ TEST_F(LobbyServerTest, AJoinedLobbyReconnectsWhenTheServerComesBack) {
 }
 
 TEST_F(LobbyServerTest, ALobbyThatWasNeverJoinedDoesNotReconnect) {
-    Player ann("ann", FreePort());
+    Player ann("ann", Plain(FreePort()));
     ann.Lobby().Connect();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ann.notices.isEmpty(); }, 3 * kWaitMs));
     EXPECT_TRUE(ann.notices.front().startsWith("Could not connect to The Raravi Vera."));
