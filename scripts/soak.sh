@@ -59,14 +59,15 @@ free_port() {
     python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
-# A copy with a settings folder of its own; `animation` 1 slides, 3 jumps.
+# A copy with a settings folder of its own; `animation` 1 slides, 3 jumps; at
+# the normal game speed, as a player sees the game.
 start_copy() {
     local dir="$1" animation="$2"
     shift 2
     mkdir -p "$dir/trumbello"
     printf '[Options]\nAnimation=%s\n' "$animation" >"$dir/trumbello/trumbello.ini"
     HOME="$dir" XDG_CONFIG_HOME="$dir" QT_QPA_PLATFORM=offscreen \
-        timeout "$game_seconds" "$program" --no-port-mapping "$@" >"$dir/out.txt" 2>"$dir/err.txt" &
+        timeout "$game_seconds" "$program" --no-port-mapping --speed Normal "$@" >"$dir/out.txt" 2>"$dir/err.txt" &
 }
 
 # Chat lines on standard input, one every `pause` seconds, counted in `tally`.
@@ -79,7 +80,8 @@ chatter() {
     done
 }
 
-history_of() { sed -n '2,$p' "$1/out.txt"; }
+# The whole history printed after "Game over" (each hand's line comes before it too).
+history_of() { sed -n '/^Game over$/,$p' "$1/out.txt" | tail -n +2; }
 
 # The host's history as a joined table keeps it: without partners a seat's
 # bag penalty line stays on the host's sheet (no packet carries it).
@@ -95,11 +97,11 @@ host_history_as_joined() {
 game_faults() {
     local dir="$1" status="$2" leaver="$3" copy failures=""
     [ "$status" -eq 0 ] || failures+="host exited $status; "
-    head -1 "$dir/host/out.txt" | grep -q "^Game over" || failures+="host: no game over; "
+    grep -q "^Game over$" "$dir/host/out.txt" || failures+="host: no game over; "
     for copy in "$dir"/player* "$dir"/watcher*; do
         [ -d "$copy" ] || continue
         [ "$copy" = "$dir/player$leaver" ] && continue
-        if ! head -1 "$copy/out.txt" | grep -q "^Game over"; then
+        if ! grep -q "^Game over$" "$copy/out.txt"; then
             failures+="$(basename "$copy"): no game over; "
         elif [ "$(history_of "$copy")" != "$(host_history_as_joined "$dir")" ]; then
             failures+="$(basename "$copy"): another score history; "

@@ -38,6 +38,10 @@ struct Options {
     QCommandLineOption noPortMapping{"no-port-mapping",
                                      "Do not ask the router to forward the table port (UPnP, "
                                      "NAT-PMP) in this run."};
+    QCommandLineOption speed{"speed",
+                             "The game speed of this run: Slow, Normal, Fast or Instant "
+                             "(Fast with --auto-play unless given).",
+                             "NAME"};
 };
 
 std::optional<int> Number(const QString& text, int lowest, int highest) {
@@ -45,6 +49,15 @@ std::optional<int> Number(const QString& text, int lowest, int highest) {
     const int value = text.toInt(&ok);
     if (!ok || value < lowest || value > highest) return std::nullopt;
     return value;
+}
+
+QString CheckSpeed(const QCommandLineParser& parser, const Options& o, LaunchOptions& options) {
+    if (!parser.isSet(o.speed)) {
+        if (options.AutoPlay) options.Speed = GameSpeed::Fast;
+        return {};
+    }
+    options.Speed = GameSpeedNamed(parser.value(o.speed).toStdString());
+    return options.Speed ? QString() : "--speed wants Slow, Normal, Fast or Instant";
 }
 
 QString Check(const QCommandLineParser& parser, const Options& o, LaunchOptions& options) {
@@ -83,7 +96,7 @@ QString Check(const QCommandLineParser& parser, const Options& o, LaunchOptions&
         options.Lobby = ParseLobbyServer(parser.value(o.lobby).toStdString(), kPlainLobbyPort);
         if (!options.Lobby) return "--lobby wants SERVER[:PORT] or ircs://SERVER[:PORT]";
     }
-    return {};
+    return CheckSpeed(parser, o, options);
 }
 
 }  // namespace
@@ -95,7 +108,7 @@ LaunchRequest ParseLaunchOptions(const QStringList& arguments) {
     const QCommandLineOption version = parser.addVersionOption();
     const Options o;
     parser.addOptions({o.host, o.connect, o.nickname, o.port, o.rule, o.autoPlay, o.startWhen,
-                       o.chatInput, o.lobby, o.noPortMapping});
+                       o.chatInput, o.lobby, o.noPortMapping, o.speed});
     parser.addPositionalArgument("LINK", "A trumbello://ADDRESS:PORT invitation: join that table.",
                                  "[LINK]");
     if (!parser.parse(arguments)) return {std::nullopt, parser.errorText(), true};

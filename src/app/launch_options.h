@@ -9,6 +9,7 @@
 
 #include "lobby/lobby_server.h"
 #include "net/host_address.h"
+#include "settings/game_speed.h"
 
 namespace trumbello {
 
@@ -25,6 +26,7 @@ struct LaunchOptions {
     std::optional<LobbyServer> Lobby;  // open the lobby on this server at start
     bool ChatFromInput = false;        // lines of the standard input are typed into the chat entry
     bool NoPortMapping = false;        // never ask the router to forward the table port
+    std::optional<GameSpeed> Speed;    // the game speed of this run; Fast with AutoPlay by default
 };
 
 // The options, or the message that says what is wrong with them; help and

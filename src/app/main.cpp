@@ -102,12 +102,17 @@ QUrl NewsAddress(const trumbello::SettingsStore& settings) {
                           : QUrl(QString::fromStdString(stored));
 }
 
+// The score history's lines as the standard output shows them.
+void PrintHistory(QString lines) {
+    lines.remove(QLatin1Char('\r'));
+    QTextStream(stdout) << lines << Qt::flush;
+}
+
 // A game that ended by itself leaves its score history on the standard output.
 void PrintResult(const std::optional<std::string>& result) {
     if (!result) return;
-    QString history = QString::fromStdString(*result);
-    history.remove(QLatin1Char('\r'));
-    QTextStream(stdout) << "Game over\n" << history << Qt::endl;
+    QTextStream(stdout) << "Game over\n";
+    PrintHistory(QString::fromStdString(*result) + "\n");
 }
 
 // The lobby as the settings describe it; --lobby names the server of this run only.
@@ -252,6 +257,11 @@ int main(int argc, char* argv[]) {
     trumbello::RunPrompts prompts(dialogs, settings, options.Rules, options.AutoPlay);
     trumbello::TableSession session(window, prompts, settings, trumbello::Random::ClockSeed());
     if (options.StartWhen > 0) prompts.AnswerByJoinOrder(session.GetTable().State);
+    session.SetSpeedOfRun(options.Speed);
+    // A game played by itself shows each hand's score line as the hand ends.
+    if (options.AutoPlay) {
+        QObject::connect(&session, &trumbello::TableSession::handScored, &app, &PrintHistory);
+    }
     session.ApplyPreferences(trumbello::ReadPreferences(settings));
     session.AllowPortMapping(
         !options.NoPortMapping,

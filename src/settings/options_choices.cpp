@@ -34,6 +34,7 @@ OptionsChoices OpeningChoices(const SettingsStore& store, const PlayerPreference
     choices.ExpertComputers = ReadOption(store, kComputerPlayersKey) == "Expert";
     choices.PortMapping = ReadOption(store, kPortMappingKey) != "0";
     choices.TablePort = StoredTablePort(store);
+    choices.Speed = GameSpeedNamed(ReadOption(store, kGameSpeedKey)).value_or(GameSpeed::Normal);
     return choices;
 }
 
@@ -48,6 +49,7 @@ PlayerPreferences StoreChoices(SettingsStore& store, const OptionsChoices& choic
     WriteOption(store, kComputerPlayersKey, choices.ExpertComputers ? "Expert" : "Classic");
     WriteOption(store, kPortMappingKey, FlagText(choices.PortMapping));
     WriteOption(store, kTablePortKey, std::to_string(choices.TablePort));
+    WriteOption(store, kGameSpeedKey, NameOf(choices.Speed));
     PlayerPreferences preferences = ReadPreferences(store);
     preferences.HideFromSpectators = choices.HideCards ? 1 : 0;
     preferences.WatchingClosed = choices.AllowWatching ? 0 : 1;

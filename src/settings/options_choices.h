@@ -26,6 +26,7 @@ struct OptionsChoices {
     bool ExpertComputers = false;  // "Computer players": Classic or Expert
     bool PortMapping = true;       // "Open the table port on my router"
     int TablePort = kUsualTablePort;
+    GameSpeed Speed = GameSpeed::Normal;  // "Game Speed"
 
     bool operator==(const OptionsChoices&) const = default;
 };

@@ -94,6 +94,9 @@ PlayerPreferences ReadPreferences(const SettingsStore& store) {
     preferences.PortMapping =
         store.Read(kPreferencesApplication, kOptionsSection, kPortMappingKey) == "0" ? 0 : 1;
     preferences.TablePort = StoredTablePort(store);
+    preferences.Speed =
+        GameSpeedNamed(store.Read(kPreferencesApplication, kOptionsSection, kGameSpeedKey))
+            .value_or(GameSpeed::Normal);
     return preferences;
 }
 

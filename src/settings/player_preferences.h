@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/game_speed.h"
 #include "settings/preference_lists.h"
 
 namespace trumbello {
@@ -28,6 +29,7 @@ inline constexpr int kUsualTablePort = 702;
 //
 // ExpertComputers is 1 when the computer players are the Expert, 0 for the
 // classic ones (stored as "ComputerPlayers", "Expert" or "Classic").
+// Speed is the stored game speed ("GameSpeed" by name).
 //
 // PortMapping is 1 when a hosted table's port is to be opened on the home
 // router (stored as "PortMapping", on unless a 0 is stored).
@@ -50,6 +52,7 @@ struct PlayerPreferences {
     int ExpertComputers = 0;
     int PortMapping = 1;
     int TablePort = kUsualTablePort;
+    GameSpeed Speed = GameSpeed::Normal;
     int HideFromSpectators = 0;
     int WatchingClosed = 0;
 
@@ -83,7 +86,8 @@ int AnimationModeOf(int stored);
 // other than 1..3 is regular; an unknown card back is "Trumbello" and an
 // unknown table colour "Black"; the computer players are classic unless
 // "Expert" is stored; port mapping is on unless a 0 is stored; the table port
-// is 702 unless a good one is stored. The host options are 0.
+// is 702 unless a good one is stored; the game speed is Normal unless a
+// speed's name is stored. The host options are 0.
 PlayerPreferences ReadPreferences(const SettingsStore& store);
 
 }  // namespace trumbello

@@ -10,11 +10,6 @@
 #include "ui/twips_places.h"
 
 namespace trumbello {
-namespace {
-
-constexpr int kFrameMilliseconds = 16;
-
-}  // namespace
 
 void HoldInput(int milliseconds) {
     QEventLoop loop;
@@ -22,7 +17,7 @@ void HoldInput(int milliseconds) {
     loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
-void SlideTo(QWidget* widget, QPoint target, int stepTwips) {
+void SlideTo(QWidget* widget, QPoint target, int stepTwips, int frameMilliseconds) {
     const TableScale scale = ScaleOf(widget);
     const QPoint start = widget->pos();
     const int dx = scale.Twips(target.x() - start.x());
@@ -32,16 +27,18 @@ void SlideTo(QWidget* widget, QPoint target, int stepTwips) {
         const double t = static_cast<double>(i) / n;
         widget->move(start.x() + static_cast<int>(std::floor(t * scale.Px(dx) + 0.5)),
                      start.y() + static_cast<int>(std::floor(t * scale.Px(dy) + 0.5)));
-        HoldInput(kFrameMilliseconds);
+        HoldInput(frameMilliseconds);
     }
 }
 
-void MoveCard(QWidget* widget, QPoint target, AnimationSpeed speed, int regularStep) {
+void MoveCard(QWidget* widget, QPoint target, AnimationSpeed speed, int regularStep,
+              const GamePace& pace) {
     if (speed == AnimationSpeed::Off) {
         widget->move(target);
         return;
     }
-    SlideTo(widget, target, speed == AnimationSpeed::Regular ? regularStep : 2 * regularStep);
+    const int step = speed == AnimationSpeed::Regular ? regularStep : 2 * regularStep;
+    SlideTo(widget, target, std::max(1, step * pace.StepPercent / 100), pace.FrameMilliseconds);
 }
 
 }  // namespace trumbello

@@ -160,6 +160,7 @@ void FormMain::ApplyPreferences(const PlayerPreferences& preferences) {
     const Rgb& rgb = preferences.TableBackground.Colour;
     SetTableColour(QColor(rgb.Red, rgb.Green, rgb.Blue));
     SetAnimation(static_cast<Animation>(preferences.AnimationMode));
+    SetSpeed(preferences.Speed);
     SetShiftingDisabled(preferences.DisableShifting == 1);
     sounds_.SetEnabled(preferences.SoundsOn == 1);
     ShowHand();
@@ -169,8 +170,9 @@ void FormMain::SetShiftingDisabled(bool disabled) {
     hand_->SetShiftingDisabled(disabled);
 }
 
-void FormMain::SetBlinkMilliseconds(int milliseconds) {
-    trick_->SetBlinkMilliseconds(milliseconds);
+void FormMain::SetSpeed(GameSpeed speed) {
+    pace_ = PaceOf(speed);
+    trick_->SetPace(pace_);
 }
 
 // The program ends with its table window: every other window it opened

@@ -74,11 +74,12 @@ class FormMain : public QMainWindow, public TableView {
 
     void SetAnimation(Animation mode);
     void SetShiftingDisabled(bool disabled);
-    // Table colour, card back, animation, shifting and sounds as the player chose.
+    // Table colour, card back, animation, game speed, shifting and sounds as the player chose.
     void ApplyPreferences(const PlayerPreferences& preferences);
     // Back to the state before any table: seats hidden, hand and panels cleared.
     void ResetTableView() override;
-    void SetBlinkMilliseconds(int milliseconds);
+    // How long the winner's blink and each frame of a slide last.
+    void SetSpeed(GameSpeed speed);
     // The menus and the Start button of an idle table, a hosted one or one joined as a client.
     void SetNetworkMenus(bool hosting, bool client);
     // Notices and hand reports close by themselves after `milliseconds` (0: they wait for OK).
@@ -215,6 +216,7 @@ class FormMain : public QMainWindow, public TableView {
     const GameState& State() const { return *state_; }
     const GameState* state_ = nullptr;
     Animation animation_ = Animation::Regular;
+    GamePace pace_;
     int autoDismiss_ = 0;
     bool handTurn_ = false;
 

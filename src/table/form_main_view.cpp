@@ -118,7 +118,7 @@ void FormMain::ShowCardBackInPlace(int slot) {
 }
 
 void FormMain::FlyOwnCard(int slot, Card card) {
-    hand_->Fly(slot, trick_->Holder(1)->pos(), animation_);
+    hand_->Fly(slot, trick_->Holder(1)->pos(), animation_, pace_);
     trick_->Show(1, card);
 }
 

@@ -233,13 +233,13 @@ void HandRow::Shift(bool advance) {
     }
 }
 
-void HandRow::Fly(int slot, QPoint target, AnimationSpeed speed) {
+void HandRow::Fly(int slot, QPoint target, AnimationSpeed speed, const GamePace& pace) {
     CardImage* image = Image(slot);
     const bool focused = image->hasFocus();
     const int next = Next(slot, 1) >= 0 ? Next(slot, 1) : Next(slot, -1);
     if (next >= 0) Highlight(next, focused);
     if (speed != AnimationSpeed::Off) image->raise();
-    MoveCard(image, target, speed, kFlightStep);
+    MoveCard(image, target, speed, kFlightStep, pace);
     image->hide();
     tags_[static_cast<std::size_t>(slot)] = Tag::Flying;
     Place(slot, layout::kHandTop);

@@ -61,7 +61,7 @@ class HandRow : public QObject {
     void LowerAll();
     void ShowBackInPlace(int slot);
     // The card in `slot` flies to `target`, disappears, and the hand closes up.
-    void Fly(int slot, QPoint target, AnimationSpeed speed);
+    void Fly(int slot, QPoint target, AnimationSpeed speed, const GamePace& pace);
     // The "Play" button: the first selected card is chosen as by a double-click.
     void PlaySelected();
 

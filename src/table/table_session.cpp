@@ -98,6 +98,7 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
     connect(&window, &FormMain::gameStarted, this, [this] { statistics_.NewGame(); });
     connect(&window, &FormMain::handReported, this, [this] {
         if (!autoPlay_) statistics_.HandReported(table_.State);
+        ReportHandLines();
     });
     connect(&server_, &TableServer::CaptionChanged, &window, &QWidget::setWindowTitle);
     connect(&server_, &TableServer::TableReset, &window, &FormMain::ResetTableView);
@@ -121,6 +122,9 @@ void TableSession::ApplyPreferences(const PlayerPreferences& preferences) {
         table_.State.TablePort = preferences.TablePort;
     }
     preferences_ = preferences;
+    PlayerPreferences inForce = preferences;
+    inForce.Speed = speedOfRun_.value_or(preferences.Speed);
+    computerPause_ = PaceOf(inForce.Speed).ComputerPauseMilliseconds;
     computer_.SetKind(preferences.ExpertComputers == 1 ? ComputerKind::Expert
                                                        : ComputerKind::Classic);
     GameState& state = table_.State;
@@ -131,7 +135,7 @@ void TableSession::ApplyPreferences(const PlayerPreferences& preferences) {
     nickname_ = preferences.Nickname;
     reachability_.SetPortMapping(portMappingAllowed_ && preferences.PortMapping == 1,
                                  leaseSeconds_);
-    window_.ApplyPreferences(preferences);
+    window_.ApplyPreferences(inForce);
 }
 
 void TableSession::AllowPortMapping(bool allowed, int leaseSeconds) {
@@ -148,6 +152,7 @@ void TableSession::EditOptions() {
         {preferences_, connected, &window_, nullptr, [this](int topic) { window_.ShowHelp(topic); },
          server_.Address().Port},
         &window_);
+    if (chosen.Speed != preferences_.Speed) speedOfRun_.reset();
     ApplyPreferences(chosen);
     if (chosen.HideFromSpectators == 1) BlankSpectatorHands(table_);
 }
@@ -266,19 +271,25 @@ void TableSession::ShowNetworkMode() {
     window_.SetNetworkMenus(table_.State.Hosting, client_.Active());
 }
 
+// At a slow game speed a computer seat's decision waits a moment, so that
+// the eye can follow the computers' play.
 void TableSession::ScheduleDriver() {
     if (scheduled_) return;
     scheduled_ = true;
-    Later([this] {
-        scheduled_ = false;
-        DriverStep();
-    });
+    const bool computerDue = computerPause_ > 0 && DecisionDue(table_.State).has_value();
+    Later(
+        [this] {
+            scheduled_ = false;
+            DriverStep();
+        },
+        computerDue ? computerPause_ : 0);
 }
 
 // Runs `work` from the event loop as the table's next piece of work: after
 // whatever piece runs now (an animation's local event loop serves timers).
-void TableSession::Later(std::function<void()> work) {
-    QTimer::singleShot(0, this, [this, work = std::move(work)] { table_.Work.Run(work); });
+void TableSession::Later(std::function<void()> work, int milliseconds) {
+    QTimer::singleShot(milliseconds, this,
+                       [this, work = std::move(work)] { table_.Work.Run(work); });
 }
 
 // The local seat's decision, once the table has settled after a pass or a packet.
@@ -385,6 +396,16 @@ void TableSession::RaiseHeld(const std::vector<Card>& cards) {
         const auto held = std::find(hand.begin(), hand.end(), card);
         if (held != hand.end()) window_.RaiseCard(static_cast<int>(held - hand.begin()));
     }
+}
+
+void TableSession::ReportHandLines() {
+    const GameState& state = table_.State;
+    const std::string& history =
+        state.Partners() ? state.PartnershipHistory : state.IndividualHistory;
+    if (history.size() < historyReported_) historyReported_ = 0;  // another game's history
+    const std::string lines = history.substr(historyReported_);
+    historyReported_ = history.size();
+    if (!lines.empty()) emit handScored(QString::fromStdString(lines));
 }
 
 void TableSession::CheckStartWhen() {

@@ -49,6 +49,9 @@ class TableSession : public QObject {
     // the preference says so too), and the lease it asks for; it may not
     // until told.
     void AllowPortMapping(bool allowed, int leaseSeconds);
+    // The game speed of this run in place of the stored one, until a speed is
+    // chosen in the Options dialog.
+    void SetSpeedOfRun(std::optional<GameSpeed> speed) { speedOfRun_ = speed; }
     void EditOptions();
 
     // The local seat bids, passes and plays by the computer player's logic.
@@ -94,6 +97,8 @@ class TableSession : public QObject {
     bool Idle() const { return !scheduled_ && !table_.Work.Busy() && !thinking_; }
 
   signals:
+    // A hand has ended: the lines it added to the score history, with their line ends.
+    void handScored(const QString& lines);
     // The program is to end: E&xit or the main window closed (0), a game over
     // with quitting at its end (0), an auto-played client that left its table
     // before the game was over (3).
@@ -104,7 +109,7 @@ class TableSession : public QObject {
 
   private:
     void ScheduleDriver();
-    void Later(std::function<void()> work);
+    void Later(std::function<void()> work, int milliseconds = 0);
     // One pass of the game driver; another follows from the event loop while
     // there is work.
     void DriverStep();
@@ -125,10 +130,13 @@ class TableSession : public QObject {
     void OpenStatistics();
     void HintCard();
     void RaiseHeld(const std::vector<Card>& cards);
+    void ReportHandLines();
 
     FormMain& window_;
     SettingsStore& settings_;
     PlayerPreferences preferences_;
+    std::optional<GameSpeed> speedOfRun_;
+    int computerPause_ = 0;
     Random rng_;
     TableComputer computer_;
     expert::ExpertPlayer hintExpert_;
@@ -153,6 +161,7 @@ class TableSession : public QObject {
     bool quitAtEnd_ = false;
     bool quitDue_ = false;
     std::optional<std::string> result_;
+    std::size_t historyReported_ = 0;  // how much of the score history handScored told
     bool closing_ = false;
     std::function<bool()> lobbyJoined_;
     bool thinking_ = false;

@@ -65,9 +65,9 @@ void TrickArea::Lower() {
 void TrickArea::Flash(int position, Card card) {
     for (int blink = 0; blink < 2; ++blink) {
         SetPicture(position, card);
-        HoldInput(blinkMilliseconds_);
+        HoldInput(pace_.BlinkMilliseconds);
         SetPicture(position, 0);
-        HoldInput(blinkMilliseconds_);
+        HoldInput(pace_.BlinkMilliseconds);
     }
     SetPicture(position, card);
 }
@@ -77,7 +77,7 @@ void TrickArea::Collect(int winnerPosition) {
     for (int p = 1; p <= 4; ++p) {
         if (p == winnerPosition) continue;
         Holder(p)->raise();
-        MoveCard(Holder(p), target, speed_, kSweepStep);
+        MoveCard(Holder(p), target, speed_, kSweepStep, pace_);
     }
     for (int p = 1; p <= 4; ++p) {
         SetPicture(p, 0);

@@ -26,7 +26,7 @@ class TrickArea : public QObject {
 
     void Attach(const GameState& state) { state_ = &state; }
     void SetAnimation(AnimationSpeed speed) { speed_ = speed; }
-    void SetBlinkMilliseconds(int milliseconds) { blinkMilliseconds_ = milliseconds; }
+    void SetPace(const GamePace& pace) { pace_ = pace; }
 
     QPushButton* LastTrickButton() const { return lastTrickButton_; }
     CardImage* Holder(int position) const { return holders_[static_cast<std::size_t>(position)]; }
@@ -58,7 +58,7 @@ class TrickArea : public QObject {
     CardPictures& pictures_;
     const GameState* state_ = nullptr;
     AnimationSpeed speed_ = AnimationSpeed::Regular;
-    int blinkMilliseconds_ = 250;
+    GamePace pace_;
     std::array<CardImage*, 5> holders_{};
     std::array<int, 5> lastTrick_{};
     // Who led and who won the previous trick, by seat; 0 where not known.

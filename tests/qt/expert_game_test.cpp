@@ -39,7 +39,7 @@ class ExpertGame : public testing::Test {
     ExpertGame() : session(window, prompts, settings, 777), state(session.GetTable().State) {
         sounds.SetEnabled(false);
         window.SetAnimation(FormMain::Animation::Off);
-        window.SetBlinkMilliseconds(1);
+        window.SetSpeed(GameSpeed::Instant);
         session.SetNickname("tester");
         session.GetTable().State.TablePort = 0;
         settings.Write("Grovane", "Options", "ComputerPlayers", "Expert");

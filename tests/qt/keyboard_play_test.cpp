@@ -48,7 +48,7 @@ class KeyboardTable : public testing::Test {
     KeyboardTable() : session(window, prompts, settings, 4242), state(session.GetTable().State) {
         sounds.SetEnabled(false);
         window.SetAnimation(FormMain::Animation::Off);
-        window.SetBlinkMilliseconds(1);
+        window.SetSpeed(GameSpeed::Instant);
         session.SetNickname("tester");
         session.GetTable().State.TablePort = 0;
         window.show();

@@ -54,12 +54,33 @@ TEST(LaunchOptions, RefusesWhatCannotBeDone) {
                                            {"trumbello://host:0"},
                                            {"trumbello://a:1", "trumbello://b:2"},
                                            {"--connect", "a", "trumbello://b:2"},
-                                           {"--host", "trumbello://b:2"}};
+                                           {"--host", "trumbello://b:2"},
+                                           {"--speed", "quick"},
+                                           {"--speed", ""}};
     for (const QStringList& arguments : refused) {
         const LaunchRequest request = Parse(arguments);
         EXPECT_FALSE(request.Options) << arguments.join(' ').toStdString();
         EXPECT_TRUE(request.Failed);
         EXPECT_FALSE(request.Message.isEmpty());
+    }
+}
+
+// The speed of one run: named in any letter case; an auto-played run goes
+// at Fast unless a speed is named; a plain run keeps the stored one.
+TEST(LaunchOptions, TheGameSpeedOfTheRun) {
+    struct Case {
+        QStringList arguments;
+        std::optional<GameSpeed> speed;
+    };
+    const std::vector<Case> cases{{{}, std::nullopt},
+                                  {{"--auto-play"}, GameSpeed::Fast},
+                                  {{"--auto-play", "--speed", "Normal"}, GameSpeed::Normal},
+                                  {{"--speed", "instant"}, GameSpeed::Instant},
+                                  {{"--speed", "SLOW", "--host"}, GameSpeed::Slow}};
+    for (const Case& c : cases) {
+        const LaunchRequest request = Parse(c.arguments);
+        ASSERT_TRUE(request.Options) << request.Message.toStdString();
+        EXPECT_EQ(request.Options->Speed, c.speed) << c.arguments.join(' ').toStdString();
     }
 }
 

@@ -80,6 +80,8 @@ TEST(SpadesOptions, FirstOpeningShowsEveryControlWithItsFirstChoice) {
     EXPECT_EQ(d.Combo2()->currentText(), "Trumbello");
     EXPECT_EQ(Items(*d.ComputerPlayers()), (QStringList{"Classic", "Expert"}));
     EXPECT_EQ(d.ComputerPlayers()->currentText(), "Classic");
+    EXPECT_EQ(Items(*d.Speed()), (QStringList{"Slow", "Normal", "Fast", "Instant"}));
+    EXPECT_EQ(d.Speed()->currentText(), "Normal");
     EXPECT_EQ(d.cmdexit()->text(), "OK");
     EXPECT_TRUE(d.cmdexit()->isDefault());
     EXPECT_EQ(d.cmdHelp()->text(), "&Help");
@@ -95,6 +97,7 @@ TEST(SpadesOptions, OpensWithTheStoredValuesAndTheHostOptionsInForce) {
     t.store.Write("Grovane", "Options", "TableColor", "Green Grass");
     t.store.Write("Grovane", "Options", "CardBack", "Velmora");
     t.store.Write("Grovane", "Options", "ComputerPlayers", "Expert");
+    t.store.Write("Grovane", "Options", "GameSpeed", "slow");
     OptionsOpening opening;
     opening.InForce.HideFromSpectators = 1;
     opening.InForce.WatchingClosed = 1;
@@ -160,6 +163,7 @@ TEST(SpadesOptions, ClosingStoresEveryControlAndPutsItInForce) {
     d.ComputerPlayers()->setCurrentText("Expert");
     EXPECT_TRUE(d.PortMapping()->isChecked());  // on unless turned off
     d.PortMapping()->setChecked(false);
+    d.Speed()->setCurrentText("Instant");
     // Escape closes the dialog as "OK" does.
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
@@ -171,6 +175,7 @@ TEST(SpadesOptions, ClosingStoresEveryControlAndPutsItInForce) {
     EXPECT_EQ(t.Stored("Options", "CardBack"), "Colorful");
     EXPECT_EQ(t.Stored("Options", "ComputerPlayers"), "Expert");
     EXPECT_EQ(t.Stored("Options", "PortMapping"), "0");
+    EXPECT_EQ(t.Stored("Options", "GameSpeed"), "Instant");
     const PlayerPreferences& in = d.Preferences();
     EXPECT_EQ(in.PortMapping, 0);
     EXPECT_EQ(in.SoundsOn, 1);
@@ -182,6 +187,7 @@ TEST(SpadesOptions, ClosingStoresEveryControlAndPutsItInForce) {
     EXPECT_EQ(in.HideFromSpectators, 1);
     EXPECT_EQ(in.WatchingClosed, 1);
     EXPECT_EQ(in.ExpertComputers, 1);
+    EXPECT_EQ(in.Speed, GameSpeed::Instant);
 }
 
 // The table port shows the stored one (702 for a bad one), takes nothing

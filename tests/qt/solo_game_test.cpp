@@ -57,7 +57,7 @@ class SoloGame : public testing::Test {
     SoloGame() : session(window, prompts, settings, 12345), state(session.GetTable().State) {
         sounds.SetEnabled(false);
         window.SetAnimation(FormMain::Animation::Off);
-        window.SetBlinkMilliseconds(1);
+        window.SetSpeed(GameSpeed::Instant);
         session.SetNickname("tester");
         // Tests run side by side: each table listens on a free port of its own.
         session.GetTable().State.TablePort = 0;

@@ -111,6 +111,7 @@ OptionsChoices EveryBoxChanged() {
     choices.ExpertComputers = true;
     choices.PortMapping = false;
     choices.TablePort = 7020;
+    choices.Speed = GameSpeed::Slow;
     return choices;
 }
 
@@ -123,16 +124,18 @@ TEST(StoreChoices, WritesExactlyThePreferenceKeys) {
                   "Grovane/Options/Verify=1", "Grovane/Options/Shifting=1",
                   "Grovane/Options/TableColor=Lavender", "Grovane/Options/CardBack=Velmora",
                   "Grovane/Options/Animation=2", "Grovane/Options/ComputerPlayers=Expert",
-                  "Grovane/Options/PortMapping=0", "Grovane/Options/TablePort=7020"}));
+                  "Grovane/Options/PortMapping=0", "Grovane/Options/TablePort=7020",
+                  "Grovane/Options/GameSpeed=Slow"}));
     store.writes.clear();
     StoreChoices(store, OptionsChoices());
-    EXPECT_EQ(store.writes,
-              (std::vector<std::string>{
-                  "Grovane/Internet/NickName=", "Grovane/Options/Sound=0",
-                  "Grovane/Options/Verify=0", "Grovane/Options/Shifting=0",
-                  "Grovane/Options/TableColor=Black", "Grovane/Options/CardBack=Trumbello",
-                  "Grovane/Options/Animation=1", "Grovane/Options/ComputerPlayers=Classic",
-                  "Grovane/Options/PortMapping=1", "Grovane/Options/TablePort=702"}));
+    EXPECT_EQ(
+        store.writes,
+        (std::vector<std::string>{
+            "Grovane/Internet/NickName=", "Grovane/Options/Sound=0", "Grovane/Options/Verify=0",
+            "Grovane/Options/Shifting=0", "Grovane/Options/TableColor=Black",
+            "Grovane/Options/CardBack=Trumbello", "Grovane/Options/Animation=1",
+            "Grovane/Options/ComputerPlayers=Classic", "Grovane/Options/PortMapping=1",
+            "Grovane/Options/TablePort=702", "Grovane/Options/GameSpeed=Normal"}));
 }
 
 TEST(StoreChoices, ReturnsThePreferencesThenInForce) {

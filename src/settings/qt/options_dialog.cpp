@@ -171,6 +171,10 @@ QWidget* SpadesOptions::BuildRightColumn() {
     portMapping_->setObjectName(QStringLiteral("portMapping"));
     layout->addWidget(portMapping_);
     AddTablePort(column, layout);
+    QStringList speeds;
+    for (const std::string_view name : kGameSpeedNames) speeds << QText(name);
+    speed_ = DropDownList(speeds, column);
+    layout->addLayout(LabelledList(new QLabel(QStringLiteral("Game Speed"), column), speed_));
     layout->addStretch();
     return column;
 }
@@ -231,6 +235,7 @@ void SpadesOptions::Show(const OptionsChoices& choices) {
     const int inUse = opening_.PortInUse;
     portInUse_->setText(QStringLiteral("In use now: port %1").arg(inUse));
     portInUse_->setVisible(inUse != 0 && inUse != choices.TablePort);
+    speed_->setCurrentIndex(static_cast<int>(choices.Speed));
 }
 
 OptionsChoices SpadesOptions::Choices() const {
@@ -249,6 +254,7 @@ OptionsChoices SpadesOptions::Choices() const {
     choices.ExpertComputers = computers_->currentIndex() == 1;
     choices.PortMapping = portMapping_->isChecked();
     choices.TablePort = tablePort_->value();
+    choices.Speed = static_cast<GameSpeed>(speed_->currentIndex());
     return choices;
 }
 

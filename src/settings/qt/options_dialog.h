@@ -41,9 +41,9 @@ struct OptionsOpening {
 };
 
 // The Options dialog: the player's nickname, sounds, bid verification, card
-// shifting, animation, table colour, card back, computer players, port
-// mapping and table port, and the host's spectator options. It opens with the
-// stored values and, however it closes, stores the choices and puts the
+// shifting, animation, game speed, table colour, card back, computer players,
+// port mapping and table port, and the host's spectator options. It opens with
+// the stored values and, however it closes, stores the choices and puts the
 // preferences in force (`Preferences`).
 class SpadesOptions : public QDialog {
     Q_OBJECT
@@ -78,6 +78,8 @@ class SpadesOptions : public QDialog {
     QSpinBox* TablePort() const { return tablePort_; }
     // "In use now: port N", shown when that port is not the stored one.
     QLabel* PortInUse() const { return portInUse_; }
+    // "Game Speed": the speeds in the order of kGameSpeedNames.
+    QComboBox* Speed() const { return speed_; }
     QPushButton* cmdexit() const { return cmdexit_; }
     QPushButton* cmdHelp() const { return cmdHelp_; }
 
@@ -106,6 +108,7 @@ class SpadesOptions : public QDialog {
     QCheckBox* portMapping_ = nullptr;
     QSpinBox* tablePort_ = nullptr;
     QLabel* portInUse_ = nullptr;
+    QComboBox* speed_ = nullptr;
     QPushButton* cmdexit_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
 };

@@ -24,6 +24,7 @@ namespace trumbello {
 namespace {
 
 using testing_support::Copy;
+using testing_support::GameOverWithItsHistory;
 using testing_support::HostedWindow;
 using testing_support::kGameMilliseconds;
 
@@ -92,12 +93,12 @@ class BareClient {
     int connection_ = 0;
 };
 
-// Short games, cards that do not move, a quick blink.
+// Short games, cards that do not move, the instant game speed.
 class HostedTable : public HostedWindow {
   protected:
     HostedTable() : HostedWindow(4242, FormMain::Animation::Off) {
         prompts.rules.TargetScore = 100;
-        window.SetBlinkMilliseconds(1);
+        window.SetSpeed(GameSpeed::Instant);
     }
 
     // Three copies of the program join as north, west and east, and the game starts.
@@ -178,7 +179,7 @@ TEST_F(HostedTable, AKickInTheMiddleOfAHandClosesThatConnectionAndTheGameGoesOn)
     ASSERT_TRUE(BareClient::WaitFor([this] { return state.GameOver; }, kGameMilliseconds));
     for (const std::size_t staying : {0U, 2U}) {
         EXPECT_EQ(clients[staying]->ExitCodeServing(), 0) << staying;
-        EXPECT_TRUE(clients[staying]->Output().startsWith("Game over")) << staying;
+        EXPECT_TRUE(GameOverWithItsHistory(clients[staying]->Output())) << staying;
     }
 }
 
@@ -198,7 +199,9 @@ TEST_F(HostedTable, APlayerWhoDropsOutInTheMiddleOfAHandAndComesBackGetsTheSeatA
     ASSERT_TRUE(BareClient::WaitFor([this] { return state.GameOver; }, kGameMilliseconds));
     for (Copy* client : {clients[0].get(), clients[2].get(), back.get()}) {
         EXPECT_EQ(client->ExitCodeServing(), 0);
-        EXPECT_TRUE(client->Output().startsWith("Game over"));
+        const QByteArray output = client->Output();
+        EXPECT_TRUE(client == back.get() ? output.contains("Game over\n")
+                                         : GameOverWithItsHistory(output));
     }
     EXPECT_NE(computer, "west");
 }

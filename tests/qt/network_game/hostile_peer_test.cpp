@@ -16,6 +16,8 @@
 namespace trumbello {
 namespace {
 
+using testing_support::GameOverWithItsHistory;
+using testing_support::kTwoHandsAtLeast;
 using testing_support::NetworkGame;
 using testing_support::RawClient;
 
@@ -55,9 +57,9 @@ const std::vector<std::string> kJunk{
 };
 
 TEST_F(NetworkGame, HostilePacketsFromASpectatorChangeNothing) {
-    auto host = Host(1, {"TargetScore=100"});
+    auto host = Host(1, kTwoHandsAtLeast);
     auto player = Client("player");
-    QTest::qWait(3000);  // the game is under way
+    ASSERT_TRUE(host->WaitForLine());  // the first hand is over, the game is not
     RawClient eve;
     ASSERT_TRUE(eve.Connect(port));
     eve.Greet("eve");
@@ -83,9 +85,9 @@ TEST_F(NetworkGame, HostilePacketsFromASpectatorChangeNothing) {
     EXPECT_TRUE(eve.WaitForClose(kWaitMilliseconds));
 
     ASSERT_EQ(host->ExitCode(), 0);
-    EXPECT_TRUE(host->Output().startsWith("Game over"));
+    EXPECT_TRUE(GameOverWithItsHistory(host->Output()));
     EXPECT_EQ(player->ExitCode(), 0);
-    EXPECT_TRUE(player->Output().startsWith("Game over"));
+    EXPECT_TRUE(GameOverWithItsHistory(player->Output()));
 }
 
 }  // namespace

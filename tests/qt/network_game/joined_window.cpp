@@ -7,7 +7,7 @@ namespace trumbello::testing_support {
 JoinedWindow::JoinedWindow(std::uint64_t seed) : session(window, prompts, settings, seed) {
     sounds.SetEnabled(false);
     window.SetAnimation(FormMain::Animation::Off);
-    window.SetBlinkMilliseconds(1);
+    window.SetSpeed(GameSpeed::Instant);
     session.SetNickname("here");
     window.show();
 }

@@ -2,7 +2,7 @@
 
 // This program's own table window, offscreen, with the session behind it, for
 // tests that join a real host's table as a person would: no animation, no
-// sound, a quick blink, and every question answered yes.
+// sound, the instant game speed, and every question answered yes.
 
 #include <cstdint>
 #include <string_view>

@@ -14,6 +14,8 @@ namespace trumbello {
 namespace {
 
 using testing_support::Copy;
+using testing_support::GameOverWithItsHistory;
+using testing_support::kTwoHandsAtLeast;
 using testing_support::NetworkGame;
 
 TEST_F(NetworkGame, ThreeClientsAndTheHostPlayAGameWithPassingToItsEnd) {
@@ -24,11 +26,11 @@ TEST_F(NetworkGame, ThreeClientsAndTheHostPlayAGameWithPassingToItsEnd) {
         QTest::qWait(200);  // they join in this order: seats 2, 3, 4
     }
     ASSERT_EQ(host->ExitCode(), 0);
-    EXPECT_TRUE(host->Output().startsWith("Game over"));
+    EXPECT_TRUE(GameOverWithItsHistory(host->Output()));
     for (auto& client : clients) {
         EXPECT_EQ(client->ExitCode(), 0);
         const QByteArray output = client->Output();
-        EXPECT_TRUE(output.startsWith("Game over")) << output.toStdString();
+        EXPECT_TRUE(GameOverWithItsHistory(output)) << output.toStdString();
     }
 }
 
@@ -37,29 +39,31 @@ TEST_F(NetworkGame, AHostAndOneClientPlayWithoutPartners) {
     auto client = Client("solo");
     ASSERT_EQ(host->ExitCode(), 0);
     EXPECT_EQ(client->ExitCode(), 0);
-    EXPECT_TRUE(client->Output().startsWith("Game over"));
+    EXPECT_TRUE(GameOverWithItsHistory(client->Output()));
 }
 
 TEST_F(NetworkGame, ASpectatorJoiningDuringTheGameWatchesItToTheEnd) {
-    auto host = Host(1, {"TargetScore=100"});
+    QStringList rules = kTwoHandsAtLeast;
+    rules.replace(0, "TargetScore=500");  // hands enough for a program to start and join
+    auto host = Host(1, rules);
     auto player = Client("player");
-    QTest::qWait(3000);
+    ASSERT_TRUE(host->WaitForLine());
     auto spectator = Client("watcher");
     ASSERT_EQ(host->ExitCode(), 0);
     EXPECT_EQ(player->ExitCode(), 0);
     EXPECT_EQ(spectator->ExitCode(), 0);
-    EXPECT_TRUE(spectator->Output().startsWith("Game over"));
+    EXPECT_TRUE(spectator->Output().contains("Game over\n"));
 }
 
 TEST_F(NetworkGame, APlayerWhoDropsOutIsReplacedAndTheGameEnds) {
-    auto host = Host(2, {"TargetScore=100"});
+    auto host = Host(2, kTwoHandsAtLeast);
     auto staying = Client("stays");
     QTest::qWait(200);
     auto leaving = Client("leaves");
-    QTest::qWait(4000);
+    ASSERT_TRUE(host->WaitForLine());  // in the middle of the game
     leaving->Kill();
     ASSERT_EQ(host->ExitCode(), 0);
-    EXPECT_TRUE(host->Output().startsWith("Game over"));
+    EXPECT_TRUE(GameOverWithItsHistory(host->Output()));
     EXPECT_EQ(staying->ExitCode(), 0);
 }
 

@@ -101,7 +101,7 @@ class Chatter {
 TEST_F(NetworkGame, AnAutoPlayedHostInItsOwnProcessDecidesOnceATurnWhileASpectatorChatsFast) {
     Copy host({"--host", "--port", QString::number(port), "--auto-play", "--start-when", "1",
                "--nickname", "host", "--rule", "TargetScore=100"},
-              testing_support::kRegularAnimation);
+              testing_support::kSeenPace);
     ASSERT_TRUE(Waited([&] { return Listening(port); }, 10000));
     auto player = Client("player");
     QTest::qWait(3000);  // the game is under way
@@ -125,11 +125,13 @@ void PrintTo(Decider decider, std::ostream* out) {
                                                   : "AutoPlayOption");
 }
 
-// The host's cards move as a player sees them; one copy of the program
-// plays seat 2.
+// The host's cards move as a player sees them, at the fast speed (each
+// moment still lasts many of the spectator's chat lines); one copy of the
+// program plays seat 2.
 class HostTurnMoments : public HostedWindow, public testing::WithParamInterface<Decider> {
   protected:
     HostTurnMoments() : HostedWindow(99, FormMain::Animation::Regular) {
+        window.SetSpeed(GameSpeed::Fast);
         prompts.rules.PassingOn = 0;
         session.SetStartWhen(1);
         if (GetParam() == Decider::AutoPlayOption) session.SetAutoPlayOption(true);

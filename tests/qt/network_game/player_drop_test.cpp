@@ -21,6 +21,7 @@ namespace trumbello {
 namespace {
 
 using testing_support::Copy;
+using testing_support::GameOverWithItsHistory;
 using testing_support::kGameMilliseconds;
 using testing_support::kTwoHandsAtLeast;
 using testing_support::NetworkGame;
@@ -146,9 +147,9 @@ TEST_P(PlayerDrop, AComputerTakesTheSeatOverAndTheOthersPlayOn) {
         return;
     }
     ASSERT_EQ(host->ExitCodeServing(), 0);
-    EXPECT_TRUE(host->Output().startsWith("Game over"));
+    EXPECT_TRUE(GameOverWithItsHistory(host->Output()));
     EXPECT_EQ(player->ExitCodeServing(), 0);
-    EXPECT_TRUE(player->Output().startsWith("Game over"));
+    EXPECT_TRUE(GameOverWithItsHistory(player->Output()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, PlayerDrop, testing::ValuesIn(kStages),

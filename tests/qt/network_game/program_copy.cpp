@@ -38,12 +38,13 @@ bool Listening(int port) {
     return false;
 }
 
-Copy::Copy(const QStringList& arguments, const QString& animation) {
+Copy::Copy(QStringList arguments, const CopyPace& pace) {
     IniSettingsStore(home_.path() + "/trumbello/trumbello.ini")
-        .Write("Grovane", "Options", "Animation", animation.toStdString());
+        .Write("Grovane", "Options", "Animation", pace.Animation.toStdString());
     // No copy asks a router on the test machine's network to forward its port.
     IniSettingsStore(home_.path() + "/trumbello/trumbello.ini")
         .Write("Grovane", "Options", "PortMapping", "0");
+    if (!arguments.contains("--speed")) arguments << "--speed" << pace.Speed;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home_.path());
     environment.insert("XDG_CONFIG_HOME", home_.path());
@@ -73,6 +74,22 @@ int Copy::ExitCodeServing(int milliseconds) {
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
 }
 
+QByteArray Copy::Output() {
+    output_ += process_.readAllStandardOutput();
+    return output_;
+}
+
+bool Copy::WaitForLine(int milliseconds) {
+    return Waited([this] { return Output().contains('\n'); }, milliseconds);
+}
+
+bool GameOverWithItsHistory(const QByteArray& output) {
+    const qsizetype end = output.indexOf("Game over\n");
+    if (end < 0) return false;
+    const QByteArray history = output.mid(end + 10);
+    return !history.trimmed().isEmpty() && history == output.left(end) + "\n";
+}
+
 void Copy::Kill() {
     process_.kill();
     process_.waitForFinished(kGameMilliseconds);
@@ -83,12 +100,13 @@ void Copy::Type(const QString& line) {
     process_.waitForBytesWritten();
 }
 
-std::unique_ptr<Copy> NetworkGame::Host(int joiners, const QStringList& rules) {
+std::unique_ptr<Copy> NetworkGame::Host(int joiners, const QStringList& rules,
+                                        const CopyPace& pace) {
     QStringList arguments{"--host",      "--port",       QString::number(port),
                           "--auto-play", "--start-when", QString::number(joiners),
                           "--nickname",  "host"};
     for (const QString& rule : rules) arguments << "--rule" << rule;
-    auto host = std::make_unique<Copy>(arguments);
+    auto host = std::make_unique<Copy>(arguments, pace);
     for (int waited = 0; waited < 10000 && !Listening(port); waited += 50) QTest::qWait(50);
     EXPECT_TRUE(Listening(port));
     return host;

@@ -32,15 +32,24 @@ int FreePort();
 // so that no probing connection joins the table.
 bool Listening(int port);
 
-// How the cards move in a copy of the program, as the Options dialog stores it.
-inline const QString kNoAnimation = "3";
-inline const QString kRegularAnimation = "1";
+// How the cards move in a copy of the program: the card animation as the
+// Options dialog stores it, and the game speed of the run. Whole games go at
+// the instant speed, which runs every animation's steps without waiting; a
+// copy whose moments must last (a packet arriving in the middle of a slide or
+// a blink) goes as a player sees it at the fast speed.
+struct CopyPace {
+    QString Animation;
+    QString Speed;
+};
+inline const CopyPace kInstantPace{"3", "Instant"};
+inline const CopyPace kSeenPace{"1", "Fast"};
+inline const CopyPace kFastPace{"3", "Fast"};
 
-// One copy of the program, in which the cards move without animation unless
-// asked to move as a player sees them.
+// One copy of the program, at the instant pace unless asked to move as a
+// player sees it.
 class Copy {
   public:
-    explicit Copy(const QStringList& arguments, const QString& animation = kNoAnimation);
+    explicit Copy(QStringList arguments, const CopyPace& pace = kInstantPace);
     ~Copy();
 
     // Waits for the program to end by itself; -1 if it did not. The wait
@@ -49,7 +58,11 @@ class Copy {
     // Waits for the program to end while this process's event loop runs (a
     // table hosted here goes on serving it); -1 if it did not end.
     int ExitCodeServing(int milliseconds = kGameMilliseconds);
-    QByteArray Output() { return process_.readAllStandardOutput(); }
+    // Everything the program has printed on its standard output so far.
+    QByteArray Output();
+    // Waits, serving this process's event loop, until the program has printed
+    // a line (an auto-played game's first hand score line); whether it has.
+    bool WaitForLine(int milliseconds = kGameMilliseconds);
     void Kill();
     // A line on the program's standard input (read by --chat-input).
     void Type(const QString& line);
@@ -57,12 +70,19 @@ class Copy {
   private:
     QTemporaryDir home_;
     QProcess process_;
+    QByteArray output_;
 };
+
+// An auto-played game's output: the score lines printed as each hand ended,
+// then "Game over" and the whole score history. Whether the game ended so,
+// with the hand lines and the whole history the same.
+bool GameOverWithItsHistory(const QByteArray& output);
 
 // Games between a host copy and joining copies, all playing by themselves.
 struct NetworkGame : testing::Test {
     // A host that starts its game once `joiners` people have joined.
-    std::unique_ptr<Copy> Host(int joiners, const QStringList& rules);
+    std::unique_ptr<Copy> Host(int joiners, const QStringList& rules,
+                               const CopyPace& pace = kInstantPace);
     std::unique_ptr<Copy> Client(const QString& nickname);
 
     const int port = FreePort();

@@ -62,7 +62,8 @@ struct SpectatorTable : JoinedWindow {
 
 TEST_F(SpectatorTable,
        EveryPlateShowsItsBidTheWatchedHandLosesEachCardPlayedAndThePlateFollowsTheTurn) {
-    auto host = Host(1, {"TargetScore=500", "PassingOn=0"});
+    // At the fast speed the first hand's trick play is under way after three seconds.
+    auto host = Host(1, {"TargetScore=500", "PassingOn=0"}, testing_support::kFastPace);
     auto player = Client("player");
     QTest::qWait(3000);  // the game is under way
     JoinHost();
