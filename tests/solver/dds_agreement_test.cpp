@@ -45,12 +45,27 @@ void PrintTo(const DdsCase& test, std::ostream* out) {
     *out << test.Name;
 }
 
+// Whole 13-card deals take up to seconds each: only when asked for, with
+// TRUMBELLO_DDS_FULL_DEALS=N (the benchmark also compares 1,000 of them).
+TEST(DdsAgreementFullDeals, SameTricksAsDds) {
+    const char* asked = std::getenv("TRUMBELLO_DDS_FULL_DEALS");
+    if (asked == nullptr) GTEST_SKIP() << "TRUMBELLO_DDS_FULL_DEALS not set";
+    std::mt19937_64 random(13);
+    Solver solver;
+    for (int i = 0; i < std::atoi(asked); ++i) {
+        const SearchState state = RandomPosition(random, {13, 0, false, true});
+        ASSERT_EQ(solver.SideTricks(state, state.ToPlay, true), DdsSideTricks(state))
+            << "deal " << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Positions, DdsAgreement,
     testing::Values(DdsCase{"FiveCardDeals", {5, 0, false, true}, 150},
                     DdsCase{"SevenCardDealsPartPlayed", {7, 3, false, true}, 100},
                     DdsCase{"FullDealsLastSixTricks", {13, 29, false, true}, 150},
-                    DdsCase{"FullDealsLastFourTricks", {13, 38, false, true}, 300}),
+                    DdsCase{"FullDealsLastFourTricks", {13, 38, false, true}, 300},
+                    DdsCase{"TenCardDeals", {10, 0, false, true}, 20}),
     [](const testing::TestParamInfo<DdsCase>& param) { return param.param.Name; });
 
 }  // namespace

@@ -73,6 +73,19 @@ CardSet DistinctMoves(const SearchState& state) {
     return distinct;
 }
 
+CardSet RunOf(const SearchState& state, int bit) {
+    const CardSet hand = state.Hands[static_cast<std::size_t>(state.ToPlay)];
+    const CardSet out = CardsOut(state) & SuitMask(SuitOfBit(bit));
+    CardSet run = BitSet(bit);
+    for (CardSet below = out & (BitSet(bit) - 1); below != 0;) {
+        const int next = HighestBit(below);
+        if ((hand & BitSet(next)) == 0) break;
+        run |= BitSet(next);
+        below &= ~BitSet(next);
+    }
+    return run;
+}
+
 MoveList OrderedMoves(const SearchState& state, unsigned sameSide) {
     MoveList list;
     std::array<int, 15> scores{};

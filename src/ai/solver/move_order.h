@@ -21,4 +21,7 @@ MoveList OrderedMoves(const SearchState& state, unsigned sameSide);
 // The legal cards with only the highest of each run of touching cards.
 CardSet DistinctMoves(const SearchState& state);
 
+// The run of touching cards of the seat to play that `bit` heads.
+CardSet RunOf(const SearchState& state, int bit);
+
 }  // namespace trumbello::solver

@@ -4,19 +4,26 @@
 
 namespace trumbello::solver {
 
+// A number of tricks sure to be taken, and the cards whose ranks make it so
+// (the rest of the reason lies in how many cards of each suit a seat holds).
+struct SureTricks {
+    int Tricks = 0;
+    CardSet Cards = 0;
+};
+
 // Tricks the leader's side is sure to take at the start of a trick by the
 // leader cashing its top cards: first its run of top spades (when it may lead
 // them), then in each other suit its run of top cards for as many rounds as
 // every other seat holding a spade still follows suit (a partner that must
 // trump would take the lead away); and its top spades after all, if cashing
 // left it only spades.
-int QuickTricks(const SearchState& state);
+SureTricks QuickTricks(const SearchState& state);
 
 // Tricks the side of `side` (bit s for each search seat s on it) is sure to
 // take at the start of a trick whoever leads: each spade of one of its seats
 // above every spade the other side holds wins a trick of its own, the
 // highest spade of the trick being the side's whenever it falls. The most of
 // any one seat of the side.
-int TopSpadeTricks(const SearchState& state, unsigned side);
+SureTricks TopSpadeTricks(const SearchState& state, unsigned side);
 
 }  // namespace trumbello::solver

@@ -21,9 +21,9 @@ struct CardValue {
 // solver holds one table and answers one question at a time.
 class Solver {
   public:
-    // A table of 2^(sizeBits + 1) entries; 20 holds every position of a full
-    // deal without loss.
-    explicit Solver(int sizeBits = 20) : table_(sizeBits) {}
+    // A table of 2^sizeBits lists and room for four times as many results
+    // (about 48 MB for the default).
+    explicit Solver(int sizeBits = 18) : table_(sizeBits) {}
 
     // The tricks from here the side of search seat `seat` takes.
     int SideTricks(const SearchState& state, int seat, bool partners);

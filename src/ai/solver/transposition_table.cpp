@@ -3,41 +3,53 @@
 namespace trumbello::solver {
 
 TranspositionTable::TranspositionTable(int sizeBits)
-    : entries_(std::size_t{2} << sizeBits), mask_((std::size_t{1} << sizeBits) - 1) {}
+    : heads_(std::size_t{1} << sizeBits),
+      entries_(std::size_t{4} << sizeBits),
+      mask_((std::size_t{1} << sizeBits) - 1) {}
 
-std::size_t TranspositionTable::BucketOf(const PositionKey& key) const {
-    std::uint64_t hash = key[0] * 0x9E3779B97F4A7C15ULL;
-    hash = (hash ^ key[1]) * 0xC2B2AE3D27D4EB4FULL;
-    hash = (hash ^ key[2]) * 0x165667B19E3779F9ULL;
-    hash = (hash ^ key[3]) * 0x9E3779B97F4A7C15ULL;
-    return 2 * static_cast<std::size_t>((hash >> 29) & mask_);
+std::size_t TranspositionTable::HeadOf(const PositionShape& shape) const {
+    const std::uint64_t hash =
+        (shape.Lengths ^ (std::uint64_t{shape.Extra} << 61)) * 0x9E3779B97F4A7C15ULL;
+    const auto start = static_cast<std::size_t>(hash >> 32);
+    for (std::size_t probe = 0; probe < kProbes; ++probe) {
+        const std::size_t place = (start + probe) & mask_;
+        const Head& head = heads_[place];
+        if (head.Search != search_) return place;
+        if (head.Lengths == shape.Lengths && head.Extra == shape.Extra) return place;
+    }
+    return heads_.size();
 }
 
-TrickBounds TranspositionTable::Find(const PositionKey& key, int cardsLeft) const {
-    const std::size_t bucket = BucketOf(key);
-    for (std::size_t i = bucket; i < bucket + 2; ++i) {
-        const Entry& entry = entries_[i];
-        if (entry.Search == search_ && entry.Key == key) return {entry.Lower, entry.Upper};
+std::optional<TranspositionTable::Answer> TranspositionTable::Find(const PositionShape& shape,
+                                                                   int needed) const {
+    const std::size_t place = HeadOf(shape);
+    if (place == heads_.size() || heads_[place].Search != search_) return std::nullopt;
+    for (std::int32_t at = heads_[place].First; at != kNoEntry;) {
+        const Entry& entry = entries_[static_cast<std::size_t>(at)];
+        at = entry.Next;
+        if (((entry.Owners[0] ^ shape.Owners[0]) & entry.Mask[0]) != 0 ||
+            ((entry.Owners[1] ^ shape.Owners[1]) & entry.Mask[1]) != 0)
+            continue;
+        if (entry.Lower && entry.Bound >= needed) return Answer{true, entry.Mask};
+        if (!entry.Lower && entry.Bound < needed) return Answer{false, entry.Mask};
     }
-    return {0, cardsLeft};
+    return std::nullopt;
 }
 
-void TranspositionTable::Store(const PositionKey& key, int cardsLeft, TrickBounds bounds) {
-    const std::size_t bucket = BucketOf(key);
-    Entry* target = &entries_[bucket];
-    for (std::size_t i = bucket; i < bucket + 2; ++i) {
-        Entry& entry = entries_[i];
-        if (entry.Search == search_ && entry.Key == key) {
-            target = &entry;
-            break;
-        }
-        if (entry.Search != search_)
-            target = &entry;
-        else if (target->Search == search_ && entry.Cards < target->Cards)
-            target = &entry;
-    }
-    *target = {key, search_, static_cast<std::int8_t>(bounds.Lower),
-               static_cast<std::int8_t>(bounds.Upper), static_cast<std::int8_t>(cardsLeft)};
+void TranspositionTable::Store(const PositionShape& shape, const OwnerMask& mask, bool reached,
+                               int needed) {
+    const std::size_t place = HeadOf(shape);
+    if (place == heads_.size() || used_ == entries_.size()) return;
+    Head* head = &heads_[place];
+    if (head->Search != search_) *head = {shape.Lengths, search_, shape.Extra, kNoEntry};
+    const auto at = static_cast<std::int32_t>(used_++);
+    entries_[static_cast<std::size_t>(at)] = {
+        {shape.Owners[0] & mask[0], shape.Owners[1] & mask[1]},
+        mask,
+        head->First,
+        reached,
+        static_cast<std::int8_t>(reached ? needed : needed - 1)};
+    head->First = at;
 }
 
 }  // namespace trumbello::solver

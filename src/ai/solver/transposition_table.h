@@ -2,47 +2,67 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "ai/solver/position_shape.h"
 
 namespace trumbello::solver {
 
-// A position at the start of a trick, reduced to what decides its value: each
-// seat's cards by their rank among the cards still out (so that hands that
-// differ only in cards already played meet), the leader and whether spades
-// are broken.
-using PositionKey = std::array<std::uint64_t, 4>;
-
-// What is known of the tricks the counted seats take from a position on.
-struct TrickBounds {
-    int Lower = 0;
-    int Upper = 13;
-};
-
-// Bounds found by earlier searches, in a table of fixed size: two entries a
-// bucket, the one holding fewer cards given up when both are in use. Entries
-// of an earlier search are forgotten by raising the search number, without
-// touching the memory.
+// Results of earlier searches at trick starts: "the counted seats take at
+// least (or at most) N tricks from here", each valid for every position of
+// the same lengths, leader and spades broken whose highest cards of each suit
+// are held as the stored owners say, down to the lowest card the result
+// rested on. The results of one set of lengths, leader and spades broken are
+// a list, newest first, found through an open-addressed table of heads; the
+// lists share one pool of fixed size, and a full pool takes no more. A new
+// search forgets every result by raising the search number and emptying the
+// pool, without touching the memory.
 class TranspositionTable {
   public:
+    // 2^sizeBits heads and four times as many results.
     explicit TranspositionTable(int sizeBits);
 
-    void StartSearch() { ++search_; }
-    // The bounds stored for the key, or nothing known (0 .. cardsLeft).
-    TrickBounds Find(const PositionKey& key, int cardsLeft) const;
-    void Store(const PositionKey& key, int cardsLeft, TrickBounds bounds);
+    void StartSearch() {
+        ++search_;
+        used_ = 0;
+    }
+
+    // What a stored result says of "at least `needed` tricks", with the mask
+    // of the owners it rested on; nothing when none decides it.
+    struct Answer {
+        bool Reached = false;
+        OwnerMask Mask{};
+    };
+    std::optional<Answer> Find(const PositionShape& shape, int needed) const;
+    // `reached`: at least `needed` tricks; else at most `needed` - 1.
+    void Store(const PositionShape& shape, const OwnerMask& mask, bool reached, int needed);
 
   private:
-    struct Entry {
-        PositionKey Key{};
+    static constexpr int kNoEntry = -1;
+    static constexpr std::size_t kProbes = 16;
+    struct Head {
+        std::uint64_t Lengths = 0;
         std::uint32_t Search = 0;
-        std::int8_t Lower = 0;
-        std::int8_t Upper = 0;
-        std::int8_t Cards = 0;
+        std::uint8_t Extra = 0;
+        std::int32_t First = kNoEntry;
     };
-    std::size_t BucketOf(const PositionKey& key) const;
+    struct Entry {
+        OwnerMask Owners{};
+        OwnerMask Mask{};
+        std::int32_t Next = kNoEntry;
+        bool Lower = false;  // a lower bound, else an upper one
+        std::int8_t Bound = 0;
+    };
+    // The place of the head of the shape's lengths, leader and spades broken,
+    // or of the free one to take for them; the number of heads when neither
+    // is within reach.
+    std::size_t HeadOf(const PositionShape& shape) const;
 
+    std::vector<Head> heads_;
     std::vector<Entry> entries_;
     std::size_t mask_;
+    std::size_t used_ = 0;
     std::uint32_t search_ = 1;
 };
 

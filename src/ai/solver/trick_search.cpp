@@ -1,17 +1,37 @@
 #include "ai/solver/trick_search.h"
 
-#include <algorithm>
-
 #include "ai/solver/move_order.h"
 #include "ai/solver/quick_tricks.h"
-#include "ai/solver/relative_key.h"
 
 namespace trumbello::solver {
+namespace {
+
+using expert::BitSet;
+using expert::SuitOfBit;
+
+// The winning card of the trick `bit` completes, when it beat a card of its
+// own suit (its rank decided the trick); 0 when it won by suit alone.
+CardSet RankThatWon(const SearchState& state, int bit) {
+    const int winner = state.Beats(bit) ? bit : state.BestBit;
+    int sameSuit = SuitOfBit(bit) == SuitOfBit(winner) ? 1 : 0;
+    for (const std::int8_t card : state.TrickBits)
+        sameSuit += card >= 0 && SuitOfBit(card) == SuitOfBit(winner) ? 1 : 0;
+    return sameSuit > 1 ? BitSet(winner) : 0;
+}
+
+}  // namespace
 
 bool TrickSearch::Reaches(const SearchState& state, int needed) {
+    CardSet relevant = 0;
+    return Reaches(state, needed, relevant);
+}
+
+bool TrickSearch::Reaches(const SearchState& state, int needed, CardSet& relevant) {
+    relevant = 0;
     if (needed <= 0) return true;
     if (needed > TricksLeft(state)) return false;
-    return state.InTrick == 0 ? AtTrickStart(state, needed) : TryMoves(state, needed);
+    return state.InTrick == 0 ? AtTrickStart(state, needed, relevant)
+                              : TryMoves(state, needed, relevant);
 }
 
 int TrickSearch::Value(const SearchState& state) {
@@ -27,42 +47,68 @@ int TrickSearch::Value(const SearchState& state) {
     return lower;
 }
 
-bool TrickSearch::AtTrickStart(const SearchState& state, int needed) {
+std::optional<bool> TrickSearch::SureAnswer(const SearchState& state, int needed,
+                                            CardSet& relevant) const {
+    // Sure tricks are a side's own: they bound the goal only when the
+    // maximizers play for the tricks they count.
+    if (goal_.Counted != goal_.Maximizers) return std::nullopt;
     const int left = TricksLeft(state);
-    if (left == 1) return TryMoves(state, needed);
-    // Quick tricks are the leader side's own: they bound the goal only when
-    // the maximizers play for the tricks they count.
-    if (goal_.Counted == goal_.Maximizers) {
-        const int quick = QuickTricks(state);
-        if (IsMaximizer(state.Leader) && quick >= needed) return true;
-        if (!IsMaximizer(state.Leader) && left - quick < needed) return false;
-        if (TopSpadeTricks(state, goal_.Maximizers) >= needed) return true;
-        if (left - TopSpadeTricks(state, ~goal_.Maximizers & 0xFU) < needed) return false;
+    const SureTricks quick = QuickTricks(state);
+    const bool maximizerLeads = IsMaximizer(state.Leader);
+    if (maximizerLeads ? quick.Tricks >= needed : left - quick.Tricks < needed) {
+        relevant = quick.Cards;
+        return maximizerLeads;
     }
-    const PositionKey key = RelativeKey(state);
-    TrickBounds bounds = table_.Find(key, left);
-    if (bounds.Lower >= needed) return true;
-    if (bounds.Upper < needed) return false;
-    const bool reached = TryMoves(state, needed);
-    if (reached)
-        bounds.Lower = std::max(bounds.Lower, needed);
-    else
-        bounds.Upper = std::min(bounds.Upper, needed - 1);
-    table_.Store(key, left, bounds);
+    const SureTricks ours = TopSpadeTricks(state, goal_.Maximizers);
+    if (ours.Tricks >= needed) {
+        relevant = ours.Cards;
+        return true;
+    }
+    const SureTricks theirs = TopSpadeTricks(state, ~goal_.Maximizers & 0xFU);
+    if (left - theirs.Tricks < needed) {
+        relevant = theirs.Cards;
+        return false;
+    }
+    return std::nullopt;
+}
+
+bool TrickSearch::AtTrickStart(const SearchState& state, int needed, CardSet& relevant) {
+    const int left = TricksLeft(state);
+    if (left == 1) return TryMoves(state, needed, relevant);
+    if (const std::optional<bool> sure = SureAnswer(state, needed, relevant)) return *sure;
+    const PositionShape shape = ShapeOf(state);
+    if (const auto stored = table_.Find(shape, needed)) {
+        relevant = CoveredCards(state, stored->Mask);
+        return stored->Reached;
+    }
+    const bool reached = TryMoves(state, needed, relevant);
+    table_.Store(shape, PatternMask(state, relevant), reached, needed);
     return reached;
 }
 
-bool TrickSearch::TryMoves(const SearchState& state, int needed) {
+bool TrickSearch::TryMoves(const SearchState& state, int needed, CardSet& relevant) {
     ++nodes_;
     const bool maximizing = IsMaximizer(state.ToPlay);
     const unsigned side = maximizing ? goal_.Maximizers : ~goal_.Maximizers & 0xFU;
     const MoveList moves = OrderedMoves(state, side);
+    relevant = 0;
     for (int i = 0; i < moves.Size; ++i) {
+        const int bit = moves.Bits[static_cast<std::size_t>(i)];
         SearchState next = state;
-        next.Play(moves.Bits[static_cast<std::size_t>(i)]);
+        next.Play(bit);
         const bool trickDone = next.InTrick == 0;
         const int stillNeeded = needed - (trickDone && IsCounted(next.Leader) ? 1 : 0);
-        if (Reaches(next, stillNeeded) == maximizing) return maximizing;
+        CardSet childRelevant = 0;
+        const bool reached = Reaches(next, stillNeeded, childRelevant);
+        if (trickDone) childRelevant |= RankThatWon(state, bit);
+        // The touching cards this one stands for count with it.
+        const CardSet run = RunOf(state, bit);
+        if ((childRelevant & run) != 0) childRelevant |= run;
+        if (reached == maximizing) {
+            relevant = childRelevant;
+            return maximizing;
+        }
+        relevant |= childRelevant;
     }
     return !maximizing;
 }

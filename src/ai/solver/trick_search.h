@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "ai/solver/position.h"
 #include "ai/solver/transposition_table.h"
@@ -27,13 +28,16 @@ class TrickSearch {
     // Whether the maximizers can make the counted seats take at least
     // `needed` of the tricks still to play, against the best play of the rest.
     bool Reaches(const SearchState& state, int needed);
+    // The same, and the cards whose ranks the answer rests on.
+    bool Reaches(const SearchState& state, int needed, CardSet& relevant);
     // The counted seats' tricks from here with best play on both sides.
     int Value(const SearchState& state);
     std::int64_t Nodes() const { return nodes_; }
 
   private:
-    bool AtTrickStart(const SearchState& state, int needed);
-    bool TryMoves(const SearchState& state, int needed);
+    bool AtTrickStart(const SearchState& state, int needed, CardSet& relevant);
+    bool TryMoves(const SearchState& state, int needed, CardSet& relevant);
+    std::optional<bool> SureAnswer(const SearchState& state, int needed, CardSet& relevant) const;
     bool IsMaximizer(int seat) const { return ((goal_.Maximizers >> seat) & 1U) != 0; }
     bool IsCounted(int seat) const { return ((goal_.Counted >> seat) & 1U) != 0; }
 
