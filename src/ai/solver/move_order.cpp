@@ -49,7 +49,7 @@ int LeadScore(const SearchState& state, unsigned side, int bit) {
         const CardSet partner = state.Hands[static_cast<std::size_t>(seat)];
         if (safe && top >= 0 && (partner & BitSet(top)) != 0) return 150 - rank;
     }
-    return (suit == expert::kSpadeSuit ? 50 : 100) - rank;
+    return (suit == expert::kSpadeSuit ? 50 : 100) - rank - (safe ? 0 : 40);
 }
 
 int FollowScore(const SearchState& state, unsigned side, int bit) {
