@@ -5,13 +5,13 @@
 # first, so the committed seeds stay as they are); a crash input is written to
 # build-fuzz/crashes/ and stops the run with a failure.
 #   scripts/fuzz.sh [SECONDS [TARGET...]]
-# Targets: packet_parser stream listing irc settings host client.
+# Targets: packet_parser stream listing irc settings host client solve_line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(packet_parser stream listing irc settings host client)
+[ ${#targets[@]} -eq 0 ] && targets=(packet_parser stream listing irc settings host client solve_line)
 scripts/setup.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
