@@ -147,7 +147,8 @@ bool TrickIsEmpty(const GameState& state) {
 }
 
 // The fourth card: the winner found here, the trick animated to it and the
-// table cleared, before the host's "ANI" arrives.
+// table cleared, before the host's "ANI" arrives. The winner leads the next
+// trick: its slot shows the turn's marker at once, as the host's "TURN" will.
 void CompleteTrick(Table& table) {
     GameState& state = table.State;
     state.LastTrick = state.TrickCards;
@@ -166,6 +167,7 @@ void CompleteTrick(Table& table) {
     state.CurrentSeat = state.TrickLeader = winner;
     state.LocalLeads = winner == state.MySeat ? 1 : 0;
     state.Stage = std::min(state.Stage + 1, kLastStage);
+    if (state.Stage < kLastStage) table.View.ShowTrickPicture(winner, state.CardBackImage);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -366,6 +367,9 @@ TEST(HandleClientPacket, FourthCardCompletesTheTrickBeforeTheHostsResult) {
     EXPECT_EQ((std::array{s.TrickCards[1], s.TrickCards[2], s.TrickCards[3], s.TrickCards[4]}),
               (std::array<Card, 4>{-1, -1, -1, -1}));
     EXPECT_EQ(client.state.TrickLeader, 1);  // the spade 20 trumped the clubs
+    // The winner's slot marks the turn of the next trick's leader at once.
+    EXPECT_EQ(client.view.trickPictures,
+              (std::map<int, int>{{1, s.CardBackImage}, {2, 0}, {3, 0}, {4, 0}}));
     EXPECT_EQ(client.state.SpadesBroken, 1);
     EXPECT_EQ(client.state.Stage, 1);
     EXPECT_EQ(client.state.Hands[2][2], -1);  // the own 12 is gone

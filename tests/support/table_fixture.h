@@ -63,6 +63,7 @@ class RecordingView : public TableView {
     void ShowPlayerKind(int seat, std::string_view kind) override {
         kinds[seat] = std::string(kind);
     }
+    void ShowTrickPicture(int seat, int picture) override { trickPictures[seat] = picture; }
     void ShowHandReport(bool) override {
         if (onHandReport) onHandReport();
     }
@@ -83,6 +84,7 @@ class RecordingView : public TableView {
     bool connectionShown = false;
     bool spectatorIcon = false;
     std::map<int, std::string> kinds;
+    std::map<int, int> trickPictures;    // the picture last shown in each seat's trick slot
     std::function<void()> onHandReport;  // at each hand's summary
 };
 

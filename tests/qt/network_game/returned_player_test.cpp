@@ -1,6 +1,6 @@
 // A player who drops out in the middle of a hand and joins again is drawn as
 // a newcomer seated at that moment would be: the cards it still holds, closed
-// up without gaps, and the trick under way with no stray card back. The
+// up without gaps, and the trick under way with the turn marked once. The
 // host is a copy of the program playing by itself; the player is this test's
 // window.
 
@@ -63,7 +63,7 @@ struct ReturnedPlayer : JoinedWindow {
     const GameState& state;
 };
 
-TEST_F(ReturnedPlayer, HoldsItsCardsWithoutGapsAndSeesTheTrickUnderWayWithoutStrayBacks) {
+TEST_F(ReturnedPlayer, HoldsItsCardsWithoutGapsAndSeesTheTrickUnderWayWithOneTurnMarked) {
     auto host = Host(1, {"TargetScore=500", "PassingOn=0"});
     session.SetAutoPlayOption(true);
     JoinHost();
@@ -92,17 +92,14 @@ TEST_F(ReturnedPlayer, HoldsItsCardsWithoutGapsAndSeesTheTrickUnderWayWithoutStr
     EXPECT_TRUE(
         std::includes(heldAtTheDrop.begin(), heldAtTheDrop.end(), shown.begin(), shown.end()));
 
-    // The cards played to the trick, and no back but the turn's own marker.
-    std::vector<int> trick;
+    // The cards played to the trick, and one back: the turn's marker in this
+    // player's slot, also before the host's turn for a trick it leads.
+    std::vector<int> trick{state.CardBackImage};
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
         if (state.TrickCards[seat] > 0) trick.push_back(state.TrickCards[seat]);
     }
-    std::vector<int> shownTrick = TrickPictures();
-    const auto backs = std::count(shownTrick.begin(), shownTrick.end(), state.CardBackImage);
-    EXPECT_LE(backs, 1);
-    std::erase(shownTrick, state.CardBackImage);
     std::sort(trick.begin(), trick.end());
-    EXPECT_EQ(shownTrick, trick);
+    EXPECT_EQ(TrickPictures(), trick);
 }
 
 }  // namespace
