@@ -55,6 +55,9 @@ TEST(ListedAddress, NamesThePortOnlyWhenItIsNotTheUsualOne) {
     EXPECT_EQ(ParseHostAddress("10.0.0.5:7020", kListedTablePort), (HostAddress{"10.0.0.5", 7020}));
     EXPECT_EQ(ParseHostAddress("[2001:db8::5]:7020", kListedTablePort),
               (HostAddress{"2001:db8::5", 7020}));
+    // The colons and brackets travel in the listing as they stand.
+    EXPECT_EQ(Read(ListingMessage(kNewGameMarker, "[2001:db8::5]:7020", "t")).Address,
+              "[2001:db8::5]:7020");
 }
 
 TEST(GameListing, NewGamesAreListedSortedAndRefreshedByContainment) {

@@ -1,5 +1,6 @@
-// A table hosted by a copy of the program is reached over IPv6 as over IPv4:
-// this test's window joins it at [::1].
+// A table hosted by a copy of the program is reached at every form of
+// address a player may type: this test's window joins it at [::1]:PORT and by
+// the host name "localhost".
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,19 @@ TEST_F(IPv6Join, AHostedTableIsJoinedAtTheIPv6Loopback) {
     if (!HasIPv6Loopback()) GTEST_SKIP() << "this machine has no IPv6 loopback address";
     auto host = Host(1, {"TargetScore=500"});
     session.Join(QString("[::1]:%1").arg(port).toStdString());
+    const GameState& state = session.GetTable().State;
+    EXPECT_TRUE(Waited([&] {
+        return state.ClientConnected && state.MySeat >= 2 && state.MySeat <= kPlayerSeats;
+    }));
+}
+
+struct JoinByName : JoinedWindow {
+    JoinByName() : JoinedWindow(27) {}
+};
+
+TEST_F(JoinByName, AHostedTableIsJoinedByHostName) {
+    auto host = Host(1, {"TargetScore=500"});
+    session.Join(QString("localhost:%1").arg(port).toStdString());
     const GameState& state = session.GetTable().State;
     EXPECT_TRUE(Waited([&] {
         return state.ClientConnected && state.MySeat >= 2 && state.MySeat <= kPlayerSeats;
