@@ -49,13 +49,27 @@ int LeadScore(const SearchState& state, unsigned side, int bit) {
         const CardSet partner = state.Hands[static_cast<std::size_t>(seat)];
         if (safe && top >= 0 && (partner & BitSet(top)) != 0) return 150 - rank;
     }
-    return (suit == expert::kSpadeSuit ? 50 : 100) - rank - (safe ? 0 : 40);
+    // Low leads go first to suits the partner is long in.
+    const int partner = expert::PartnerSearchSeat(state.ToPlay);
+    const int partnerLength =
+        OnSide(side, partner)
+            ? expert::Count(state.Hands[static_cast<std::size_t>(partner)] & SuitMask(suit))
+            : 0;
+    return (suit == expert::kSpadeSuit ? 50 : 100) - rank - (safe ? 0 : 40) + 6 * partnerLength;
 }
 
 int FollowScore(const SearchState& state, unsigned side, int bit) {
     const int rank = bit & 15;
     if (OnSide(side, state.BestSeat)) return 100 - rank - (SuitOfBit(bit) == 0 ? 20 : 0);
-    if (state.Beats(bit)) return 200 - rank;
+    if (state.Beats(bit)) {
+        // The second seat wins cheaply only with a trump or the suit's top
+        // card: its partner plays after it.
+        if (state.InTrick != 1 || SuitOfBit(bit) != state.Led) return 200 - rank;
+        CardSet held = 0;
+        for (const CardSet cards : state.Hands) held |= cards;
+        if (bit == HighestBit(held & SuitMask(SuitOfBit(bit)))) return 200 - rank;
+        return 120 - rank;
+    }
     return 100 - rank - (SuitOfBit(bit) == 0 ? 20 : 0);
 }
 
