@@ -22,14 +22,8 @@ unsigned SuitShift(int suit) {
 
 PositionShape ShapeOf(const SearchState& state) {
     PositionShape shape;
-    for (std::size_t seat = 0; seat < 4; ++seat) {
-        for (int suit = 0; suit < 4; ++suit) {
-            const auto length =
-                static_cast<std::uint64_t>(Count(state.Hands[seat] & SuitMask(suit)));
-            shape.Lengths |= length << (16 * seat + 4 * static_cast<unsigned>(suit));
-        }
-    }
     shape.Extra = static_cast<std::uint8_t>(state.Leader | (state.SpadesBroken ? 4 : 0));
+    const auto& hands = state.Hands;
     const CardSet held = Held(state);
     for (int suit = 0; suit < 4; ++suit) {
         std::uint64_t owners = 0;
@@ -37,9 +31,11 @@ PositionShape ShapeOf(const SearchState& state) {
         for (CardSet left = held & SuitMask(suit); left != 0; place += 2) {
             const int bit = expert::HighestBit(left);
             left &= ~BitSet(bit);
-            std::uint64_t seat = 0;
-            while ((state.Hands[seat] & BitSet(bit)) == 0) ++seat;
+            // Exactly one hand holds the card: its seat without a search.
+            const std::uint64_t seat = ((hands[1] >> bit) & 1U) + 2 * ((hands[2] >> bit) & 1U) +
+                                       3 * ((hands[3] >> bit) & 1U);
             owners |= seat << place;
+            shape.Lengths += std::uint64_t{1} << (16 * seat + 4 * static_cast<unsigned>(suit));
         }
         SuitWord(shape.Owners, suit) |= owners << SuitShift(suit);
     }
