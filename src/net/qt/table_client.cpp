@@ -35,6 +35,10 @@ TableClient::TableClient(Table& table, QObject* parent) : QObject(parent), table
     connect(&socket_, &QAbstractSocket::disconnected, this, later(&TableClient::HostClosed));
 }
 
+TableClient::~TableClient() {
+    socket_.disconnect(this);
+}
+
 bool TableClient::Active() const {
     return table_.State.Client.Phase != ClientState::Idle;
 }

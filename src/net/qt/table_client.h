@@ -30,6 +30,9 @@ class TableClient : public QObject, public PacketSink {
     static constexpr int kTickMilliseconds = 2000;
 
     explicit TableClient(Table& table, QObject* parent = nullptr);
+    // A client that goes while connected reports nothing: the socket's last
+    // signals would reach members already gone.
+    ~TableClient() override;
 
     // The connect dialog's answer: "ADDRESS", "ADDRESS:PORT" or
     // "[IPv6]:PORT" (the table port when none is given); "ME" (any case)
