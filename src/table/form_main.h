@@ -82,7 +82,8 @@ class FormMain : public QMainWindow, public TableView {
     void SetSpeed(GameSpeed speed);
     // The menus and the Start button of an idle table, a hosted one or one joined as a client.
     void SetNetworkMenus(bool hosting, bool client);
-    // Notices and hand reports close by themselves after `milliseconds` (0: they wait for OK).
+    // Notices and hand reports close by themselves after `milliseconds` (0: they wait for OK);
+    // such a notice is also written to the standard error.
     void SetAutoDismiss(int milliseconds) { autoDismiss_ = milliseconds; }
     CardTag Tag(int slot) const { return hand_->TagOf(slot); }
     // The hand slot the keys act on, -1 when no card can be chosen.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
+#include <QTextStream>
 #include <QTimer>
 
 #include "engine/game_state.h"
@@ -243,7 +244,11 @@ void FormMain::ShowChatLine(std::string_view text) {
 
 void FormMain::ShowNotice(std::string_view text) {
     notice_->ShowNotice(QText(text));
-    if (autoDismiss_ > 0) QTimer::singleShot(autoDismiss_, notice_, &QWidget::hide);
+    if (autoDismiss_ <= 0) return;
+    // Nobody reads a notice that closes by itself: a scripted run keeps it
+    // on the standard error.
+    QTextStream(stderr) << "trumbello: " << QText(text) << Qt::endl;
+    QTimer::singleShot(autoDismiss_, notice_, &QWidget::hide);
 }
 
 void FormMain::SetCaption(std::string_view caption) {

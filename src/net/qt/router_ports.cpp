@@ -13,6 +13,10 @@
 namespace trumbello {
 namespace {
 
+// One search, for gateways only (a gateway of version 2 answers it too):
+// where none answers, it takes these two seconds, not one wait per kind of
+// device as a search for every kind would.
+constexpr const char* kGatewayDevice = "urn:schemas-upnp-org:device:InternetGatewayDevice:1";
 constexpr int kDiscoveryMilliseconds = 2000;
 constexpr unsigned char kDiscoveryTtl = 2;
 constexpr auto kNatPmpPatience = std::chrono::milliseconds(2000);
@@ -107,8 +111,8 @@ std::optional<RouterMapping> RouterPorts::Open(std::uint16_t port, int leaseSeco
 // Any IGD that answers discovery will do, connected or not (see the class).
 std::optional<RouterMapping> RouterPorts::OpenByUpnp(std::uint16_t port, int leaseSeconds) {
     int error = 0;
-    UPNPDev* devices = upnpDiscover(kDiscoveryMilliseconds, nullptr, nullptr, UPNP_LOCAL_PORT_ANY,
-                                    0, kDiscoveryTtl, &error);
+    UPNPDev* devices = upnpDiscoverDevice(kGatewayDevice, kDiscoveryMilliseconds, nullptr, nullptr,
+                                          UPNP_LOCAL_PORT_ANY, 0, kDiscoveryTtl, &error);
     if (devices == nullptr) return std::nullopt;
     auto upnp = std::make_unique<Upnp>();
     const int found =
