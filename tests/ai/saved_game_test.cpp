@@ -1,0 +1,240 @@
+// A solo game saved at any moment and restored in a fresh program (another
+// clock seed, a fresh table) plays on exactly as the unbroken game does; a
+// file that is no whole saved game changes nothing.
+
+#include "engine/saved_game.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "ai/spades_computer.h"
+#include "engine/bidding.h"
+#include "engine/driver.h"
+#include "engine/game_start.h"
+#include "engine/passing.h"
+#include "engine/table.h"
+
+namespace trumbello {
+namespace {
+
+// Every event of a game as one line of text.
+class TextLog : public GameLog {
+  public:
+    void Dealt() override { text += "deal\n"; }
+    void BidRecorded(int seat, std::string_view bid) override {
+        text += "bid " + std::to_string(seat) + " " + std::string(bid) + "\n";
+    }
+    void Passed(int seat, std::span<const Card> cards) override {
+        text += "pass " + std::to_string(seat);
+        for (const Card card : cards) text += " " + std::to_string(card);
+        text += "\n";
+    }
+    void CardPlayed(int seat, Card card) override {
+        text += "play " + std::to_string(seat) + " " + std::to_string(card) + "\n";
+    }
+    void TrickWon(int winner) override { text += "trick " + std::to_string(winner) + "\n"; }
+    void HandScored(std::string_view lines) override { text += "score " + std::string(lines); }
+    void GameEnded(GameResult result) override {
+        text += "end " + std::to_string(static_cast<int>(result)) + "\n";
+    }
+    std::string text;
+};
+
+class RulesPrompts : public Prompts {
+  public:
+    bool AskYesNo(std::string_view, int) override { return true; }
+    HouseRules ChooseHouseRules(const HouseRules&) override { return rules; }
+    HouseRules rules;
+};
+
+// A table hosted by a program whose player lets the computer play seat 1.
+struct SoloGame {
+    SoloGame(std::uint64_t seed, const HouseRules& rules) : rng(seed) {
+        prompts.rules = rules;
+        state.Hosting = true;
+        state.Seats[1].Kind = std::string(kHuman);
+        for (int seat = 2; seat <= kPlayerSeats; ++seat)
+            state.Seats[seat].Kind = std::string(kComputer);
+        table.Log = &log;
+    }
+
+    // One pass of the driver, or the host player's decision; false once the
+    // game waits for nothing.
+    bool Step() {
+        if (DriverPass(table)) return true;
+        if (state.ReceivedShown) PressPassButton(table, {});
+        if (state.RunState != RunState::Running || state.CurrentSeat != 1 || state.TurnDone)
+            return state.ReceivedShown;
+        if (state.Stage == -1) {
+            AcceptBid(table, 1, computer.Bid(table));
+        } else if (state.Stage == -2) {
+            computer.Pass(table);
+        } else if (state.LocalTurn) {
+            state.LocalTurn = false;
+            computer.PlayCard(table);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    void PlayUntil(const std::function<bool(const GameState&)>& stop) {
+        for (int step = 0; step < 200000 && !stop(state) && Step(); ++step) {
+        }
+    }
+
+    TableView view;
+    PacketSink sink;
+    RulesPrompts prompts;
+    Random rng;
+    SpadesComputer computer;
+    Table table{view, sink, prompts, rng, computer};
+    GameState& state = table.State;
+    TextLog log;
+};
+
+int BidsMade(const GameState& s) {
+    int bids = 0;
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) bids += s.Tally[seat].Bid.empty() ? 0 : 1;
+    return bids;
+}
+
+int TrickCardsDown(const GameState& s) {
+    int down = 0;
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) down += s.TrickCards[seat] > 0 ? 1 : 0;
+    return down;
+}
+
+struct StageCase {
+    const char* name;
+    bool partners;
+    bool passing;
+    std::function<bool(const GameState&)> moment;
+};
+
+void PrintTo(const StageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SavedAtEveryStage : public testing::TestWithParam<StageCase> {};
+
+TEST_P(SavedAtEveryStage, TheRestoredGamePlaysOnAsTheUnbrokenOne) {
+    HouseRules rules;
+    rules.PlayWithPartners = GetParam().partners ? 1 : 0;
+    rules.PassingOn = GetParam().passing ? 1 : 0;
+    rules.PassCount = GetParam().passing ? 2 : 1;
+    rules.TargetScore = 300;
+    rules = ForcePartnerRules(rules);
+    constexpr std::uint64_t kSeed = 2029;
+
+    SoloGame unbroken(kSeed, rules);
+    ASSERT_TRUE(StartGame(unbroken.table, "me"));
+    unbroken.PlayUntil([](const GameState&) { return false; });
+    ASSERT_TRUE(unbroken.state.GameOver);
+
+    SoloGame before(kSeed, rules);
+    ASSERT_TRUE(StartGame(before.table, "me"));
+    before.PlayUntil(GetParam().moment);
+    ASSERT_TRUE(GetParam().moment(before.state)) << "the moment never came";
+    const std::string saved = SavedGameText(before.state, before.rng);
+
+    SoloGame after(99, {});  // another program: another seed, the default rules
+    ASSERT_EQ(RestoreSavedGame(saved, after.state, after.rng), "");
+    EXPECT_EQ(SavedGameText(after.state, after.rng), saved);
+    after.PlayUntil([](const GameState&) { return false; });
+    EXPECT_TRUE(after.state.GameOver);
+    EXPECT_EQ(before.log.text + after.log.text, unbroken.log.text);
+    EXPECT_EQ(after.state.PartnershipHistory, unbroken.state.PartnershipHistory);
+    EXPECT_EQ(after.state.IndividualHistory, unbroken.state.IndividualHistory);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, SavedAtEveryStage,
+    testing::Values(
+        StageCase{"Bidding", true, false,
+                  [](const GameState& s) { return s.Stage == -1 && BidsMade(s) == 2; }},
+        StageCase{"Passing", true, true,
+                  [](const GameState& s) {
+                      return s.Stage == -2 && s.ReceivedCards[2][1] > 0 &&
+                             s.ReceivedCards[1][1] == 0;
+                  }},
+        StageCase{"MidTrick", true, false,
+                  [](const GameState& s) { return s.Stage == 6 && TrickCardsDown(s) == 2; }},
+        StageCase{"AfterATrick", false, false,
+                  [](const GameState& s) { return s.Stage == 3 && TrickCardsDown(s) == 0; }},
+        StageCase{"BetweenHands", true, true,
+                  [](const GameState& s) {
+                      return !s.PartnershipHistory.empty() && s.Stage == -1 && BidsMade(s) == 0;
+                  }}),
+    [](const testing::TestParamInfo<StageCase>& stage) { return std::string(stage.param.name); });
+
+struct DamagedCase {
+    const char* name;
+    std::function<std::string(const std::string& saved)> damage;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DamagedSave : public testing::TestWithParam<DamagedCase> {};
+
+// Whatever is wrong, the reader says so and leaves the game and the generator as they were.
+TEST_P(DamagedSave, IsRefusedWithAReasonAndChangesNothing) {
+    SoloGame source(5, {});
+    ASSERT_TRUE(StartGame(source.table, "me"));
+    source.PlayUntil([](const GameState& s) { return s.Stage == 4; });
+    const std::string damaged = GetParam().damage(SavedGameText(source.state, source.rng));
+
+    SoloGame fresh(6, {});
+    const std::string before = SavedGameText(fresh.state, fresh.rng);
+    EXPECT_NE(RestoreSavedGame(damaged, fresh.state, fresh.rng), "");
+    EXPECT_EQ(SavedGameText(fresh.state, fresh.rng), before);
+}
+
+// The saved text with one part changed; the part must be there.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) ADD_FAILURE() << "no \"" << from << "\" in the saved game";
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSave,
+    testing::Values(
+        DamagedCase{"Empty", [](const std::string&) { return std::string(); }},
+        DamagedCase{"CutInALine", [](const std::string& s) { return s.substr(0, s.size() / 2); }},
+        DamagedCase{
+            "CutAtALineEnd",
+            [](const std::string& s) { return s.substr(0, s.find('\n', s.size() / 2) + 1); }},
+        DamagedCase{"AnotherVersion",
+                    [](const std::string& s) {
+                        return Replaced(s, "Trumbello saved game 1", "Trumbello saved game 2");
+                    }},
+        DamagedCase{"Binary",
+                    [](const std::string&) {
+                        return std::string(
+                            "\x7f"
+                            "ELF\x02\x01\0\0\n",
+                            9);
+                    }},
+        DamagedCase{"AnotherFile",
+                    [](const std::string&) { return std::string("[Grovane]\nSound=1\n"); }},
+        DamagedCase{
+            "SeatOutOfRange",
+            [](const std::string& s) { return Replaced(s, "\ncurrentseat ", "\ncurrentseat 9"); }},
+        DamagedCase{"CardOutOfRange",
+                    [](const std::string& s) { return Replaced(s, "\nhand1 ", "\nhand1 77 "); }},
+        DamagedCase{
+            "UnknownKind",
+            [](const std::string& s) { return Replaced(s, "\nkind2 Computer", "\nkind2 Robot"); }},
+        DamagedCase{
+            "TooManyDraws",
+            [](const std::string& s) { return s.substr(0, s.rfind(' ') + 1) + "999999999999\n"; }},
+        DamagedCase{"ExtraLine", [](const std::string& s) { return s + "more 1\n"; }}),
+    [](const testing::TestParamInfo<DamagedCase>& file) { return std::string(file.param.name); });
+
+}  // namespace
+}  // namespace trumbello
