@@ -40,11 +40,14 @@ class LinkedLobbyTest : public testing::Test {
     IrcServer second{FreePort()};
 };
 
-// Bob's main server is not running: his program goes on to his alternate,
-// the second server, where he finds ann's table hosted on the first.
+// Bob's main server has stopped: his program goes on to his alternate, the
+// second server, where he finds ann's table hosted on the first.
 TEST_F(LinkedLobbyTest, TheNextServerIsUsedAndATableHostedOnTheOtherIsListedAndJoined) {
+    IrcServer stopped{FreePort()};
+    ASSERT_TRUE(stopped.Start());
+    stopped.Stop();
     Player ann("ann", Plain(first.Port()));
-    LobbySettings bobsServers = Plain(FreePort());
+    LobbySettings bobsServers = Plain(stopped.Port());
     bobsServers.AlternateServers = {{"127.0.0.1", second.Port(), false}};
     Player bob("bob", bobsServers);
     ann.Lobby().Connect();
