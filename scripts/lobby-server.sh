@@ -82,7 +82,11 @@ awk -v port="$port" -v tls="$tls_port" -v listen="${LOBBY_LISTEN:-}" \
     -v password="${LOBBY_PASSWORD-(kept)}" \
     -v ca="${LOBBY_PEER_CERT:-}" -v link="$(printf '%s\n' "${link[@]}")" '
     function set(value) { gsub(/&/, "\\\\&", value); sub(/=.*/, "= " value) }
-    /^[[:space:]]*\[/ { section = tolower($0); gsub(/[[:space:]]/, "", section) }
+    /^[[:space:]]*\[/ {
+        section = tolower($0)
+        gsub(/[[:space:]]/, "", section)
+        if (section == "[ssl]") ssl = 1
+    }
     section == "[global]" && /^[[:space:]]*Ports[[:space:]]*=/ { set(port) }
     section == "[global]" && listen != "" && /^[[:space:]]*Listen[[:space:]]*=/ { set(listen) }
     section == "[global]" && name != "" && /^[[:space:]]*Name[[:space:]]*=/ { set(name) }
@@ -98,6 +102,11 @@ awk -v port="$port" -v tls="$tls_port" -v listen="${LOBBY_LISTEN:-}" \
     }
     { print }
     END {
+        # A configuration of an older copy, without TLS, gets it all the same.
+        if (!ssl) {
+            print "\n[SSL]\n\tCertFile = " cert "\n\tKeyFile = " key "\n\tPorts = " tls
+            if (ca != "") print "\tCAFile = " ca
+        }
         if (link == "") exit
         print "\n[Server]"
         n = split(link, lines, "\n")
