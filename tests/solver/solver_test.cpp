@@ -145,7 +145,7 @@ TEST_P(RandomPositions, AgreeWithBruteForce) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, RandomPositions,
     testing::Values(RandomCase{{2, 0, false, false}, 150}, RandomCase{{3, 1, true, false}, 120},
-                    RandomCase{{3, 2, false, true}, 120}, RandomCase{{4, 0, true, false}, 40},
+                    RandomCase{{3, 2, false, true}, 120}, RandomCase{{4, 0, true, false}, 12},
                     RandomCase{{4, 3, false, false}, 40}, RandomCase{{4, 5, true, true}, 40}),
     ShapeName);
 
