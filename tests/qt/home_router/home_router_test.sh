@@ -8,11 +8,12 @@
 #   router    r-lan 192.168.77.1/24, r-wan 203.0.113.1/24 (outside, masquerade)
 #   internet  n-wan 203.0.113.50/24 (STUN responder, ngircd, the joiner)
 #
-#   home_router_test.sh PROGRAM STUN_RESPONDER LOBBY_CONFIG CASE
+#   home_router_test.sh PROGRAM STUN_RESPONDER MAPPING_LIFETIME CASE
 #     upnp    the host lists the router's outside address in the lobby, a copy
 #             outside joins there and a whole game ends; the forwarding is
 #             gone after the host ends, and, with a short lease, after it is
-#             killed
+#             killed; a host window here (MAPPING_LIFETIME) sees it go at
+#             Exit Host Mode and move to the new port of its next table
 #     natpmp  a router with NAT-PMP only forwards the port; a game outside
 #     none    a router with neither: the host says the port is not open, the
 #             lobby lists the address the IRC server sees, a join from
@@ -22,7 +23,7 @@
 # namespaces get names of their own per run, and go at the end however it ends.
 set -u
 export LC_ALL=C
-program=$1 stun=$2 lobby_config=$3 case=$4
+program=$1 stun=$2 mapping_lifetime=$3 case=$4
 
 skip() { echo "SKIPPED: $*"; exit 77; }
 [ "$(id -u)" = 0 ] || skip "needs root to make network namespaces"
@@ -171,11 +172,29 @@ router_up() { # router_up UPNP(yes|no)
     wait_for 100 grep -q "Port forwarding is now enabled" "$dir/miniupnpd.err" "$dir/miniupnpd.out"
 }
 
+# The lobby as the program finds it by default: its server password, its
+# room and the room's key.
 lobby_up() {
     mkdir -p "$dir/ircd" && chmod 777 "$dir/ircd"
-    sed -E -e "s/^([[:space:]]*Listen[[:space:]]*=).*/\1 $NET_IP/" \
-        -e "s|^\[Global\]|[Global]\n\tPidFile = $dir/ircd/ngircd.pid|" \
-        "$lobby_config" >"$dir/ngircd.conf"
+    cat >"$dir/ngircd.conf" <<EOF
+[Global]
+    Name = lobby.home-router.test
+    Info = the lobby of the router test
+    Password = letmedealz
+    Listen = $NET_IP
+    Ports = 6667
+    MotdPhrase = "lobby"
+    PidFile = $dir/ircd/ngircd.pid
+[Limits]
+    MaxPenaltyTime = 0
+[Options]
+    PAM = no
+    DNS = no
+    Ident = no
+[Channel]
+    Name = #trumbello
+    Modes = +tnk QZX4821
+EOF
     chmod 644 "$dir/ngircd.conf"
     start ngircd $NS_N /usr/sbin/ngircd --nodaemon --config "$dir/ngircd.conf"
     wait_for 100 listening $NS_N t 6667
@@ -290,6 +309,15 @@ case_upnp() {
     else
         fail "the killed host's forwarding is still there after 25 s"
     fi
+
+    log "a host window: Exit Host Mode, then a table on another port"
+    if inns $NS_H env $(program_env lifetime) "$mapping_lifetime" $NS_R $WAN_IP \
+        >"$dir/lifetime.out" 2>"$dir/lifetime.err"; then
+        pass "the forwarding follows the hosted table and goes at Exit Host Mode"
+    else
+        fail "the host window's forwarding"
+    fi
+    grep -E '^(ok|FAILED):' "$dir/lifetime.err" | sed 's/^/    window| /'
 }
 
 case_natpmp() {
@@ -338,7 +366,7 @@ case "$case" in
 esac
 if [ "$failures" -gt 0 ]; then
     log "$failures check(s) failed"
-    for f in "$dir"/*.err; do echo "--- $(basename "$f")"; grep -v "^qt\.\|PulseAudio\|XDG_RUNTIME" "$f" | tail -20; done
+    for f in "$dir"/*.err "$dir"/ngircd.out; do echo "--- $(basename "$f")"; grep -v "^qt\.\|PulseAudio\|XDG_RUNTIME" "$f" | tail -20; done
     exit 1
 fi
 log "case $case: every check passed"
