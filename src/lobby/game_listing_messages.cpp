@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "net/host_address.h"
+
 namespace trumbello {
 namespace {
 
@@ -66,6 +68,12 @@ std::string ListedAddress(std::string_view ip, std::uint16_t port) {
     std::string address = ipv6 ? "[" + std::string(ip) + "]" : std::string(ip);
     if (port != kListedTablePort) address += ":" + std::to_string(port);
     return address;
+}
+
+std::optional<std::string> ListedTableAddress(std::string_view listed) {
+    const auto table = ParseHostAddress(listed, kListedTablePort);
+    if (!table) return std::nullopt;
+    return HostAddressText(*table);
 }
 
 }  // namespace trumbello

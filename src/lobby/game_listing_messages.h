@@ -44,4 +44,10 @@ std::optional<ListingMessageParts> ReadListingMessage(std::string_view message);
 // ("[2001:db8::5]:7020").
 std::string ListedAddress(std::string_view ip, std::uint16_t port);
 
+// The address a listed table is joined at, its port written out: the one the
+// listing names, or 702 when it names none ("10.0.0.5" is joined at
+// "10.0.0.5:702"), whatever the joiner's own table port. Nothing for an
+// address that cannot be read.
+std::optional<std::string> ListedTableAddress(std::string_view listed);
+
 }  // namespace trumbello

@@ -52,10 +52,14 @@ bool StartsWithScheme(std::string_view text) {
 
 }  // namespace
 
+std::string HostAddressText(const HostAddress& address) {
+    const bool v6 = address.Host.find(':') != std::string::npos;
+    const std::string host = v6 ? "[" + address.Host + "]" : address.Host;
+    return host + ":" + std::to_string(address.Port);
+}
+
 std::string InvitationLink(const HostAddress& table) {
-    const bool v6 = table.Host.find(':') != std::string::npos;
-    const std::string host = v6 ? "[" + table.Host + "]" : table.Host;
-    return std::string(kScheme) + host + ":" + std::to_string(table.Port);
+    return std::string(kScheme) + HostAddressText(table);
 }
 
 std::optional<std::string> InvitationAddress(std::string_view link) {

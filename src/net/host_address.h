@@ -22,6 +22,10 @@ struct HostAddress {
 // a bad port or a bracket left open gives nothing.
 std::optional<HostAddress> ParseHostAddress(std::string_view text, std::uint16_t defaultPort);
 
+// "HOST:PORT", an IPv6 address in brackets ("[2001:db8::5]:7020"): the form
+// `ParseHostAddress` reads back whatever its default port.
+std::string HostAddressText(const HostAddress& address);
+
 // An invitation to a table: "trumbello://ADDRESS:PORT", an IPv6 address in
 // brackets. `InvitationAddress` gives the "ADDRESS[:PORT]" of such a link (a
 // slash may end it, the scheme may be in any case), checked as a typed

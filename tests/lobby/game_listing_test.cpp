@@ -55,6 +55,12 @@ TEST(ListedAddress, NamesThePortOnlyWhenItIsNotTheUsualOne) {
     EXPECT_EQ(ParseHostAddress("10.0.0.5:7020", kListedTablePort), (HostAddress{"10.0.0.5", 7020}));
     EXPECT_EQ(ParseHostAddress("[2001:db8::5]:7020", kListedTablePort),
               (HostAddress{"2001:db8::5", 7020}));
+    // A joiner knocks on the listed port, or on 702 when none is listed.
+    EXPECT_EQ(ListedTableAddress("10.0.0.5"), "10.0.0.5:702");
+    EXPECT_EQ(ListedTableAddress("10.0.0.5:7020"), "10.0.0.5:7020");
+    EXPECT_EQ(ListedTableAddress("[2001:db8::5]"), "[2001:db8::5]:702");
+    EXPECT_EQ(ListedTableAddress("host.example.net:7020"), "host.example.net:7020");
+    EXPECT_EQ(ListedTableAddress("10.0.0.5:0"), std::nullopt);
     // The colons and brackets travel in the listing as they stand.
     EXPECT_EQ(Read(ListingMessage(kNewGameMarker, "[2001:db8::5]:7020", "t")).Address,
               "[2001:db8::5]:7020");

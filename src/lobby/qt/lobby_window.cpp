@@ -14,6 +14,7 @@
 #include <QTextEdit>
 
 #include "engine/game_state.h"
+#include "lobby/game_listing_messages.h"
 #include "lobby/qt/lobby_servers_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
@@ -254,7 +255,7 @@ void LobbyWindow::JoinSelected() {
         Notice("You cannot connect to yourself.");
         return;
     }
-    table_.Join(*address);
+    if (const auto joinAt = ListedTableAddress(*address)) table_.Join(*joinAt);
 }
 
 void LobbyWindow::ShowGameInfo(bool shown) {
