@@ -102,7 +102,7 @@ awk -v port="$port" -v tls="$tls_port" -v listen="${LOBBY_LISTEN:-}" \
     }
     { print }
     END {
-        # A configuration of an older copy, without TLS, gets it all the same.
+        # A configuration without an [SSL] section, the shipped one too, gets one.
         if (!ssl) {
             print "\n[SSL]\n\tCertFile = " cert "\n\tKeyFile = " key "\n\tPorts = " tls
             if (ca != "") print "\tCAFile = " ca
