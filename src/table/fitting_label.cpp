@@ -1,5 +1,6 @@
 #include "table/fitting_label.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 
 #include "ui/twips_places.h"
@@ -9,6 +10,17 @@ namespace {
 
 constexpr qreal kSmallestPoints = 1.0;
 constexpr qreal kPointStep = 0.25;
+
+// The largest font, at most `font`'s size, in which `text`, wrapped at word
+// boundaries, stays within `box`.
+QFont FontToFitBox(QFont font, const QString& text, QSize box) {
+    const QRectF area(QPointF(0, 0), QSizeF(box));
+    while (QFontMetricsF(font).boundingRect(area, Qt::TextWordWrap, text).height() > box.height() &&
+           font.pointSizeF() - kPointStep >= kSmallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - kPointStep);
+    }
+    return font;
+}
 
 }  // namespace
 
@@ -39,6 +51,26 @@ void FittingLabel::resizeEvent(QResizeEvent* event) {
 
 void FittingLabel::Fit() {
     setFont(FontToFit(ScaleOf(this).Font(designFont_), text(), contentsRect().width()));
+}
+
+FittingParagraph::FittingParagraph(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setWordWrap(true);
+}
+
+void FittingParagraph::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    Fit();
+}
+
+void FittingParagraph::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) Fit();
+}
+
+// A smaller font changes the font again, and then fits.
+void FittingParagraph::Fit() {
+    const QFont fitting = FontToFitBox(font(), text(), contentsRect().size());
+    if (fitting != font()) setFont(fitting);
 }
 
 }  // namespace trumbello

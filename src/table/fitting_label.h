@@ -28,4 +28,20 @@ class FittingLabel : public QLabel {
     QFont designFont_;
 };
 
+// A label of a few lines, wrapped at word boundaries, whose text always fits
+// its place: each time the place or the font changes, the font shrinks from
+// the one it was given as far as the text needs.
+class FittingParagraph : public QLabel {
+    Q_OBJECT
+  public:
+    FittingParagraph(const QString& text, QWidget* parent);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void Fit();
+};
+
 }  // namespace trumbello

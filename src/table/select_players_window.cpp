@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 
+#include "table/fitting_label.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
 
@@ -105,8 +106,8 @@ SelectPlayersWindow::SelectPlayersWindow(const std::vector<std::string>& candida
     setObjectName(QStringLiteral("fmSelect"));
     setWindowTitle(QStringLiteral("Select Players"));
     setFixedSize(TwipsSize(layout::kClientWidth, layout::kClientHeight));
-    auto* explanation = new QLabel(QString::fromLatin1(kExplanation), this);
-    explanation->setWordWrap(true);
+    auto* explanation = new FittingParagraph(QString::fromLatin1(kExplanation), this);
+    explanation->setObjectName(QStringLiteral("Label1"));
     explanation->setGeometry(Rect(layout::kExplanation));
     MakeLabel(this, "Blue Team", layout::kBlueLabel);
     MakeLabel(this, "Red Team", layout::kRedLabel);

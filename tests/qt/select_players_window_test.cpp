@@ -14,6 +14,7 @@
 
 #include "qt/modal_answer.h"
 #include "ui/twips.h"
+#include "ui/window_scale.h"
 
 namespace trumbello {
 namespace {
@@ -153,6 +154,20 @@ SelectPlayersChoice ChooseWith(const std::vector<std::string>& candidates,
 
 void PressOk(SelectPlayersWindow& window) {
     if (auto* ok = window.findChild<QPushButton*>()) ok->click();
+}
+
+// The explanation above the lists is whole, at the designed size and grown
+// with a large table.
+TEST_F(SelectPlayersTest, TheExplanationFitsItsPlaceAtEveryScale) {
+    for (const double factor : {1.0, 2.8}) {
+        ShowWindowAtScale(&window, TableScale(factor));
+        const auto* explanation = window.findChild<QLabel*>(QStringLiteral("Label1"));
+        ASSERT_NE(explanation, nullptr);
+        const QRect box = explanation->contentsRect();
+        const QRect needed =
+            explanation->fontMetrics().boundingRect(box, Qt::TextWordWrap, explanation->text());
+        EXPECT_LE(needed.height(), box.height()) << "at scale " << factor;
+    }
 }
 
 // People come first among the candidates, in the order they joined; OK at
