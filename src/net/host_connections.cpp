@@ -6,6 +6,7 @@
 #include "engine/packets.h"
 #include "engine/scoring.h"
 #include "engine/table.h"
+#include "engine/turn_packet.h"
 #include "net/chat.h"
 #include "net/host_who.h"
 
@@ -73,6 +74,12 @@ void SendRunningTable(Table& table, int connection) {
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
         SetSlot(table, seat, JoinerBidLabel(state.Tally[seat]));
     SendToConnection(table, connection);
+    // A seat is to act: the newcomer sees whose turn it is (and the trick
+    // under way) at once, not only from the next turn on.
+    if (state.RunState == RunState::Running && !state.TurnDone) {
+        BuildTurnPacket(table);
+        SendToConnection(table, connection);
+    }
 }
 
 namespace {

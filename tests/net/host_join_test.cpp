@@ -96,6 +96,24 @@ TEST(HostJoin, NamesAreCleanedOfPacketMarksBeforeTheyAreKept) {
     }
 }
 
+// While the game waits for a seat, a newcomer hears whose turn it is with the
+// rest of the table, so its table marks that seat at once.
+TEST(HostJoin, ANewcomerWhileASeatIsToActHearsTheTurn) {
+    HostFixture t;
+    t.Join(1, "bob");
+    t.Start();
+    for (int pass = 0; pass < 100 && DriverPass(t.table); ++pass) {
+    }
+    ASSERT_FALSE(t.state.TurnDone);  // the host's own bid is awaited
+    const std::size_t mark = t.Mark();
+    AcceptConnection(t.table, 2);
+    const std::vector<GamePacket> sent = t.PacketsSince(mark, 2);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().Command, "TURN");
+    EXPECT_EQ(sent.back().Params[0], std::to_string(t.state.CurrentSeat));
+    EXPECT_EQ(sent.back().Params[7], "-1");  // bidding
+}
+
 TEST(HostJoin, ANewcomerDuringAGameWatchesAndLearnsTheTable) {
     HostFixture t;
     t.Join(1, "bob");
