@@ -1,6 +1,7 @@
 #include "lobby/certificate_trust.h"
 
 #include <sstream>
+#include <vector>
 
 #include "settings/settings_store.h"
 #include "settings/text_case.h"
@@ -45,11 +46,16 @@ void TrustFingerprint(SettingsStore& store, const LobbyServer& server,
                       std::string_view fingerprint) {
     std::istringstream pairs(store.Read("Grovane", "Internet", kKey));
     const std::string own = Key(server) + "=";
-    std::string kept;
+    std::string text = own + std::string(fingerprint);
+    std::vector<std::string> others;
     for (std::string pair; pairs >> pair;) {
-        if (!pair.starts_with(own)) kept += pair + " ";
+        if (!pair.starts_with(own)) others.push_back(pair);
     }
-    store.Write("Grovane", "Internet", kKey, kept + own + std::string(fingerprint));
+    for (auto pair = others.rbegin(); pair != others.rend(); ++pair) {
+        if (text.size() + 1 + pair->size() > kMostTrustedBytes) break;
+        text = *pair + " " + text;
+    }
+    store.Write("Grovane", "Internet", kKey, text);
 }
 
 }  // namespace trumbello

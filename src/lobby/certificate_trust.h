@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,10 @@ class SettingsStore;
 // "LobbyTrustedCertificates" as blank-separated "HOST:PORT=FINGERPRINT"
 // pairs; a pair that cannot be read is skipped.
 std::string TrustedFingerprint(const SettingsStore& store, const LobbyServer& server);
-// Trusts `fingerprint` for `server`, in place of any it trusted before.
+// Trusts `fingerprint` for `server`, in place of any it trusted before. The
+// newest pairs that fit in kMostTrustedBytes are kept, well within what a
+// setting may hold (4 KiB).
+inline constexpr std::size_t kMostTrustedBytes = 3 * 1024;
 void TrustFingerprint(SettingsStore& store, const LobbyServer& server,
                       std::string_view fingerprint);
 

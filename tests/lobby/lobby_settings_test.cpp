@@ -87,6 +87,18 @@ TEST(CertificateTrust, OneFingerprintPerServerKeptAcrossRuns) {
     EXPECT_EQ(TrustedFingerprint(store, other), kSecond);
 }
 
+TEST(CertificateTrust, TheNewestServersAreKeptWithinWhatASettingHolds) {
+    MemorySettingsStore store;
+    const auto server = [](int n) {
+        return LobbyServer{"irc" + std::to_string(n) + ".a-rather-long-network-name.example.org",
+                           6697, true};
+    };
+    for (int n = 0; n < 40; ++n) TrustFingerprint(store, server(n), kFirst);
+    EXPECT_EQ(TrustedFingerprint(store, server(0)), "");
+    for (int n = 25; n < 40; ++n) EXPECT_EQ(TrustedFingerprint(store, server(n)), kFirst) << n;
+    EXPECT_LE(store.Read("Grovane", "Internet", "LobbyTrustedCertificates").size(), 3072U);
+}
+
 TEST(CertificateTrust, AStoredPairThatIsNoFingerprintTrustsNothing) {
     MemorySettingsStore store;
     store.Write("Grovane", "Internet", "LobbyTrustedCertificates",
