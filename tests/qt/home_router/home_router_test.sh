@@ -18,6 +18,9 @@
 #     none    a router with neither: the host says the port is not open, the
 #             lobby lists the address the IRC server sees, a join from
 #             outside fails within the connect wait with a clear message
+#     figures (not a test) the time from starting a host to the router's
+#             forwarding, ten times, and the packets the host sends to the
+#             router while a game runs and while its lease is renewed
 #
 # Needs root (namespaces, nftables); exits 77 (skipped) without it. The
 # namespaces get names of their own per run, and go at the end however it ends.
@@ -356,12 +359,51 @@ case_none() {
     show host
 }
 
+home_packets() { # packets from the home machine to the router itself since the last reset
+    inns $NS_R nft list counter inet filter from_home | awk '/packets/ {print $2}'
+}
+reset_home_packets() { inns $NS_R nft reset counter inet filter from_home >/dev/null; }
+
+figures() {
+    router_up yes || { fail "the router did not start"; return; }
+    local i start took times=()
+    for i in $(seq 0 9); do
+        PORT=$((7030 + i))
+        start=${EPOCHREALTIME/./}
+        start "time$i" $NS_H env $(program_env "time$i") "$program" --host --port $PORT --nickname t$i
+        wait_for 150 forwarded || { fail "no forwarding for port $PORT"; return; }
+        took=$(( (${EPOCHREALTIME/./} - start) / 1000 ))
+        times+=("$took")
+        log "start of the host to the forwarding of port $PORT: $took ms"
+        kill -KILL "$last_pid"
+    done
+    log "median of ten: $(printf '%s\n' "${times[@]}" | sort -n | sed -n '5p;6p' | awk '{s += $1} END {print s / 2}') ms"
+
+    PORT=7020
+    start_host host ""
+    wait_for 150 forwarded || { fail "no forwarding"; return; }
+    sleep 1
+    reset_home_packets
+    start_joiner outside "$WAN_IP:$PORT"
+    local game_start=${EPOCHREALTIME/./}
+    wait_for 1200 ended "$host_pid"
+    log "a game of $(( (${EPOCHREALTIME/./} - game_start) / 1000000 )) s with the hour's lease: $(home_packets) packets to the router (the removal at the end included)"
+
+    start_host renewing 'internet\portmappinglease=20'
+    wait_for 150 forwarded || { fail "no forwarding"; return; }
+    sleep 1
+    reset_home_packets
+    sleep 60
+    log "60 s with a lease of 20 s (a renewal every 10 s, 6 renewals): $(home_packets) packets to the router"
+}
+
 log "case $case: namespaces $NS_H $NS_R $NS_N"
 network_up || { fail "the network did not come up"; exit 1; }
 case "$case" in
     upnp) case_upnp ;;
     natpmp) case_natpmp ;;
     none) case_none ;;
+    figures) figures ;;
     *) echo "unknown case $case"; exit 2 ;;
 esac
 if [ "$failures" -gt 0 ]; then
