@@ -70,7 +70,7 @@ void TableReachability::Tell(const std::optional<RouterMapping>& mapping, bool a
     const bool byHand = !mapping;
     window_.ShowChatLine(
         ("&&& " + text +
-         (byHand ? QStringLiteral(" Help, Hosting from home, says how.") : QString()))
+         (byHand ? QStringLiteral(" How: Help, Hosting and joining a table, Hosting from home.") : QString()))
             .toStdString());
     QTextStream(stderr) << "trumbello: " << text << Qt::endl;
 }
