@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -80,8 +81,15 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QDir folder(argc > 1 ? argv[1] : ".");
     const quint16 port = FreePort();
+    // On loopback only, its TLS certificate in a folder of its own.
+    const QTemporaryDir certificate;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LOBBY_LISTEN", "127.0.0.1");
+    environment.insert("LOBBY_DIR", certificate.path());
     QProcess server;
-    server.start("bash", {"scripts/lobby-server.sh", QString::number(port)});
+    server.setProcessEnvironment(environment);
+    server.start("bash",
+                 {"scripts/lobby-server.sh", QString::number(port), QString::number(FreePort())});
     const bool up = WaitFor([port] {
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, port);
