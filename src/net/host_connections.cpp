@@ -9,6 +9,7 @@
 #include "engine/turn_packet.h"
 #include "net/chat.h"
 #include "net/host_who.h"
+#include "net/send_cap.h"
 
 namespace trumbello {
 namespace {
@@ -153,6 +154,21 @@ void HandleDeparture(Table& table, int connection) {
         }
         ComputerTakesOver(table, seat, SeatLoss::Left);
     }
+}
+
+void HandleUnreadDeparture(Table& table, int connection) {
+    const GameState& state = table.State;
+    if (!state.Hosting || connection < 1) return;
+    for (int seat = 2; seat <= kMaxSeats; ++seat) {
+        const SeatInfo& info = state.Seats[seat];
+        if (info.Connection != connection) continue;
+        const std::string who = info.Kind == kHuman ? info.Name : "A newcomer";
+        table.View.ShowChatLine("### " + who +
+                                " stopped reading what the table sends and was disconnected (" +
+                                std::to_string(kSendCapBytes / 1024) + " KiB waited for it).");
+        break;
+    }
+    HandleDeparture(table, connection);
 }
 
 void ComputerTakesOver(Table& table, int seat, SeatLoss loss) {

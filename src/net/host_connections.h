@@ -28,6 +28,11 @@ void SendRunningTable(Table& table, int connection);
 // for its "MYSTATUS" is simply freed.
 void HandleDeparture(Table& table, int connection);
 
+// The host dropped the connection because its program stopped reading what
+// the table sends (the send cap): the host's own chat says so, then it departs
+// as on a close.
+void HandleUnreadDeparture(Table& table, int connection);
+
 // Why a computer player takes over a human seat.
 enum class SeatLoss { Left, Kicked };
 

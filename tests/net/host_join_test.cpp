@@ -281,6 +281,30 @@ TEST(HostDeparture, APlayerLeavingOutOfTurnIsTakenOverWhenItsTurnComes) {
     EXPECT_EQ(t.state.Stage, 0);  // every seat has bid: play has begun
 }
 
+// A connection dropped for not reading: only the host's own chat says why;
+// the table hears of a departure, and the seat is free again.
+TEST(HostDeparture, AProgramThatStoppedReadingIsToldToTheHostAndDeparts) {
+    HostFixture t;
+    const Remote bob = t.Join(1, "bob");
+    t.Start();
+    const Remote eve = t.Join(2, "eve");
+    AcceptConnection(t.table, 3);  // a newcomer not yet named
+    const std::size_t mark = t.Mark();
+
+    HandleUnreadDeparture(t.table, eve.connection);
+    HandleUnreadDeparture(t.table, 3);
+
+    const Texts hostLines(t.view.chatLines.end() - 3, t.view.chatLines.end());
+    EXPECT_EQ(hostLines, (Texts{"### eve stopped reading what the table sends and was disconnected "
+                                "(256 KiB waited for it).",
+                                "### eve has left the table.",
+                                "### A newcomer stopped reading what the table sends and was "
+                                "disconnected (256 KiB waited for it)."}));
+    EXPECT_EQ(t.ChatSince(mark, bob.connection), Texts{"### eve has left the table."});
+    EXPECT_TRUE(IsFreeSeat(t.state.Seats[6]));
+    EXPECT_EQ(t.Join(2, "zed").seat, 5);
+}
+
 TEST(HostDeparture, SpectatorsComeAndGoWithOneWatchOnAndOneWatchOff) {
     HostFixture t;
     HostTick(t.table);

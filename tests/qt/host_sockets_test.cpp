@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "net/qt/host_sockets.h"
+#include "net/send_cap.h"
 
 namespace trumbello {
 namespace {
@@ -142,6 +143,63 @@ TEST(HostSockets, ReportsWaitInTheRunnerOneReadASocketAndTheDepartureLast) {
     ASSERT_EQ(arrived.count(), 3);
     EXPECT_EQ(arrived.at(2).at(1).toByteArray(), "29841~1~~PCHAT~three~2~1~^96");
     EXPECT_EQ(lost.count(), 1);
+}
+
+}  // namespace
+}  // namespace trumbello
+
+namespace trumbello {
+namespace {
+
+// A peer that reads nothing, with small system buffers, so that what the host
+// sends soon waits at the host.
+std::unique_ptr<QTcpSocket> NotReadingPeer(quint16 port) {
+    auto peer = std::make_unique<QTcpSocket>();
+    peer->bind(QHostAddress::LocalHost, 0);
+    peer->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    peer->setReadBufferSize(4096);
+    peer->connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(peer->waitForConnected(kWait));
+    return peer;
+}
+
+// The host sends the same to a reading peer and to one that stopped reading:
+// the second is dropped once the send cap is passed, and reported after the
+// sending is done, not in its middle; the first takes everything.
+TEST(HostSockets, APeerThatStopsReadingIsDroppedAtTheSendCap) {
+    SocketsFixture t;
+    ASSERT_EQ(t.Join(), 1);
+    QSignalSpy accepted(&t.sockets, &HostSockets::ConnectionAccepted);
+    const std::unique_ptr<QTcpSocket> stopped = NotReadingPeer(t.sockets.Port());
+    ASSERT_TRUE(accepted.wait(kWait));
+    ASSERT_EQ(accepted.takeFirst().at(0).toInt(), 2);
+    QSignalSpy passed(&t.sockets, &HostSockets::SendCapPassed);
+    QSignalSpy lost(&t.sockets, &HostSockets::ConnectionLost);
+
+    const std::string chunk(16 * 1024, 'x');
+    std::size_t sentToStopped = 0;
+    std::size_t sentToReader = 0;
+    while (t.sockets.Connected(2) && sentToStopped < 64 * 1024 * 1024) {
+        t.sockets.Send(2, chunk);
+        ASSERT_EQ(passed.count(), 0);  // never in the middle of the sending work
+        sentToStopped += chunk.size();
+        t.sockets.Send(1, chunk);
+        sentToReader += chunk.size();
+        QTest::qWait(1);
+    }
+    ASSERT_FALSE(t.sockets.Connected(2));
+    EXPECT_GT(sentToStopped, kSendCapBytes);
+    ASSERT_TRUE(passed.count() == 1 || passed.wait(kWait));
+    EXPECT_EQ(passed.at(0).at(0).toInt(), 2);
+
+    QTcpSocket& reader = *t.clients[0];
+    for (int waited = 0; waited < kWait && reader.bytesAvailable() < qint64(sentToReader);
+         waited += 10) {
+        QTest::qWait(10);
+    }
+    EXPECT_EQ(reader.bytesAvailable(), qint64(sentToReader));
+    EXPECT_TRUE(t.sockets.Connected(1));
+    EXPECT_EQ(lost.count(), 0);
 }
 
 }  // namespace

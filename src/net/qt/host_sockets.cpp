@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "net/send_cap.h"
+
 namespace trumbello {
 namespace {
 
@@ -16,6 +18,10 @@ void Release(QTcpSocket* socket, QObject* owner) {
     } else {
         QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
     }
+}
+
+std::size_t Unsent(const QTcpSocket& socket) {
+    return static_cast<std::size_t>(socket.bytesToWrite());
 }
 
 }  // namespace
@@ -133,7 +139,31 @@ void HostSockets::Send(int connection, std::string_view text) {
     if (slot == nullptr || slot->Socket == nullptr || text.empty()) return;
     QTcpSocket* socket = slot->Socket;
     if (socket->state() != QAbstractSocket::ConnectedState) return;
+    if (!FitsSendCap(Unsent(*socket), text.size())) {
+        socket->flush();  // what the system takes now does not count
+        if (!FitsSendCap(Unsent(*socket), text.size())) {
+            DropUnread(connection);
+            return;
+        }
+    }
     socket->write(text.data(), static_cast<qint64>(text.size()));
+}
+
+// The peer does not read what the table sends: the socket goes now, with what
+// waits for it, and the departure is reported once the sending work is done.
+void HostSockets::DropUnread(int connection) {
+    Slot* slot = At(connection);
+    slot->ClosedByHost = true;
+    slot->Socket->abort();
+    const int generation = slot->Generation;
+    QMetaObject::invokeMethod(
+        this,
+        [this, connection, generation] {
+            Hand([this, connection, generation] {
+                if (At(connection)->Generation == generation) emit SendCapPassed(connection);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void HostSockets::Close(int connection) {

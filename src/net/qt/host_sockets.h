@@ -23,7 +23,9 @@ namespace trumbello {
 // of the game: they report connections, whole packets and departures.
 //
 // A connection the host closes itself (`Close`) is not reported as a
-// departure; one the peer closes, or whose buffer overflows, is.
+// departure; one the peer closes, or whose buffer overflows, is. A connection
+// whose unsent bytes would pass the send cap (its program stopped reading) is
+// closed at once and reported after the work that sent to it.
 //
 // Every report is handed to a runner (the table's one-at-a-time work) that
 // may keep it waiting: while a read waits, the socket's bytes wait in the
@@ -45,7 +47,8 @@ class HostSockets : public QObject {
 
     // Sends on a connected socket. A socket that is closing, closed or in
     // error is closed and nothing is sent; index 0 and unknown indexes are
-    // never sent on.
+    // never sent on. Past the send cap the connection is dropped instead
+    // (`SendCapPassed`).
     void Send(int connection, std::string_view text);
     // Writes out what waits to be sent, then closes the connection.
     void Close(int connection);
@@ -60,6 +63,9 @@ class HostSockets : public QObject {
     void ConnectionAccepted(int connection);
     void PacketArrived(int connection, const QByteArray& packet);
     void ConnectionLost(int connection);
+    // The connection was dropped because what waited to be sent to it passed
+    // the send cap; reported instead of `ConnectionLost`.
+    void SendCapPassed(int connection);
 
   private:
     struct Slot {
@@ -76,6 +82,7 @@ class HostSockets : public QObject {
     void QueueRead(int connection);
     void Read(int connection);
     void Lost(int connection, int generation);
+    void DropUnread(int connection);
     Slot* At(int connection);
     const Slot* At(int connection) const;
 

@@ -46,6 +46,7 @@ TableServer::TableServer(Table& table, QHostAddress listenAddress, QObject* pare
     connect(&sockets_, &HostSockets::ConnectionAccepted, this, &TableServer::Accepted);
     connect(&sockets_, &HostSockets::PacketArrived, this, &TableServer::PacketArrived);
     connect(&sockets_, &HostSockets::ConnectionLost, this, &TableServer::Departed);
+    connect(&sockets_, &HostSockets::SendCapPassed, this, &TableServer::DroppedUnread);
     tick_.setInterval(kTickMilliseconds);
     connect(&tick_, &QTimer::timeout, this, &TableServer::Tick);
     ReadOwnAddresses();
@@ -183,6 +184,12 @@ void TableServer::PacketArrived(int connection, const QByteArray& packet) {
 void TableServer::Departed(int connection) {
     if (!table_.State.Hosting) return;
     HandleDeparture(table_, connection);
+    emit TableChanged();
+}
+
+void TableServer::DroppedUnread(int connection) {
+    if (!table_.State.Hosting) return;
+    HandleUnreadDeparture(table_, connection);
     emit TableChanged();
 }
 

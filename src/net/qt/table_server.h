@@ -101,6 +101,7 @@ class TableServer : public QObject, public PacketSink {
     void Accepted(int connection);
     void PacketArrived(int connection, const QByteArray& packet);
     void Departed(int connection);
+    void DroppedUnread(int connection);
     void Tick();
     void SayGoodbye();
     void ResetTable();
