@@ -5,7 +5,8 @@
 namespace trumbello {
 
 // What the host keeps waiting to be sent to one connection, beyond what the
-// system's socket took: 256 KiB, far more than a whole game sends at once.
+// system's socket took (its send buffer is fixed at 64 KiB): 256 KiB, far
+// more than the table sends at once.
 inline constexpr std::size_t kSendCapBytes = 256 * 1024;
 
 // Whether `adding` more bytes may wait for a connection that has `unsent`

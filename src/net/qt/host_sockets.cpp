@@ -30,6 +30,11 @@ std::size_t Unsent(const QTcpSocket& socket) {
 // system's buffers, and the peer is slowed down.
 constexpr qint64 kSocketBufferBytes = 64 * 1024;
 
+// The system's send buffer of a client socket, fixed: left to itself the
+// system lets it grow to megabytes (at once on loopback), which a peer that
+// stops reading would fill before the send cap counts a byte.
+constexpr int kSystemSendBufferBytes = 64 * 1024;
+
 HostSockets::HostSockets(QHostAddress listenAddress, Runner run, QObject* parent)
     : QObject(parent), listenAddress_(std::move(listenAddress)), run_(std::move(run)) {
     connect(&listener_, &QTcpServer::newConnection, this, [this] {
@@ -75,6 +80,8 @@ void HostSockets::Accept() {
         const int generation = ++slot.Generation;
         socket->setParent(this);
         socket->setReadBufferSize(kSocketBufferBytes);
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption,
+                                kSystemSendBufferBytes);
         connect(socket, &QIODevice::readyRead, this, [this, index] { QueueRead(index); });
         connect(socket, &QAbstractSocket::disconnected, this, [this, index, generation] {
             Hand([this, index, generation] { Lost(index, generation); });
