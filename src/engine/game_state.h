@@ -21,7 +21,10 @@ inline constexpr std::string_view kComputer = "Computer";
 // for a human seat other than the host's own, 0 when there is none.
 struct SeatInfo {
     std::string Name;
-    std::string Address;
+    std::string Address;  // as the person's program gave it
+    // The address the host's socket sees the person's connection come from,
+    // which the person cannot choose; empty for the host's own seat.
+    std::string PeerAddress;
     std::string Kind;
     bool Takeover = false;
     int WatchedSeat = 1;
@@ -60,12 +63,21 @@ inline bool IsFreeSeat(const SeatInfo& seat) {
     return seat.Kind != kHuman && !IsReservedSeat(seat);
 }
 
+// A person the host kicked: connections from that address are refused until
+// the host lifts the kick or the table closes.
+struct HeldKick {
+    std::string PeerAddress;
+    std::string Name;  // as the table knew the person
+};
+
 // What the host keeps about its table that is not game state: the seat the
-// next newcomer gets before the start, and whether the spectator icon is shown.
+// next newcomer gets before the start, whether the spectator icon is shown,
+// and the kicks that hold.
 struct HostState {
     std::string Nickname;  // the host's own nickname, as the table shows it
     int NextJoinSeat = 2;
     bool SpectatorIconShown = false;
+    std::vector<HeldKick> HeldKicks;  // in the order of the kicks, one per address
 };
 
 // Per player seat 1..4. With partners a team's Score, Bags, BagPenalty and

@@ -8,6 +8,7 @@
 #include "engine/table.h"
 #include "engine/turn_packet.h"
 #include "net/chat.h"
+#include "net/held_kicks.h"
 #include "net/host_who.h"
 #include "net/send_cap.h"
 
@@ -108,7 +109,7 @@ std::string LeavingLine(const GameState& state, int seat, const std::string& com
 
 }  // namespace
 
-void AcceptConnection(Table& table, int connection) {
+void AcceptConnection(Table& table, int connection, std::string_view peerAddress) {
     GameState& state = table.State;
     if (!state.Hosting) {
         table.Sink.CloseConnection(connection);
@@ -121,6 +122,11 @@ void AcceptConnection(Table& table, int connection) {
     // A socket index the table still holds belonged to a connection whose
     // close was never reported: that person has gone.
     if (HoldsConnection(state, connection)) HandleDeparture(table, connection);
+    if (KickHeld(state, peerAddress)) {
+        SendNotice(table, connection, kKickedNotice);
+        table.Sink.CloseConnection(connection);
+        return;
+    }
     const int seat = ChooseSeat(state);
     if (seat == 0) {
         Refuse(table, connection);
@@ -131,6 +137,7 @@ void AcceptConnection(Table& table, int connection) {
     info.PlacementMark = 1;
     info.WatchedSeat = 1;
     info.Connection = connection;
+    info.PeerAddress = std::string(peerAddress);
     info.SignedSeat = seat;
     info.ReservedSince = table.Time->Seconds();
     table.View.PlaySoundEvent("Doorbell");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace trumbello {
 
 struct Table;
@@ -8,7 +10,9 @@ struct Table;
 // socket, 1..20, chosen by the socket layer as the lowest free one; a socket
 // accepted beyond those twenty is passed as any other number and refused.
 
-// A new connection was accepted. It gets a seat (before the start the next
+// A new connection was accepted from `peerAddress` (as the socket sees it).
+// A connection from an address whose kick holds gets "Sorry, you have been
+// kicked from this table." and is closed. Any other gets a seat (before the start the next
 // join seat, or once those ran out a seat freed since; during a game the first
 // spectator seat 5..20 that is neither human nor reserved), kept for it until
 // its "MYSTATUS" for `kNamingSeconds` at least; the doorbell; "TELLME";
@@ -16,7 +20,7 @@ struct Table;
 // "SCOREUPDATE", "HISTORY", "BIDS"); and the notice that the host allows no
 // newcomers when it does not. With no seat left, or past the twentieth
 // connection, it gets "Sorry, the table is full." and is closed.
-void AcceptConnection(Table& table, int connection);
+void AcceptConnection(Table& table, int connection, std::string_view peerAddress);
 
 // A newcomer during a game learns the table as it stands: "STARTINFO",
 // "PTYPE", "NAMES", "SCOREUPDATE", "HISTORY", "BIDS".

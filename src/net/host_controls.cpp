@@ -5,6 +5,7 @@
 #include "engine/packets.h"
 #include "engine/table.h"
 #include "net/chat.h"
+#include "net/held_kicks.h"
 #include "net/host_connections.h"
 #include "net/spectator_seating.h"
 #include "net/table_sounds.h"
@@ -42,6 +43,7 @@ void Kick(Table& table, std::string_view entry) {
         table.View.ShowChatLine("*** Cannot kick computer player");
         return;
     }
+    HoldKick(table.State, seat);
     ComputerTakesOver(table, seat, SeatLoss::Kicked);
 }
 

@@ -32,7 +32,8 @@ bool HostControlEnabled(const GameState& state, HostControl control);
 
 // What a button does for the who-list entry `entry`:
 // - Kick: the person is told, its connection closes and a computer player
-//   takes the seat as on a departure; the host and computer players refuse.
+//   takes the seat as on a departure; the kick holds for the person's
+//   address (HoldKick); the host and computer players refuse.
 // - Info: the person's address, connection, mute state and seat, in the
 //   host's own chat window.
 // - Mute: toggles whether the host drops the person's chat and sounds, and

@@ -19,6 +19,7 @@ ChatArea::ChatArea(QWidget* table)
       whoList_(new QListWidget(table)) {
     log_->setAccessibleName("Table chat");
     entry_->setAccessibleName("Chat message");
+    whoList_->setObjectName(QStringLiteral("ListWhosOn"));
     whoList_->setAccessibleName("People at the table");
     connect(entry_, &ChatEntry::LineEntered, this, &ChatArea::lineEntered);
     whoList_->setSortingEnabled(true);

@@ -1,10 +1,13 @@
 #include "table/host_options_window.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "engine/table.h"
+#include "net/held_kicks.h"
 #include "ui/twips.h"
 
 namespace trumbello {
@@ -55,6 +58,43 @@ HostOptionsWindow::HostOptionsWindow(Table& table, QWidget* parent)
         close();
         emit invitationRequested();
     });
+    AddHeldKicks(*column);
+}
+
+// Below the buttons: the held kicks and "Lift".
+void HostOptionsWindow::AddHeldKicks(QVBoxLayout& column) {
+    heldCaption_ = new QLabel(QStringLiteral("Kicked, refused until lifted:"), this);
+    heldKicks_ = new QListWidget(this);
+    heldKicks_->setObjectName(QStringLiteral("HeldKicks"));
+    lift_ = new QPushButton(QStringLiteral("Lift"), this);
+    lift_->setObjectName(QStringLiteral("LiftKick"));
+    column.addWidget(heldCaption_);
+    column.addWidget(heldKicks_);
+    column.addWidget(lift_);
+    connect(heldKicks_, &QListWidget::currentRowChanged, this,
+            [this](int row) { lift_->setEnabled(row >= 0); });
+    connect(lift_, &QPushButton::clicked, this, &HostOptionsWindow::Lift);
+}
+
+// The kicks that hold, each as "name (address)"; the part is hidden while
+// there are none.
+void HostOptionsWindow::ShowHeldKicks() {
+    heldKicks_->clear();
+    for (const HeldKick& kick : table_.State.Host.HeldKicks) {
+        heldKicks_->addItem(QString::fromStdString(kick.Name + " (" + kick.PeerAddress + ")"));
+    }
+    const bool any = heldKicks_->count() > 0;
+    heldCaption_->setVisible(any);
+    heldKicks_->setVisible(any);
+    lift_->setVisible(any);
+    lift_->setEnabled(false);
+    adjustSize();
+}
+
+void HostOptionsWindow::Lift() {
+    const int row = heldKicks_->currentRow();
+    if (row >= 0) LiftKick(table_, static_cast<std::size_t>(row));
+    close();
 }
 
 void HostOptionsWindow::Open(const QString& entry) {
@@ -63,6 +103,7 @@ void HostOptionsWindow::Open(const QString& entry) {
         buttons_[index]->setEnabled(
             HostControlEnabled(table_.State, static_cast<HostControl>(index)));
     }
+    ShowHeldKicks();
     if (const QWidget* owner = parentWidget(); owner != nullptr) {
         move(owner->pos() + TwipsPoint(kOffsetLeft, kOffsetTop));
     }

@@ -7,7 +7,10 @@
 
 #include "net/host_controls.h"
 
+class QLabel;
+class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 
 namespace trumbello {
 
@@ -17,7 +20,9 @@ struct Table;
 // selected in the who list, and below them "Copy Invitation" for the table
 // (as the hosting menu's item). It is not modal, opens beside the table window's
 // top left corner, closes after a button acted (a Resynch that finds no
-// player leaves it open) and as soon as it loses the focus.
+// player leaves it open) and as soon as it loses the focus. While kicks hold,
+// it also lists the kicked people with their addresses, and "Lift" lifts the
+// kick of the one selected.
 class HostOptionsWindow : public QDialog {
     Q_OBJECT
 
@@ -31,6 +36,8 @@ class HostOptionsWindow : public QDialog {
         return buttons_[static_cast<std::size_t>(control)];
     }
     QPushButton* CopyInvitation() const { return invitation_; }
+    QListWidget* HeldKicks() const { return heldKicks_; }
+    QPushButton* LiftButton() const { return lift_; }
 
   signals:
     // A button acted on the table: the game may have work, and the chat entry
@@ -44,11 +51,17 @@ class HostOptionsWindow : public QDialog {
 
   private:
     void Press(HostControl control);
+    void AddHeldKicks(QVBoxLayout& column);
+    void ShowHeldKicks();
+    void Lift();
 
     Table& table_;
     QString entry_;
     std::array<QPushButton*, 10> buttons_{};
     QPushButton* invitation_ = nullptr;
+    QLabel* heldCaption_ = nullptr;
+    QListWidget* heldKicks_ = nullptr;
+    QPushButton* lift_ = nullptr;
 };
 
 }  // namespace trumbello

@@ -61,7 +61,7 @@ TEST(HostChat, TheJoinLineIsRelayedOnceAndOnlyInItsOwnForm) {
     const Remote amy = t.Join(3, "amy");
     EXPECT_EQ(t.PacketsSince(mark, 2).back().Text,
               "*** amy (10.0.0.3) has joined the game with version 1.0c");
-    AcceptConnection(t.table, 4);
+    AcceptConnection(t.table, 4, t.AddressOf(4));
     const Remote cy{.seat = 4, .connection = 4, .name = "cy"};
     t.Arrive(cy, cy.Packet("MYSTATUS", "", {"10.0.0.4", "cy", "4"}));
     const std::size_t joined = t.Mark();

@@ -8,6 +8,7 @@
 
 #include "engine/bidding.h"
 #include "engine/driver.h"
+#include "net/held_kicks.h"
 #include "net/host_connections.h"
 #include "net/host_fixture.h"
 #include "net/rejoin_offer.h"
@@ -81,6 +82,37 @@ TEST(HostKick, AKickedSpectatorsSeatGoesToTheNextNewcomer) {
     EXPECT_FALSE(t.state.Seats[5].Takeover);
     const Remote cy = t.Join(6, "cy");
     EXPECT_EQ(cy.seat, 5);
+}
+
+// A kicked person cannot come straight back from the same address; others
+// can, and once the host lifts the kick so can the person.
+TEST(HostKick, TheKickHoldsForTheAddressUntilTheHostLiftsIt) {
+    ControlTable t;
+    t.Apply(HostControl::Kick, "eve");
+    t.Apply(HostControl::Kick, "eve");  // gone already: held once
+    t.Apply(HostControl::Kick, "bob");
+    ASSERT_EQ(t.state.Host.HeldKicks.size(), 2u);
+    EXPECT_EQ(t.state.Host.HeldKicks[0].Name, "eve");
+    EXPECT_EQ(t.state.Host.HeldKicks[0].PeerAddress, t.AddressOf(5));
+
+    std::size_t mark = t.Mark();
+    AcceptConnection(t.table, 6, t.AddressOf(5));
+    EXPECT_EQ(t.CommandsSince(mark, 6), Texts{"MSGBOX"});
+    EXPECT_EQ(t.PacketsSince(mark, 6)[0].Text, "Sorry, you have been kicked from this table.");
+    EXPECT_EQ(t.sink.closed.back(), 6);
+    for (int seat = 2; seat <= kMaxSeats; ++seat) EXPECT_NE(t.state.Seats[seat].Connection, 6);
+    EXPECT_EQ(t.Join(7, "cy").seat, 5);  // another address
+
+    LiftKick(t.table, 2);  // no such kick
+    LiftKick(t.table, 0);
+    EXPECT_EQ(t.view.chatLines.back(), "*** The kick of eve (" + t.AddressOf(5) + ") is lifted.");
+    ASSERT_EQ(t.state.Host.HeldKicks.size(), 1u);
+    EXPECT_EQ(t.state.Host.HeldKicks[0].Name, "bob");
+    mark = t.Mark();
+    AcceptConnection(t.table, 6, t.AddressOf(5));
+    const Texts greeting = t.CommandsSince(mark, 6);
+    ASSERT_FALSE(greeting.empty());
+    EXPECT_EQ(greeting.front(), "TELLME");
 }
 
 struct Refusal {

@@ -35,7 +35,7 @@ std::string HostFixture::AddressOf(int connection) {
 
 Remote HostFixture::Join(int connection, const std::string& nickname) {
     const std::size_t mark = Mark();
-    AcceptConnection(table, connection);
+    AcceptConnection(table, connection, AddressOf(connection));
     const std::vector<GamePacket> greeting = PacketsSince(mark, connection);
     Remote remote{.seat = 0, .connection = connection, .name = nickname};
     if (greeting.empty() || greeting.front().Command != "TELLME") {

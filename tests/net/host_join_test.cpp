@@ -20,7 +20,7 @@ using Texts = std::vector<std::string>;
 TEST(HostJoin, NewcomersBeforeTheStartTakeSeatsInOrderAndAreNamed) {
     HostFixture t;
     const std::size_t mark = t.Mark();
-    AcceptConnection(t.table, 3);
+    AcceptConnection(t.table, 3, t.AddressOf(3));
     const std::vector<GamePacket> greeting = t.PacketsSince(mark, 3);
     ASSERT_EQ(greeting.size(), 1u);
     EXPECT_EQ(greeting[0].Command, "TELLME");
@@ -106,7 +106,7 @@ TEST(HostJoin, ANewcomerWhileASeatIsToActHearsTheTurn) {
     }
     ASSERT_FALSE(t.state.TurnDone);  // the host's own bid is awaited
     const std::size_t mark = t.Mark();
-    AcceptConnection(t.table, 2);
+    AcceptConnection(t.table, 2, t.AddressOf(2));
     const std::vector<GamePacket> sent = t.PacketsSince(mark, 2);
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().Command, "TURN");
@@ -121,7 +121,7 @@ TEST(HostJoin, ANewcomerDuringAGameWatchesAndLearnsTheTable) {
     t.state.PartnershipHistory = "line one\r\n";
     t.state.Tally[1].Bid = "4";
     const std::size_t mark = t.Mark();
-    AcceptConnection(t.table, 2);
+    AcceptConnection(t.table, 2, t.AddressOf(2));
     EXPECT_EQ(t.CommandsSince(mark, 2),
               (Texts{"TELLME", "STARTINFO", "PTYPE", "NAMES", "SCOREUPDATE", "HISTORY", "BIDS"}));
     const std::vector<GamePacket> sent = t.PacketsSince(mark, 2);
@@ -132,7 +132,7 @@ TEST(HostJoin, ANewcomerDuringAGameWatchesAndLearnsTheTable) {
     EXPECT_EQ(sent[6].Params[2], "Bid: Caught:0");
 
     // A second newcomer before the first has named itself gets another seat.
-    AcceptConnection(t.table, 3);
+    AcceptConnection(t.table, 3, t.AddressOf(3));
     EXPECT_EQ(t.PacketsSince(mark, 3).front().Params[1], "6");
 
     const Remote eve{.seat = 5, .connection = 2, .name = "eve"};
@@ -149,7 +149,7 @@ TEST(HostJoin, AFullTableRefusesTheNewcomerAndGivesASeatFreedSinceAgain) {
     }
     EXPECT_EQ(t.state.Seats[20].Name, "p19");
     std::size_t mark = t.Mark();
-    AcceptConnection(t.table, 21);  // a socket beyond the twenty
+    AcceptConnection(t.table, 21, t.AddressOf(21));  // a socket beyond the twenty
     EXPECT_EQ(t.CommandsSince(mark, 21), Texts{"MSGBOX"});
     EXPECT_EQ(t.PacketsSince(mark, 21)[0].Text, "Sorry, the table is full.");
     EXPECT_EQ(t.sink.closed, std::vector<int>{21});
@@ -158,7 +158,7 @@ TEST(HostJoin, AFullTableRefusesTheNewcomerAndGivesASeatFreedSinceAgain) {
     const Remote again = t.Join(7, "p7");
     EXPECT_EQ(again.seat, 8);
     mark = t.Mark();
-    AcceptConnection(t.table, 22);
+    AcceptConnection(t.table, 22, t.AddressOf(22));
     EXPECT_EQ(t.CommandsSince(mark, 22), Texts{"MSGBOX"});
 }
 
@@ -166,7 +166,8 @@ TEST(HostJoin, AFullTableRefusesTheNewcomerAndGivesASeatFreedSinceAgain) {
 // closed after the naming time and its seat goes to the next newcomer.
 TEST(HostJoin, ANewcomerSilentForTheNamingTimeIsClosedAndItsSeatGivenAgain) {
     HostFixture t;
-    for (int connection = 1; connection <= 19; ++connection) AcceptConnection(t.table, connection);
+    for (int connection = 1; connection <= 19; ++connection)
+        AcceptConnection(t.table, connection, t.AddressOf(connection));
     const Remote named{.seat = 2, .connection = 1, .name = "ann"};
     t.Arrive(named, named.Packet("MYSTATUS", "", {"10.0.0.1", "ann", "1"}));
     t.clock.now += kNamingSeconds - 1;
@@ -192,13 +193,13 @@ TEST(HostJoin, DuringAGameEverySpectatorSeatTakenMeansFull) {
         EXPECT_EQ(t.Join(connection, "s" + std::to_string(connection)).seat, connection + 4);
     }
     std::size_t mark = t.Mark();
-    AcceptConnection(t.table, 17);
+    AcceptConnection(t.table, 17, t.AddressOf(17));
     EXPECT_EQ(t.CommandsSince(mark, 17), Texts{"MSGBOX"});
     EXPECT_EQ(t.sink.closed, std::vector<int>{17});
 
     HandleDeparture(t.table, 9);  // seat 13 becomes free again
     mark = t.Mark();
-    AcceptConnection(t.table, 9);
+    AcceptConnection(t.table, 9, t.AddressOf(9));
     EXPECT_EQ(t.PacketsSince(mark, 9).front().Params[1], "13");
 }
 
@@ -206,7 +207,7 @@ TEST(HostJoin, ClosedToNewcomersTheHostWarnsAndClosesAtTheReply) {
     HostFixture t;
     t.state.WatchingClosed = true;
     const std::size_t mark = t.Mark();
-    AcceptConnection(t.table, 1);
+    AcceptConnection(t.table, 1, t.AddressOf(1));
     EXPECT_EQ(t.CommandsSince(mark, 1), (Texts{"TELLME", "MSGBOX"}));
     EXPECT_EQ(t.PacketsSince(mark, 1)[1].Text,
               "Sorry, the host is currently not allowing connections.");
@@ -225,7 +226,7 @@ TEST(HostJoin, OnlyAWaitingNewcomerMayNameItself) {
     EXPECT_EQ(t.state.Seats[2].Name, "bob");
     EXPECT_EQ(t.state.WhoList, (Texts{"@host", "bob"}));
     // Before its MYSTATUS a newcomer may send nothing else.
-    AcceptConnection(t.table, 2);
+    AcceptConnection(t.table, 2, t.AddressOf(2));
     const Remote pending{.seat = 3, .connection = 2, .name = ""};
     const std::size_t mark = t.Mark();
     t.Arrive(pending, pending.Packet("PCHAT", "<x>hello"));
@@ -288,7 +289,7 @@ TEST(HostDeparture, AProgramThatStoppedReadingIsToldToTheHostAndDeparts) {
     const Remote bob = t.Join(1, "bob");
     t.Start();
     const Remote eve = t.Join(2, "eve");
-    AcceptConnection(t.table, 3);  // a newcomer not yet named
+    AcceptConnection(t.table, 3, t.AddressOf(3));  // a newcomer not yet named
     const std::size_t mark = t.Mark();
 
     HandleUnreadDeparture(t.table, eve.connection);

@@ -63,7 +63,7 @@ TEST(SeatMoves, ASeatTheConnectionNeverHadDoesNotSpeakForIt) {
 TEST(SeatMoves, ANewcomerNotYetNamedAtTheStartWatchesAndIsToldItsSeat) {
     HostFixture t;
     t.Join(1, "bob");
-    AcceptConnection(t.table, 2);  // cy's program has not answered yet: seat 3
+    AcceptConnection(t.table, 2, t.AddressOf(2));  // cy's program has not answered yet: seat 3
     const Remote cy{.seat = 3, .connection = 2, .name = "cy"};
     t.Start();
     EXPECT_EQ(t.state.Seats[2].Name, "bob");

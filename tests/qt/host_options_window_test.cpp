@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -42,7 +43,9 @@ TEST(HostOptionsWindow, OpensBesideTheTableWithItsButtonsInScreenOrder) {
     std::sort(buttons.begin(), buttons.end(),
               [](const QPushButton* a, const QPushButton* b) { return a->y() < b->y(); });
     QStringList captions;
-    for (const QPushButton* button : buttons) captions << button->text();
+    for (const QPushButton* button : buttons) {
+        if (button->isVisible()) captions << button->text();
+    }
     EXPECT_EQ(captions,
               QStringList({"Cancel", "Info", "Kick", "Mute", "Ping", "Resynch", "Seat North",
                            "Seat East", "Seat West", "\"Wake Up!\"", "Copy Invitation"}));
@@ -70,6 +73,32 @@ TEST(HostOptionsWindow, ClosesAfterAButtonActedButNotAfterAResynchForNobody) {
     QTest::mouseClick(t.options.Button(HostControl::Resynch), Qt::LeftButton);
     EXPECT_FALSE(t.options.isVisible());
     EXPECT_EQ(t.view.chatLines.back(), "Attemping to ReSynch player with server...");
+}
+
+// The kicks that hold are listed while there are any; "Lift" lifts the one
+// selected.
+TEST(HostOptionsWindow, ListsTheHeldKicksAndLiftsTheOneSelected) {
+    OptionsFixture t;
+    t.options.Open("ann");
+    EXPECT_FALSE(t.options.HeldKicks()->isVisible());
+    EXPECT_FALSE(t.options.LiftButton()->isVisible());
+    t.options.close();
+
+    t.state.Host.HeldKicks = {{"203.0.113.7", "eve"}, {"2001:db8::5", "max"}};
+    t.options.Open("ann");
+    QListWidget* list = t.options.HeldKicks();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "eve (203.0.113.7)");
+    EXPECT_EQ(list->item(1)->text(), "max (2001:db8::5)");
+    EXPECT_FALSE(t.options.LiftButton()->isEnabled());
+
+    list->setCurrentRow(1);
+    QTest::mouseClick(t.options.LiftButton(), Qt::LeftButton);
+    EXPECT_FALSE(t.options.isVisible());
+    ASSERT_EQ(t.state.Host.HeldKicks.size(), 1u);
+    EXPECT_EQ(t.state.Host.HeldKicks[0].Name, "eve");
+    EXPECT_EQ(t.view.chatLines.back(), "*** The kick of max (2001:db8::5) is lifted.");
 }
 
 TEST(HostOptionsWindow, ClosesWhenItLosesTheFocus) {

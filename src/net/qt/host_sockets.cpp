@@ -200,6 +200,15 @@ bool HostSockets::Connected(int connection) const {
            slot->Socket->state() == QAbstractSocket::ConnectedState;
 }
 
+QString HostSockets::PeerAddress(int connection) const {
+    const Slot* slot = At(connection);
+    if (slot == nullptr || slot->Socket == nullptr) return {};
+    const QHostAddress address = slot->Socket->peerAddress();
+    bool mapped = false;
+    const quint32 ipv4 = address.toIPv4Address(&mapped);
+    return mapped ? QHostAddress(ipv4).toString() : address.toString();
+}
+
 HostSockets::Slot* HostSockets::At(int connection) {
     if (connection < 1 || connection > kHostSockets) return nullptr;
     return &slots_[static_cast<std::size_t>(connection)];

@@ -56,6 +56,9 @@ class HostSockets : public QObject {
     void CloseAll();
     // The socket is connected to a client.
     bool Connected(int connection) const;
+    // The address the client connects from, an IPv4 one in its dotted form
+    // also when it came through an IPv6 listener; empty for no client.
+    QString PeerAddress(int connection) const;
     // The highest index created so far.
     int SocketCount() const { return socketCount_; }
 

@@ -171,7 +171,7 @@ void TableServer::Accepted(int connection) {
         sockets_.Close(connection);
         return;
     }
-    AcceptConnection(table_, connection);
+    AcceptConnection(table_, connection, sockets_.PeerAddress(connection).toStdString());
     emit TableChanged();
 }
 

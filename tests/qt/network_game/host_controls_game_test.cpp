@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "hosted_window.h"
+#include "net/held_kicks.h"
 #include "net/host_controls.h"
+#include "raw_client.h"
 #include "table/chat_log.h"
 #include "wire/packet_codec.h"
 #include "wire/packet_stream.h"
@@ -27,6 +29,9 @@ using testing_support::Copy;
 using testing_support::GameOverWithItsHistory;
 using testing_support::HostedWindow;
 using testing_support::kGameMilliseconds;
+using testing_support::RawClient;
+
+constexpr int kWaitMilliseconds = 20000;
 
 // A person at the table through a bare socket: it joins as the program would
 // and keeps every packet the host sends it.
@@ -119,10 +124,9 @@ class HostedTable : public HostedWindow {
     bool InWhoList(const std::string& entry) const {
         return std::find(state.WhoList.begin(), state.WhoList.end(), entry) != state.WhoList.end();
     }
-    // The host right-clicks `entry` in the who list and presses a button of
-    // the Host Options window.
-    void UseHostOptions(const QString& entry, HostControl control) {
-        auto* list = window.findChild<QListWidget*>();
+    // The host right-clicks `entry` in the who list: the Host Options window opens.
+    void OpenHostOptions(const QString& entry) {
+        auto* list = window.findChild<QListWidget*>("ListWhosOn");
         ASSERT_NE(list, nullptr);
         const QList<QListWidgetItem*> items = list->findItems(entry, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << entry.toStdString();
@@ -130,6 +134,10 @@ class HostedTable : public HostedWindow {
         const QPoint centre = list->visualItemRect(items[0]).center();
         QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, centre);
         ASSERT_TRUE(session.HostOptions().isVisible());
+    }
+    // ... and presses one of its buttons.
+    void UseHostOptions(const QString& entry, HostControl control) {
+        OpenHostOptions(entry);
         QPushButton* button = session.HostOptions().Button(control);
         ASSERT_TRUE(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
@@ -248,6 +256,61 @@ TEST_F(HostedTable, EveryControlReachesAPlayerAndSoundsSentBackToBackAreRelayedO
     EXPECT_TRUE(BareClient::WaitFor([&] { return bare.Closed(); }));
     EXPECT_TRUE(Contains(bare.ChatLines(), "*** bare has been kicked from the game."));
     EXPECT_EQ(state.WhoList, std::vector<std::string>{"@host"});
+}
+
+// A kicked spectator tries to come straight back from its address, as a new
+// user would: refused until the host lifts the kick in Host Options, while
+// another address is welcome; a table hosted anew holds no kick.
+TEST_F(HostedTable, AKickedPeerIsRefusedUntilTheHostLiftsTheKick) {
+    session.SetStartWhen(1);
+    RawClient player;
+    ASSERT_TRUE(player.Connect(port));
+    player.Greet("player");
+    ASSERT_TRUE(BareClient::WaitFor([this] { return state.GameStarted; }));
+    const QHostAddress eveAddress("127.0.0.2");
+    RawClient eve;
+    ASSERT_TRUE(eve.Connect(port, eveAddress));
+    ASSERT_GE(eve.Seat(), 5);
+    eve.Greet("eve");
+    ASSERT_TRUE(BareClient::WaitFor([&] { return InWhoList("eve"); }));
+
+    UseHostOptions("eve", HostControl::Kick);
+    ASSERT_TRUE(eve.WaitForClose(kWaitMilliseconds));
+    const auto refused = [&] {
+        RawClient again;
+        again.Dial(port, eveAddress);
+        const bool told = again
+                              .WaitFor(
+                                  [](const GamePacket& p) {
+                                      return p.Command == "MSGBOX" && p.Text == kKickedNotice;
+                                  },
+                                  0, kWaitMilliseconds)
+                              .has_value();
+        return told && again.WaitForClose(kWaitMilliseconds) &&
+               !again.WaitForCommand("TELLME", 0, 0);
+    };
+    EXPECT_TRUE(refused());
+    EXPECT_TRUE(refused());
+    RawClient other;
+    EXPECT_TRUE(other.Connect(port, QHostAddress("127.0.0.3")));
+
+    OpenHostOptions("@host");
+    QListWidget* held = session.HostOptions().HeldKicks();
+    ASSERT_EQ(held->count(), 1);
+    EXPECT_EQ(held->item(0)->text(), "eve (127.0.0.2)");
+    held->setCurrentRow(0);
+    QTest::mouseClick(session.HostOptions().LiftButton(), Qt::LeftButton);
+    RawClient back;
+    ASSERT_TRUE(back.Connect(port, eveAddress));
+    back.Greet("eve");
+    ASSERT_TRUE(BareClient::WaitFor([&] { return InWhoList("eve"); }));
+
+    UseHostOptions("eve", HostControl::Kick);
+    EXPECT_TRUE(refused());
+    session.ExitHostMode();
+    session.HostTable();
+    RawClient anew;
+    EXPECT_TRUE(anew.Connect(port, eveAddress));
 }
 
 }  // namespace

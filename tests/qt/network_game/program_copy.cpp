@@ -100,11 +100,12 @@ void Copy::Type(const QString& line) {
     process_.waitForBytesWritten();
 }
 
-std::unique_ptr<Copy> NetworkGame::Host(int joiners, const QStringList& rules,
-                                        const CopyPace& pace) {
+std::unique_ptr<Copy> NetworkGame::Host(int joiners, const QStringList& rules, const CopyPace& pace,
+                                        const QStringList& options) {
     QStringList arguments{"--host",      "--port",       QString::number(port),
                           "--auto-play", "--start-when", QString::number(joiners),
                           "--nickname",  "host"};
+    arguments << options;
     for (const QString& rule : rules) arguments << "--rule" << rule;
     auto host = std::make_unique<Copy>(arguments, pace);
     for (int waited = 0; waited < 10000 && !Listening(port); waited += 50) QTest::qWait(50);

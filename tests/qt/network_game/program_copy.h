@@ -80,9 +80,11 @@ bool GameOverWithItsHistory(const QByteArray& output);
 
 // Games between a host copy and joining copies, all playing by themselves.
 struct NetworkGame : testing::Test {
-    // A host that starts its game once `joiners` people have joined.
+    // A host that starts its game once `joiners` people have joined, with
+    // `options` beyond those.
     std::unique_ptr<Copy> Host(int joiners, const QStringList& rules,
-                               const CopyPace& pace = kInstantPace);
+                               const CopyPace& pace = kInstantPace,
+                               const QStringList& options = {});
     std::unique_ptr<Copy> Client(const QString& nickname);
 
     const int port = FreePort();

@@ -2,11 +2,18 @@
 
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include "wire/packet_codec.h"
 
 namespace trumbello::testing_support {
-RawClient::RawClient() {
-    QObject::connect(&socket_, &QIODevice::readyRead, [this] { Read(); });
+RawClient::RawClient(int receiveBuffer) : receiveBuffer_(receiveBuffer) {
+    reading_ = QObject::connect(&socket_, &QIODevice::readyRead, [this] { Read(); });
+}
+
+void RawClient::StopReading() {
+    QObject::disconnect(reading_);
+    socket_.setReadBufferSize(1);
 }
 
 void RawClient::Read() {
@@ -18,8 +25,16 @@ void RawClient::Read() {
     }
 }
 
-bool RawClient::Connect(int port) {
+void RawClient::Dial(int port, const QHostAddress& from) {
+    socket_.bind(from, 0);
+    if (receiveBuffer_ > 0) {
+        socket_.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, receiveBuffer_);
+    }
     socket_.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+}
+
+bool RawClient::Connect(int port, const QHostAddress& from) {
+    Dial(port, from);
     const std::optional<std::size_t> tellMe = WaitForCommand("TELLME", 0, 10000);
     if (!tellMe) return false;
     connection_ = std::stoi(received_[*tellMe].Params[0]);
@@ -78,6 +93,20 @@ bool RawClient::WaitForClose(int milliseconds) {
         QTest::qWait(kWaitStepMilliseconds);
     }
     return !Connected();
+}
+
+std::unique_ptr<RawClient> Spectator(int port, int receiveBuffer) {
+    for (int tries = 0; tries < 50; ++tries) {
+        auto client = std::make_unique<RawClient>(receiveBuffer);
+        if (client->Connect(port) && client->WaitForCommand("STARTINFO", 0, 2000)) {
+            EXPECT_GE(client->Seat(), 5);
+            return client;
+        }
+        client->Close();
+        QTest::qWait(300);
+    }
+    ADD_FAILURE() << "no spectator seat offered";
+    return nullptr;
 }
 
 }  // namespace trumbello::testing_support

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,10 +20,18 @@ namespace trumbello::testing_support {
 // what a test tells it to, so the test sees exactly what reaches a person.
 class RawClient {
   public:
-    RawClient();
+    // `receiveBuffer`: the size of the system's receive buffer to ask for
+    // (0: the system's own), small for a client that is to stop reading.
+    explicit RawClient(int receiveBuffer = 0);
 
-    // Connects to 127.0.0.1:`port` and waits for "TELLME"; false when none came.
-    bool Connect(int port);
+    // Connects from `from` (any loopback address) to 127.0.0.1:`port` and
+    // waits for "TELLME"; false when none came.
+    bool Connect(int port, const QHostAddress& from = QHostAddress::LocalHost);
+    // Connects without waiting for anything.
+    void Dial(int port, const QHostAddress& from = QHostAddress::LocalHost);
+    // Reads nothing more from now on: what the host sends fills the system's
+    // buffers, then waits at the host.
+    void StopReading();
     // "MYSTATUS" with `nickname`, as a program answers its "TELLME".
     void Greet(const std::string& nickname);
     void Send(const std::string& command, const std::vector<std::string>& fields = {});
@@ -55,11 +64,19 @@ class RawClient {
   private:
     void Read();
 
+    int receiveBuffer_;
     QTcpSocket socket_;
+    QMetaObject::Connection reading_;
     PacketStream stream_;
     std::vector<GamePacket> received_;
     int seat_ = 0;
     int connection_ = 0;
 };
+
+// A newcomer once the game runs, which the table as it stands ("STARTINFO"
+// after "TELLME") shows: a spectator, not yet named. Before the start the
+// host would make it a player: it leaves before naming itself and tries
+// again. Null, with a failure, when no spectator seat came.
+std::unique_ptr<RawClient> Spectator(int port, int receiveBuffer = 0);
 
 }  // namespace trumbello::testing_support

@@ -64,26 +64,9 @@ struct WatchedGame : testing::Test {
                                                     "--auto-play", "--nickname", "player"});
     }
 
-    // A newcomer once the game runs, which the table as it stands
-    // ("STARTINFO" after "TELLME") shows. Before the start the host would make
-    // it a player: it leaves before naming itself and tries again.
-    std::unique_ptr<RawClient> Newcomer() {
-        for (int tries = 0; tries < 50; ++tries) {
-            auto client = std::make_unique<RawClient>();
-            if (client->Connect(port) && client->WaitForCommand("STARTINFO", 0, 2000)) {
-                EXPECT_GE(client->Seat(), 5);
-                return client;
-            }
-            client->Close();
-            QTest::qWait(300);
-        }
-        ADD_FAILURE() << "no spectator seat offered";
-        return nullptr;
-    }
-
     // The spectator: seated and named, with the host's first hand for it.
     void SeatSpectator() {
-        spectator = Newcomer();
+        spectator = testing_support::Spectator(port);
         ASSERT_TRUE(spectator);
         spectator->Greet("watcher");
         ASSERT_TRUE(spectator->WaitForCommand("MYHAND", 0, kWaitMilliseconds))
@@ -162,7 +145,7 @@ TEST_F(WatchedGame, NoWatchTurnsNewcomersAwayUntilTypedAgain) {
     ASSERT_TRUE(spectator->WaitForChat("*** No players will now be able to watch this game.",
                                        closing, kWaitMilliseconds));
 
-    auto refused = Newcomer();
+    auto refused = testing_support::Spectator(port);
     ASSERT_TRUE(refused);
     ASSERT_TRUE(refused->WaitFor(
         [](const GamePacket& packet) {
@@ -178,7 +161,7 @@ TEST_F(WatchedGame, NoWatchTurnsNewcomersAwayUntilTypedAgain) {
     host->Type("/NOWATCH");
     ASSERT_TRUE(spectator->WaitForChat("*** Players will now be able to watch this game.", opening,
                                        kWaitMilliseconds));
-    auto welcome = Newcomer();
+    auto welcome = testing_support::Spectator(port);
     ASSERT_TRUE(welcome);
     EXPECT_FALSE(welcome->WaitForCommand("MSGBOX", 0, 0));
     welcome->Greet("welcome");
