@@ -32,9 +32,9 @@ TEST(ReachabilityNotice, ClaimsOnlyWhatTheRouterEstablished) {
          "Your router's outside address 192.168.0.2 is not public (your provider shares it). "
          "Players outside cannot reach this table over IPv4.",
          std::nullopt},
-        {Mapping(""), true,
-         "Your router's outside address  is not public (your provider shares it). Players "
-         "outside cannot reach this table over IPv4.",
+        {Mapping("0.0.0.0"), true,
+         "Your router's outside address 0.0.0.0 is not public (your provider shares it). "
+         "Players outside cannot reach this table over IPv4.",
          std::nullopt},
         {std::nullopt, true,
          "Your router did not open the port. Players outside your network can join only if you "

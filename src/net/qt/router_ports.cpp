@@ -76,6 +76,12 @@ class NatPmpSession {
     bool open_;
 };
 
+// The router's word for its outside address is taken only as an IPv4 address.
+bool IsIPv4(const char* text) {
+    in_addr address{};
+    return inet_pton(AF_INET, text, &address) == 1;
+}
+
 }  // namespace
 
 // The IGD found by discovery, kept for renewals and the removal.
@@ -122,7 +128,8 @@ std::optional<RouterMapping> RouterPorts::OpenByUpnp(std::uint16_t port, int lea
     if (found != 1 && found != 2) return std::nullopt;
     std::array<char, 40> outside{};
     if (UPNP_GetExternalIPAddress(upnp->Urls.controlURL, upnp->Data.first.servicetype,
-                                  outside.data()) != UPNPCOMMAND_SUCCESS) {
+                                  outside.data()) != UPNPCOMMAND_SUCCESS ||
+        !IsIPv4(outside.data())) {
         return std::nullopt;
     }
     upnp->Port = std::to_string(port);
