@@ -73,13 +73,16 @@ LobbyWindow::LobbyWindow(LobbySettings settings, LobbyTable table, const Clock& 
     setWindowTitle(" The Raravi Vera");
     BuildControls();
     BuildMenus();
+    // With the menu bar and the status bar in place, so neither takes room from the controls.
+    setFixedSize(sizeHint().expandedTo(TwipsSize(kWidth, kHeight)));
     ConnectClient();
     move(0, 0);
 }
 
 void LobbyWindow::BuildControls() {
     auto* area = new QWidget(this);
-    area->setMinimumSize(TwipsSize(kWidth, kHeight - 700));
+    // Down to the chat entry's lower edge, so the status bar below covers none of it.
+    area->setMinimumSize(TwipsSize(kWidth, kChatInput.Top + kChatInput.Height));
     setCentralWidget(area);
     const auto button = [&](const char* caption, Place place, auto action) {
         auto* made = new QPushButton(caption, area);
@@ -142,7 +145,6 @@ void LobbyWindow::BuildControls() {
     statusBar()->addWidget(tip_, 1);
     statusBar()->addPermanentWidget(server_);
     statusBar()->addPermanentWidget(status_);
-    setFixedSize(sizeHint().expandedTo(TwipsSize(kWidth, kHeight)));
 }
 
 void LobbyWindow::BuildMenus() {

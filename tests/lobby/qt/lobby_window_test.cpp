@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextEdit>
 
 #include <stdexcept>
@@ -15,17 +16,26 @@
 #include "lobby/qt/lobby_servers_dialog.h"
 #include "qt/modal_answer.h"
 #include "settings/memory_settings_store.h"
+#include "ui/window_scale.h"
 
 namespace trumbello {
 namespace {
 
+// Whole at the designed size and grown with a large table: the line fits
+// the entry, and the status bar below covers none of it.
 TEST(LobbyWindow, TheChatEntryShowsATypedLineWhole) {
     MemorySettingsStore store;
     LobbyWindow lobby(LobbySettings{}, LobbyTable{}, SteadyClock(), store);
     lobby.show();
     QTextEdit& entry = *lobby.ChatInput();
     entry.setPlainText("Ready for a game, Jg?");
-    EXPECT_LE(entry.document()->size().height(), entry.viewport()->height());
+    for (const double factor : {1.0, 2.8}) {
+        ShowWindowAtScale(&lobby, TableScale(factor));
+        EXPECT_LE(entry.document()->size().height(), entry.viewport()->height())
+            << "at scale " << factor;
+        const int entryBottom = entry.mapTo(&lobby, QPoint(0, entry.height())).y();
+        EXPECT_LE(entryBottom, lobby.statusBar()->geometry().top()) << "at scale " << factor;
+    }
 }
 
 void Fill(QDialog& box, std::size_t row, const QString& host, bool secure) {
