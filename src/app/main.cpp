@@ -29,6 +29,7 @@
 #include "table/chat_entry.h"
 #include "table/dialog_prompts.h"
 #include "table/form_main.h"
+#include "table/saved_game_file.h"
 #include "table/sound_player.h"
 #include "table/table_session.h"
 #include "wire/program_version.h"
@@ -210,10 +211,32 @@ void HostOnceWelcomed(trumbello::TableSession& session, trumbello::LobbyClient& 
         });
 }
 
+// A run that neither hosts nor joins by its command line offers the game in
+// progress against the computers; a file that is no saved game is set aside
+// with a notice. Whether the game goes on.
+bool OfferResume(trumbello::TableSession& session, const trumbello::LaunchOptions& options,
+                 trumbello::Prompts& prompts, QStringList& notices) {
+    if (options.Host || !options.Connect.empty()) return false;
+    const QString path = trumbello::SavedGamePath();
+    const std::optional<std::string> saved = trumbello::ReadSavedGameFile(path);
+    if (!saved) return false;
+    if (!prompts.AskYesNo("Resume the game in progress?", 0)) {
+        trumbello::RemoveSavedGameFile(path);
+        return false;
+    }
+    if (options.Nickname) session.SetNickname(*options.Nickname);
+    if (options.Port) session.GetTable().State.TablePort = *options.Port;
+    const std::string problem = session.Resume(*saved);
+    if (problem.empty()) return true;
+    notices << trumbello::SetSavedGameAside(path, problem);
+    return false;
+}
+
 // Opens the table or joins one as the command line asks; `lobby` when the
-// lobby is entered at the start.
+// lobby is entered at the start; a game played by itself without a table to
+// host or join is a game against the computers, unless one was resumed.
 void Begin(trumbello::TableSession& session, const trumbello::LaunchOptions& options,
-           trumbello::LobbyClient* lobby) {
+           trumbello::LobbyClient* lobby, bool resumed) {
     if (options.Nickname) session.SetNickname(*options.Nickname);
     if (options.Port) session.GetTable().State.TablePort = *options.Port;
     session.SetAutoPlayOption(options.AutoPlay);
@@ -225,6 +248,8 @@ void Begin(trumbello::TableSession& session, const trumbello::LaunchOptions& opt
         session.HostTable();
     }
     if (!options.Connect.empty()) session.Join(options.Connect);
+    const bool solo = options.AutoPlay && !options.Host && options.Connect.empty();
+    if (solo && !resumed) session.StartGame();
 }
 
 }  // namespace
@@ -292,13 +317,15 @@ int main(int argc, char* argv[]) {
                                  settings);
     ConnectLobby(lobby, session, window);
     AskForNickname(options, settings, session, window);
-    const bool enterLobby = AskForLobby(options, dialogs);
+    session.KeepGamesIn(trumbello::SavedGamePath());
+    const bool resumed = OfferResume(session, options, prompts, notices);
+    const bool enterLobby = !resumed && AskForLobby(options, dialogs);
     // Whether the deck is there is known once it is read, after the question.
     if (!pictures.Available()) notices << pictures.MissingMessage();
     TellStartUpProblems(notices, window);
     if (!options.AutoPlay) news.show();
-    QTimer::singleShot(0, &session, [&session, &options, &lobby, enterLobby] {
-        Begin(session, options, enterLobby ? &lobby.Client() : nullptr);
+    QTimer::singleShot(0, &session, [&session, &options, &lobby, enterLobby, resumed] {
+        Begin(session, options, enterLobby ? &lobby.Client() : nullptr, resumed);
         if (enterLobby) lobby.Enter();
     });
     return QApplication::exec();

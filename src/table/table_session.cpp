@@ -14,6 +14,8 @@
 #include "engine/game_start.h"
 #include "engine/open_decisions.h"
 #include "engine/passing.h"
+#include "engine/resumed_game.h"
+#include "engine/saved_game.h"
 #include "engine/spectators.h"
 #include "engine/trick_play.h"
 #include "net/chat.h"
@@ -22,6 +24,7 @@
 #include "settings/qt/options_dialog.h"
 #include "settings/settings_store.h"
 #include "table/form_main.h"
+#include "table/saved_game_file.h"
 #include "table/statistics_window.h"
 
 namespace trumbello {
@@ -98,7 +101,13 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
     connect(&window, &FormMain::gameStarted, this, [this] { statistics_.NewGame(); });
     connect(&window, &FormMain::handReported, this, [this] {
         if (!autoPlay_) statistics_.HandReported(table_.State);
-        ReportHandLines();
+        // The host tells it once the pass is over, after the game is kept: a
+        // program killed meanwhile tells no hand again when it goes on with it.
+        if (table_.State.Hosting) {
+            Later([this] { ReportHandLines(); });
+        } else {
+            ReportHandLines();
+        }
     });
     connect(&server_, &TableServer::CaptionChanged, &window, &QWidget::setWindowTitle);
     connect(&server_, &TableServer::TableReset, &window, &FormMain::ResetTableView);
@@ -229,6 +238,59 @@ void TableSession::StartGame() {
     if (trumbello::StartGame(table_, nickname_)) ScheduleDriver();
 }
 
+std::string TableSession::Resume(const std::string& text) {
+    HostTable();
+    if (!table_.State.Hosting) return "the table could not be opened";
+    const std::string problem = RestoreSavedGame(text, table_.State, rng_);
+    if (!problem.empty()) return problem;
+    const GameState& state = table_.State;
+    const std::size_t told =
+        (state.Partners() ? state.PartnershipHistory : state.IndividualHistory).size();
+    keptAt_ = {told, state.Stage};
+    historyReported_ = told;  // the hands before the break were told then
+    ShowResumedGame(table_);
+    ScheduleDriver();
+    return {};
+}
+
+bool TableSession::AloneWithComputers() const {
+    const GameState& state = table_.State;
+    if (!state.Hosting) return false;
+    for (int seat = 2; seat <= kMaxSeats; ++seat) {
+        const SeatInfo& info = state.Seats[seat];
+        if (seat <= kPlayerSeats ? info.Kind != kComputer : info.Connection > 0) return false;
+    }
+    return true;
+}
+
+void TableSession::KeepProgress() {
+    const GameState& state = table_.State;
+    if (savedGamePath_.isEmpty() || !state.GameStarted) return;
+    if (state.GameOver) {
+        RemoveSavedGameFile(savedGamePath_);
+        return;
+    }
+    const std::string& history =
+        state.Partners() ? state.PartnershipHistory : state.IndividualHistory;
+    const bool trickUnderWay = std::any_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
+                                           [](Card card) { return card > 0; });
+    const std::pair<std::size_t, int> at{history.size(), state.Stage};
+    if (trickUnderWay || at == keptAt_) return;
+    keptAt_ = at;
+    KeepGame();
+}
+
+void TableSession::KeepGame() {
+    const GameState& state = table_.State;
+    if (savedGamePath_.isEmpty() || state.RunState != RunState::Running || state.GameOver) return;
+    if (!AloneWithComputers()) {  // a game with other people is theirs too: not kept
+        RemoveSavedGameFile(savedGamePath_);
+        return;
+    }
+    if (!WriteSavedGameFile(savedGamePath_, SavedGameText(state, rng_)))
+        window_.ShowStatus("The game could not be saved in " + savedGamePath_);
+}
+
 // The player's decisions run as the table's work, like everything else that
 // changes the table.
 void TableSession::PlayCard(int slot) {
@@ -311,6 +373,7 @@ void TableSession::DriverStep() {
     window_.ShowTurn();
     if (thinking_ || ThinkFirst()) return;  // the finished thought runs the driver
     const bool more = DriverPass(table_);
+    KeepProgress();
     window_.ShowTurn();
     ScheduleSeatOffers();
     if (more) {
@@ -485,6 +548,9 @@ void TableSession::CloseAll() {
 void TableSession::Quit(int exitCode) {
     if (closing_) return;
     closing_ = true;
+    // In the middle of a pass the game is kept as it stood after the last trick.
+    if (!table_.Work.Busy()) KeepGame();
+    ReportHandLines();
     CloseAll();
     emit quitRequested(exitCode);
 }

@@ -64,6 +64,13 @@ class TableSession : public QObject {
     const std::optional<std::string>& Result() const { return result_; }
 
     void StartGame();
+    // A game whose other seats are all computers is kept in the file at
+    // `path` after every trick and when the program ends, and the file goes
+    // when the game is over. Without this call nothing is kept.
+    void KeepGamesIn(const QString& path) { savedGamePath_ = path; }
+    // Hosts the table and goes on with the saved game of `text`; or returns
+    // what is wrong with the text and changes nothing.
+    std::string Resume(const std::string& text);
     void PlayCard(int slot);
     void Bid(int button, const QString& listText);
     void Pass(const QList<int>& selectedSlots);
@@ -131,6 +138,12 @@ class TableSession : public QObject {
     void HintCard();
     void RaiseHeld(const std::vector<Card>& cards);
     void ReportHandLines();
+    // Only the host's own seat is a person's: no one else sits or watches.
+    bool AloneWithComputers() const;
+    // Writes the game to the saved-game file when a trick or a hand is over;
+    // removes the file once the game is over.
+    void KeepProgress();
+    void KeepGame();
 
     FormMain& window_;
     SettingsStore& settings_;
@@ -161,7 +174,9 @@ class TableSession : public QObject {
     bool quitAtEnd_ = false;
     bool quitDue_ = false;
     std::optional<std::string> result_;
-    std::size_t historyReported_ = 0;  // how much of the score history handScored told
+    QString savedGamePath_;
+    std::pair<std::size_t, int> keptAt_;  // the history's length and the stage last kept
+    std::size_t historyReported_ = 0;     // how much of the score history handScored told
     bool closing_ = false;
     std::function<bool()> lobbyJoined_;
     bool thinking_ = false;

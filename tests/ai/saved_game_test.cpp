@@ -1,5 +1,6 @@
 // A solo game saved at any moment and restored in a fresh program (another
-// clock seed, a fresh table) plays on exactly as the unbroken game does; a
+// clock seed, a fresh table), and shown there, plays on exactly as the
+// unbroken game does; a
 // file that is no whole saved game changes nothing.
 
 #include "engine/saved_game.h"
@@ -15,6 +16,7 @@
 #include "engine/driver.h"
 #include "engine/game_start.h"
 #include "engine/passing.h"
+#include "engine/resumed_game.h"
 #include "engine/table.h"
 
 namespace trumbello {
@@ -143,6 +145,7 @@ TEST_P(SavedAtEveryStage, TheRestoredGamePlaysOnAsTheUnbrokenOne) {
     SoloGame after(99, {});  // another program: another seed, the default rules
     ASSERT_EQ(RestoreSavedGame(saved, after.state, after.rng), "");
     EXPECT_EQ(SavedGameText(after.state, after.rng), saved);
+    ShowResumedGame(after.table);  // the local seat's open turn is handed out again
     after.PlayUntil([](const GameState&) { return false; });
     EXPECT_TRUE(after.state.GameOver);
     EXPECT_EQ(before.log.text + after.log.text, unbroken.log.text);

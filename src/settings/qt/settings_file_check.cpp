@@ -45,7 +45,8 @@ QString Problem(QFile& file) {
     return Fault(file.read(kMaxSettingsFileBytes + 1));
 }
 
-// The first free name of "<path>.bad", "<path>.bad-2", ...; empty if none is free.
+}  // namespace
+
 QString BadCopyName(const QString& path) {
     for (int copy = 1; copy <= kMostBadCopies; ++copy) {
         const QString name = path + ".bad" + (copy == 1 ? QString() : QString("-%1").arg(copy));
@@ -53,8 +54,6 @@ QString BadCopyName(const QString& path) {
     }
     return {};
 }
-
-}  // namespace
 
 DamagedSettings SetDamagedSettingsAside(const QString& path) {
     QFile file(path);

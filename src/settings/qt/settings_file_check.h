@@ -28,4 +28,7 @@ struct DamagedSettings {
 // default settings.
 DamagedSettings SetDamagedSettingsAside(const QString& path);
 
+// The first free name of "<path>.bad", "<path>.bad-2", ...; empty if none is free.
+QString BadCopyName(const QString& path);
+
 }  // namespace trumbello

@@ -38,20 +38,36 @@ bool Listening(int port) {
     return false;
 }
 
-Copy::Copy(QStringList arguments, const CopyPace& pace) {
+Copy::Copy(QStringList arguments, const CopyPace& pace) : Copy(std::move(arguments), pace, {}) {}
+
+Copy::Copy(QStringList arguments, const CopyPace& pace,
+           const std::function<void(const QString& home)>& prepare)
+    : speed_(pace.Speed) {
     IniSettingsStore(home_.path() + "/trumbello/trumbello.ini")
         .Write("Grovane", "Options", "Animation", pace.Animation.toStdString());
     // No copy asks a router on the test machine's network to forward its port.
     IniSettingsStore(home_.path() + "/trumbello/trumbello.ini")
         .Write("Grovane", "Options", "PortMapping", "0");
-    if (!arguments.contains("--speed")) arguments << "--speed" << pace.Speed;
+    if (prepare) prepare(home_.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home_.path());
     environment.insert("XDG_CONFIG_HOME", home_.path());
+    environment.remove("XDG_DATA_HOME");  // the saved game goes under the home folder
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(home_.path());
+    Start(std::move(arguments));
+}
+
+void Copy::Start(QStringList arguments) {
+    if (!arguments.contains("--speed")) arguments << "--speed" << speed_;
     process_.start(TRUMBELLO_PROGRAM, arguments);
+}
+
+void Copy::Restart(const QStringList& arguments) {
+    if (process_.state() != QProcess::NotRunning) process_.waitForFinished(kGameMilliseconds);
+    output_.clear();
+    Start(arguments);
 }
 
 Copy::~Copy() {

@@ -50,6 +50,9 @@ inline const CopyPace kFastPace{"3", "Fast"};
 class Copy {
   public:
     explicit Copy(QStringList arguments, const CopyPace& pace = kInstantPace);
+    // `prepare` puts files into the copy's home folder before the program starts.
+    Copy(QStringList arguments, const CopyPace& pace,
+         const std::function<void(const QString& home)>& prepare);
     ~Copy();
 
     // Waits for the program to end by itself; -1 if it did not. The wait
@@ -64,13 +67,19 @@ class Copy {
     // a line (an auto-played game's first hand score line); whether it has.
     bool WaitForLine(int milliseconds = kGameMilliseconds);
     void Kill();
+    // The program starts again in the same home folder, once it has ended;
+    // its output so far is forgotten.
+    void Restart(const QStringList& arguments);
     // A line on the program's standard input (read by --chat-input).
     void Type(const QString& line);
 
   private:
+    void Start(QStringList arguments);
+
     QTemporaryDir home_;
     QProcess process_;
     QByteArray output_;
+    QString speed_;
 };
 
 // An auto-played game's output: the score lines printed as each hand ended,
