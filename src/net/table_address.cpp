@@ -39,7 +39,9 @@ LocalAddresses PickLocalAddresses(const std::optional<std::string>& ipv4RouteInt
     if (ipv4RouteInterface && !ipv4RouteInterface->empty()) {
         local.RouteIPv4 = FirstOf(addresses, *ipv4RouteInterface, Family::IPv4, any);
     } else {
-        local.AnyIPv4 = FirstOf(addresses, {}, Family::IPv4, any);
+        local.AnyIPv4 =
+            FirstOf(addresses, {}, Family::IPv4, [](const auto& a) { return !a.Virtual; });
+        if (local.AnyIPv4.empty()) local.AnyIPv4 = FirstOf(addresses, {}, Family::IPv4, any);
     }
     if (ipv6RouteInterface && !ipv6RouteInterface->empty()) {
         local.RouteIPv6 = RouteIPv6(addresses, *ipv6RouteInterface);

@@ -18,6 +18,9 @@ struct InterfaceAddress {
     std::string Text;
     Family Kind = Family::IPv4;
     bool Temporary = false;
+    // The interface has no network card behind it: a bridge, a VPN's tunnel,
+    // a container's virtual pair.
+    bool Virtual = false;
 };
 
 // This machine's own addresses that a table may be reached at, each empty
@@ -26,8 +29,9 @@ struct InterfaceAddress {
 //   default IPv4 route (so not a container's or a VPN's bridge);
 // - RouteIPv6: a global IPv6 address of the interface that carries the
 //   default IPv6 route, a stable one before a temporary one;
-// - AnyIPv4: without a default IPv4 route, the first IPv4 address of any
-//   interface (a machine on a network without a gateway).
+// - AnyIPv4: without a default IPv4 route (a network without a gateway), the
+//   first IPv4 address of an interface with a network card behind it, else
+//   the first of any interface.
 struct LocalAddresses {
     std::string RouteIPv4;
     std::string RouteIPv6;

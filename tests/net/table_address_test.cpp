@@ -47,10 +47,11 @@ TEST(TableHost, ThePublicAddressOfTheSurestSourceComesFirst) {
 
 TEST(PickLocalAddresses, TakesTheDefaultRoutesInterfacesAndNoBridgeListedFirst) {
     const std::vector<InterfaceAddress> addresses = {
-        {"docker0", "172.17.0.1", Family::IPv4, false},
+        {"docker0", "172.17.0.1", Family::IPv4, false, true},
         {"tun0", "2001:db8:ffff::2", Family::IPv6, false},
         {"wlan0", "2001:db8::99", Family::IPv6, true},
         {"wlan0", "192.168.1.10", Family::IPv4, false},
+        {"eth1", "10.9.0.2", Family::IPv4, false},
         {"wlan0", "2001:db8::5", Family::IPv6, false},
     };
     const struct {
@@ -60,11 +61,11 @@ TEST(PickLocalAddresses, TakesTheDefaultRoutesInterfacesAndNoBridgeListedFirst) 
     } cases[] = {
         {"both routes on the wireless card", "wlan0", "wlan0", {"192.168.1.10", "2001:db8::5", ""}},
         {"no IPv6 route", "wlan0", std::nullopt, {"192.168.1.10", "", ""}},
-        {"no IPv4 route: any IPv4 address",
+        {"no IPv4 route: a network card's address, not the bridge's listed first",
          std::nullopt,
          "wlan0",
-         {"", "2001:db8::5", "172.17.0.1"}},
-        {"a route on an interface without addresses", "eth1", "eth1", {"", "", ""}},
+         {"", "2001:db8::5", "192.168.1.10"}},
+        {"a route on an interface without addresses", "eth2", "eth2", {"", "", ""}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PickLocalAddresses(c.route4, c.route6, addresses), c.expected) << c.name;
@@ -72,6 +73,10 @@ TEST(PickLocalAddresses, TakesTheDefaultRoutesInterfacesAndNoBridgeListedFirst) 
     const std::vector<InterfaceAddress> temporaryOnly = {
         {"wlan0", "2001:db8::99", Family::IPv6, true}};
     EXPECT_EQ(PickLocalAddresses("wlan0", "wlan0", temporaryOnly).RouteIPv6, "2001:db8::99");
+    const std::vector<InterfaceAddress> virtualOnly = {
+        {"br-a", "172.17.0.1", Family::IPv4, false, true},
+        {"wg0", "10.8.0.2", Family::IPv4, false, true}};
+    EXPECT_EQ(PickLocalAddresses(std::nullopt, std::nullopt, virtualOnly).AnyIPv4, "172.17.0.1");
 }
 
 }  // namespace

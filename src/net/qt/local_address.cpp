@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkInterface>
 
@@ -37,6 +38,7 @@ std::optional<InterfaceAddress> Listed(const QString& interface,
                                        const QNetworkAddressEntry& entry) {
     QHostAddress ip = entry.ip();
     InterfaceAddress listed{interface.toStdString(), ip.toString().toStdString()};
+    listed.Virtual = !QFileInfo::exists(QStringLiteral("/sys/class/net/%1/device").arg(interface));
     if (ip.protocol() == QAbstractSocket::IPv4Protocol) {
         if (ip.isLoopback() || ip.isLinkLocal()) return std::nullopt;
         return listed;
