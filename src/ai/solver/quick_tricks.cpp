@@ -49,6 +49,29 @@ SureTricks QuickTricks(const SearchState& state) {
     return sure;
 }
 
+SureTricks PartnerTricks(const SearchState& state, unsigned side) {
+    const auto leader = static_cast<std::size_t>(state.Leader);
+    const auto partner = static_cast<std::size_t>(expert::PartnerSearchSeat(state.Leader));
+    SureTricks best;
+    if (((side >> partner) & 1U) == 0) return best;
+    CardSet held = 0;
+    for (const CardSet cards : state.Hands) held |= cards;
+    for (int suit = 1; suit < 4; ++suit) {
+        const CardSet leads = state.Hands[leader] & SuitMask(suit);
+        if (leads == 0) continue;
+        const CardSet run = TopRun(state.Hands[partner], held, suit);
+        int rounds = Count(run);
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            if (seat == partner) continue;
+            const CardSet cards = state.Hands[seat];
+            if ((cards & expert::kSpades) != 0 && Count(cards & SuitMask(suit)) < rounds)
+                rounds = Count(cards & SuitMask(suit));
+        }
+        if (rounds > best.Tricks) best = {rounds, run};
+    }
+    return best;
+}
+
 SureTricks TopSpadeTricks(const SearchState& state, unsigned side) {
     CardSet others = 0;
     for (std::size_t seat = 0; seat < 4; ++seat)

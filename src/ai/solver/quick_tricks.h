@@ -19,6 +19,13 @@ struct SureTricks {
 // left it only spades.
 SureTricks QuickTricks(const SearchState& state);
 
+// Tricks the leader's side is sure to take by the leader leading a low card
+// of a suit to its partner's run of top cards there, and the partner going on
+// with them, for as many rounds as every other seat holding a spade (the
+// leader too) still follows suit. `side` holds the search seats of the
+// leader's side: without the partner there is none.
+SureTricks PartnerTricks(const SearchState& state, unsigned side);
+
 // Tricks the side of `side` (bit s for each search seat s on it) is sure to
 // take at the start of a trick whoever leads: each spade of one of its seats
 // above every spade the other side holds wins a trick of its own, the

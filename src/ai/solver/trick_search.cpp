@@ -53,8 +53,11 @@ std::optional<bool> TrickSearch::SureAnswer(const SearchState& state, int needed
     // maximizers play for the tricks they count.
     if (goal_.Counted != goal_.Maximizers) return std::nullopt;
     const int left = TricksLeft(state);
-    const SureTricks quick = QuickTricks(state);
     const bool maximizerLeads = IsMaximizer(state.Leader);
+    const unsigned leaderSide = maximizerLeads ? goal_.Maximizers : ~goal_.Maximizers & 0xFU;
+    SureTricks quick = QuickTricks(state);
+    const SureTricks viaPartner = PartnerTricks(state, leaderSide);
+    if (viaPartner.Tricks > quick.Tricks) quick = viaPartner;
     if (maximizerLeads ? quick.Tricks >= needed : left - quick.Tricks < needed) {
         relevant = quick.Cards;
         return maximizerLeads;
