@@ -253,7 +253,10 @@ void LobbyWindow::JoinSelected() {
     if (!item) return;
     const auto address = client_.Protocol().Games().AddressOf(item->text().toStdString());
     if (!address || !table_.Join) return;
-    if (table_.ListedAddress && *address == table_.ListedAddress()) {
+    // Only a table this program listens for can be its own: another copy on
+    // this machine, not hosting, may join one listed at the address it would use.
+    const bool listening = table_.Listening && table_.Listening();
+    if (listening && table_.ListedAddress && *address == table_.ListedAddress()) {
         Notice("You cannot connect to yourself.");
         return;
     }

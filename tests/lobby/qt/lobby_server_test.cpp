@@ -107,8 +107,12 @@ TEST_F(TwoInTheRoom, AHostedTableIsListedJoinedAndWithdrawn) {
     ann.table.State.Hosting = true;
     EXPECT_TRUE(ann.notices.contains("You cannot connect to yourself."));
 
+    // Bob, on the same machine, would list a table at that address too; not
+    // hosting, he joins ann's.
+    bob.table.State.TablePort = ann.table.State.TablePort;
     bob.Select(entry);
     bob.window->JoinSelected();
+    EXPECT_FALSE(bob.notices.contains("You cannot connect to yourself."));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bob.table.State.ClientConnected; }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ann.table.State.Seats[2].Kind == kHuman; }, kWaitMs));
     bob.window->JoinSelected();
