@@ -105,8 +105,10 @@ bool TrickSearch::TryMoves(const SearchState& state, int needed, CardSet& releva
         const bool reached = Reaches(next, stillNeeded, childRelevant);
         if (trickDone) childRelevant |= RankThatWon(state, bit);
         // The touching cards this one stands for count with it.
-        const CardSet run = RunOf(state, bit);
-        if ((childRelevant & run) != 0) childRelevant |= run;
+        if ((childRelevant & expert::SuitMask(SuitOfBit(bit))) != 0) {
+            const CardSet run = RunOf(state, bit);
+            if ((childRelevant & run) != 0) childRelevant |= run;
+        }
         if (reached == maximizing) {
             relevant = childRelevant;
             return maximizing;
