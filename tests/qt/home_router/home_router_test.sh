@@ -366,18 +366,24 @@ reset_home_packets() { inns $NS_R nft reset counter inet filter from_home >/dev/
 
 figures() {
     router_up yes || { fail "the router did not start"; return; }
-    local i start took times=()
+    local i start now shown took times=() hosted=()
     for i in $(seq 0 9); do
         PORT=$((7030 + i))
         start=${EPOCHREALTIME/./}
-        start "time$i" $NS_H env $(program_env "time$i") "$program" --host --port $PORT --nickname t$i
+        start "time$i" $NS_H env $(program_env "time$i") TRUMBELLO_START_MARK=1 "$program" \
+            --host --port $PORT --nickname t$i
         wait_for 150 forwarded || { fail "no forwarding for port $PORT"; return; }
-        took=$(( (${EPOCHREALTIME/./} - start) / 1000 ))
+        now=${EPOCHREALTIME/./}
+        # The table opens right after the window is first shown.
+        shown=$(sed -n 's/^trumbello: table shown at \([0-9]*\)\.\([0-9]\{6\}\).*/\1\2/p' "$dir/time$i.err")
+        took=$(( (now - start) / 1000 ))
         times+=("$took")
-        log "start of the host to the forwarding of port $PORT: $took ms"
+        hosted+=("$(( (now - ${shown:-$start}) / 1000 ))")
+        log "port $PORT forwarded $took ms after the host's start, ${hosted[-1]} ms after its table opened"
         kill -KILL "$last_pid"
     done
-    log "median of ten: $(printf '%s\n' "${times[@]}" | sort -n | sed -n '5p;6p' | awk '{s += $1} END {print s / 2}') ms"
+    median() { printf '%s\n' "$@" | sort -n | sed -n '5p;6p' | awk '{s += $1} END {print s / 2}'; }
+    log "median of ten: $(median "${times[@]}") ms from the start, $(median "${hosted[@]}") ms from the table's opening"
 
     PORT=7020
     start_host host ""
