@@ -11,7 +11,8 @@
 #   home_router_test.sh PROGRAM STUN_RESPONDER MAPPING_LIFETIME CASE
 #     upnp    the host lists the router's outside address in the lobby, a copy
 #             outside joins there and a whole game ends; the forwarding is
-#             gone after the host ends, and, with a short lease, after it is
+#             gone after the host ends; a host with a short lease renews it
+#             before it runs out, and its forwarding lapses once it is
 #             killed; a host window here (MAPPING_LIFETIME) sees it go at
 #             Exit Host Mode and move to the new port of its next table
 #     natpmp  a router with NAT-PMP only forwards the port; a game outside
@@ -275,6 +276,10 @@ game_through_router() {
     fi
 }
 
+lease_end() { # when the router's lease of the table port ends (seconds since 1970)
+    sed -n "s/^TCP:$PORT:[^:]*:[0-9]*:\([0-9]*\):.*/\1/p" "$dir/upnp.leases"
+}
+
 mapping_made() { # mapping_made PROTOCOL: the host reports it and the router has it
     if wait_for 150 forwarded; then
         log "router: $(inns $NS_R nft list chain inet filter prerouting_miniupnpd | grep dnat | sed 's/^[[:space:]]*//')"
@@ -301,9 +306,19 @@ case_upnp() {
         { fail "the listing carries '$address', not $WAN_IP:$PORT"; return; }
     game_through_router "$address"
 
-    log "a killed host's mapping lapses with its lease (10 s)"
+    log "a host with a lease of 10 s renews it; killed, its mapping lapses"
     start_host killed 'internet\portmappinglease=10'
     wait_for 150 forwarded || { fail "no forwarding for the short lease"; return; }
+    local first
+    first=$(lease_end)
+    log "router: the lease ends at $first (now $(date +%s))"
+    if wait_for 150 bash -c "[ \"\$(sed -n 's/^TCP:$PORT:[^:]*:[0-9]*:\([0-9]*\):.*/\1/p' $dir/upnp.leases)\" -gt $first ]"; then
+        pass "the host renewed the lease before it ran out (now to $(lease_end))"
+    else
+        fail "no renewal within 15 s"
+    fi
+    wait_for 150 bash -c "[ \$(date +%s) -gt $((first + 1)) ]"
+    forwarded && pass "the forwarding outlived its first lease" || fail "the forwarding lapsed though renewed"
     kill -KILL "$host_pid"
     wait "$host_pid" 2>/dev/null
     log "host killed; the forwarding is still there: $(forwarded && echo yes || echo no)"
