@@ -14,10 +14,11 @@ namespace trumbello::solver {
 // the same lengths, leader and spades broken whose highest cards of each suit
 // are held as the stored owners say, down to the lowest card the result
 // rested on. The results of one set of lengths, leader and spades broken are
-// a list, newest first, found through an open-addressed table of heads; the
-// lists share one pool of fixed size, and a full pool takes no more. A new
-// search forgets every result by raising the search number and emptying the
-// pool, without touching the memory.
+// lists, newest first, found through an open-addressed table of heads: one
+// for each holder of the top spade of the results that rest on it, one for
+// the rest; the lists share one pool of fixed size, and a full pool takes no
+// more. A new search forgets every result by raising the search number and
+// emptying the pool, without touching the memory.
 class TranspositionTable {
   public:
     // 2^sizeBits heads and four times as many results.
@@ -57,7 +58,13 @@ class TranspositionTable {
     // The place of the head of the shape's lengths, leader and spades broken,
     // or of the free one to take for them; the number of heads when neither
     // is within reach.
-    std::size_t HeadOf(const PositionShape& shape) const;
+    std::size_t HeadOf(const PositionShape& shape, std::uint8_t extra) const;
+    // Results resting on the top spade are listed apart by its holder; the
+    // others in one list for any holder.
+    static std::uint8_t ListOf(const PositionShape& shape, bool bySpadeHolder) {
+        const auto holder = static_cast<std::uint8_t>(shape.Owners[0] & 3U);
+        return static_cast<std::uint8_t>(shape.Extra | (bySpadeHolder ? (holder + 1) << 3 : 0));
+    }
 
     std::vector<Head> heads_;
     std::vector<Entry> entries_;
