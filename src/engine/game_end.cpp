@@ -8,18 +8,12 @@
 #include "engine/trick_play.h"
 
 namespace trumbello {
-namespace {
-
-constexpr int kLowestScore = -250;
-
-}  // namespace
-
 GameResult PartnershipResult(const GameState& state) {
     const int blue = state.Tally[1].Score;
     const int red = state.Tally[3].Score;
     const int target = state.Rules.TargetScore;
     const bool reached = blue != red && (blue >= target || red >= target);
-    const bool sunk = blue < kLowestScore || red < kLowestScore;
+    const bool sunk = blue < kLowestPartnershipScore || red < kLowestPartnershipScore;
     if (!reached && !sunk) return GameResult::GoesOn;
     if (blue == red) return GameResult::Tie;
     return blue > red ? GameResult::BlueWins : GameResult::RedWins;

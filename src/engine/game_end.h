@@ -9,6 +9,7 @@ struct Table;
 
 // With partners the game ends when the scores differ and one has reached
 // `TargetScore`, or when either score is below -250 (then equal scores tie).
+inline constexpr int kLowestPartnershipScore = -250;
 GameResult PartnershipResult(const GameState& state);
 
 // Without partners the game ends when any seat has reached `TargetScore`;

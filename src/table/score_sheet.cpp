@@ -7,8 +7,10 @@
 #include <QScreen>
 #include <array>
 
+#include "engine/game_end.h"
 #include "engine/game_state.h"
 #include "table/history_view.h"
+#include "table/score_graph.h"
 #include "table/table_colours.h"
 #include "table/table_shape.h"
 #include "ui/fixed_window.h"
@@ -38,26 +40,28 @@ struct SheetLayout {
     std::array<Box, 4> totals;
     std::array<Box, 2> states;
     Box history;
+    Box graph;
     Box totalScore;
     Box gameOver;
     Box ok;
 };
 
 constexpr SheetLayout kPartnership{
-    .width = 7200,
+    .width = 11520,
     .height = 6060,
     .teams = 2,
     .teamBoxes = {{{120, 120, 2160, 1080}, {4920, 120, 2160, 1080}}},
     .totals = {{{120, 4800, 2160, 300}, {4920, 4800, 2160, 300}}},
     .states = {{{120, 5100, 2160, 300}, {4920, 5100, 2160, 300}}},
     .history = {120, 1320, 6960, 3360},
+    .graph = {7200, 1320, 4200, 3360},
     .totalScore = {2280, 4800, 2640, 300},
     .gameOver = {2280, 240, 2640, 600},
     .ok = {3000, 5520, 1200, 375},
 };
 
 constexpr SheetLayout kIndividual{
-    .width = 8760,
+    .width = 13080,
     .height = 5820,
     .teams = 4,
     .teamBoxes = {{{120, 120, 2040, 600},
@@ -70,6 +74,7 @@ constexpr SheetLayout kIndividual{
                 {6600, 4860, 2040, 300}}},
     .states = {},
     .history = {120, 840, 8520, 3600},
+    .graph = {8760, 840, 4200, 3600},
     .totalScore = {120, 4560, 8520, 270},
     .gameOver = {120, 5280, 3000, 420},
     .ok = {3780, 5280, 1200, 375},
@@ -113,7 +118,8 @@ ScoreSheet::ScoreSheet(const GameState& state, bool partners, QWidget* parent)
     : QDialog(parent, FixedToolWindow()),
       state_(state),
       partners_(partners),
-      history_(new HistoryView(this)) {
+      history_(new HistoryView(this)),
+      graph_(new ScoreGraph(this)) {
     const SheetLayout& layout = LayoutFor(partners_);
     setWindowTitle(QStringLiteral(" Game Scores"));
     setFixedSize(TwipsSize(layout.width, layout.height));
@@ -124,6 +130,8 @@ ScoreSheet::ScoreSheet(const GameState& state, bool partners, QWidget* parent)
 
     BuildTeams();
     history_->setGeometry(Place(layout.history));
+    graph_->setGeometry(Place(layout.graph));
+    StartGraph();
     BuildTotals();
     BuildResult();
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -198,10 +206,27 @@ void ScoreSheet::ShowHistory() {
 }
 
 void ScoreSheet::ShowTotals() {
+    std::vector<int> scores;
     for (int team = 0; team < static_cast<int>(totals_.size()); ++team) {
         const int score = state_.Tally[static_cast<std::size_t>(TeamSeat(team))].Score;
         totals_[static_cast<std::size_t>(team)]->setText(QString::number(score));
+        scores.push_back(score);
     }
+    const std::size_t history =
+        (partners_ ? state_.PartnershipHistory : state_.IndividualHistory).size();
+    if (history == graphedHistory_) return;     // no hand scored since
+    if (graph_->Hands().empty()) StartGraph();  // the game's rules are known by now
+    graphedHistory_ = history;
+    graph_->AddHand(std::move(scores));
+}
+
+void ScoreSheet::StartGraph() {
+    std::vector<QColor> colours;
+    for (int team = 0; team < LayoutFor(partners_).teams; ++team)
+        colours.push_back(SeatColour(TeamSeat(team), partners_));
+    graph_->Start(std::move(colours), state_.Rules.TargetScore,
+                  partners_ ? std::optional<int>(kLowestPartnershipScore) : std::nullopt);
+    graphedHistory_ = 0;
 }
 
 void ScoreSheet::ShowResult(GameResult result) {
@@ -222,6 +247,7 @@ void ScoreSheet::ShowResult(GameResult result) {
 
 void ScoreSheet::Clear() {
     history_->clear();
+    StartGraph();
     for (QLabel* total : totals_) total->clear();
     for (QLabel* label : states_) {
         label->clear();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 
 #include "engine/game_state.h"
 #include "qt/controls.h"
+#include "table/score_graph.h"
 #include "table/score_sheet.h"
 #include "table/score_windows.h"
 
@@ -140,6 +143,35 @@ TEST_P(ScoreSheetTest, ANewGameEmptiesHistoryTotalsAndResult) {
     if (GetParam()) {  // only the teams' sheet has result states
         EXPECT_FALSE(LabelShown(Sheet(), "BlueState"));
     }
+}
+
+// One point a side for each hand scored, however often the totals are shown;
+// a new game starts the graph afresh.
+TEST_P(ScoreSheetTest, TheGraphHasEachSidesScoreAfterEachHandAndSavesAsPng) {
+    const ScoreGraph& graph = Sheet().Graph();
+    const std::size_t sides = GetParam() ? 2 : 4;
+    for (const int hand : {1, 2}) {
+        History() = HistoryLines(hand);
+        state.Tally[1].Score = 60 * hand;
+        state.Tally[3].Score = -30 * hand;
+        windows.HistoryChanged(GetParam());
+        windows.SetSheetTotals(GetParam());
+        windows.SetSheetTotals(GetParam());
+    }
+    ASSERT_EQ(graph.Hands().size(), 2U);
+    for (const std::vector<int>& hand : graph.Hands()) EXPECT_EQ(hand.size(), sides);
+    EXPECT_EQ(graph.Hands()[0][0], 60);
+    EXPECT_EQ(graph.Hands()[1][0], 120);
+    EXPECT_EQ(graph.Hands()[1][GetParam() ? 1 : 2], -60);  // Red, or the third seat
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("graph.png");
+    ASSERT_TRUE(Sheet().findChild<ScoreGraph*>()->SaveAs(path));
+    const QImage image(path);
+    EXPECT_EQ(image.size(), graph.size() * graph.devicePixelRatio());
+
+    windows.NewGame();
+    EXPECT_TRUE(graph.Hands().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSheets, ScoreSheetTest, testing::Bool(), [](const auto& tested) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 #include "engine/game_state.h"
 #include "engine/packet_sink.h"
@@ -135,6 +136,27 @@ bool SaveOtherWindows(FormMain& window, TableSession& session, SettingsStore& se
     return Save(startUp, folder, "start-up.png") && saved;
 }
 
+// The score sheet with its graph after several hands, played by the computer
+// player's logic at the instant speed.
+bool SaveScoreGraph(FormMain& window, TableSession& session, const QDir& folder) {
+    const GameState& state = session.GetTable().State;
+    const auto hands = [&state] {
+        return std::count(state.PartnershipHistory.begin(), state.PartnershipHistory.end(), '\n');
+    };
+    window.SetSpeed(GameSpeed::Instant);
+    session.SetAutoPlayOption(true);
+    for (int waited = 0; waited < 120000 && hands() < 6 && !state.GameOver; waited += 50) {
+        QTest::qWait(50);
+    }
+    session.SetAutoPlayOption(false);
+    window.SetSpeed(GameSpeed::Normal);
+    Settle(session);
+    QTest::mouseClick(ButtonCalled(window, "&Score"), Qt::LeftButton);
+    const bool saved = SaveShown<ScoreSheet>(folder, "score-graph.png");
+    Shown<ScoreSheet>()->hide();
+    return saved;
+}
+
 // The host's Host Options window, opened by a right click on the who list.
 bool SaveHostOptions(TableSession& session, const QDir& folder) {
     session.WhoListGesture();
@@ -196,6 +218,7 @@ int main(int argc, char* argv[]) {
     saved = SaveLarge(window, folder, "trick-play-large.png") && saved;
     saved = SaveHostOptions(session, folder) && saved;
     saved = SaveOtherWindows(window, session, settings, folder) && saved;
+    saved = SaveScoreGraph(window, session, folder) && saved;
     saved = SavePeopleAtTheTable(pictures, sounds, folder) && saved;
     return saved ? 0 : 1;
 }
