@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/end_signals.h"
 #include "app/first_paint.h"
 #include "app/launch_options.h"
 #include "app/run_prompts.h"
@@ -298,6 +299,9 @@ int main(int argc, char* argv[]) {
                          PrintResult(session.Result());
                          QApplication::exit(exitCode);
                      });
+    const trumbello::EndSignals endSignals;
+    QObject::connect(&endSignals, &trumbello::EndSignals::requested, &session,
+                     [&session] { session.Quit(); });
     // The table is in view before anything it does not need is done: the news
     // page, the card deck (read on a worker thread), the lobby window, the question.
     window.KeepPlaceIn(settings);

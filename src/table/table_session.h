@@ -98,6 +98,9 @@ class TableSession : public QObject {
 
     // The program ends: the host and every client hear of it, every socket closes.
     void CloseAll();
+    // Ends the program without a question: the game kept, the table closed
+    // (CloseAll), then `quitRequested`.
+    void Quit(int exitCode = 0);
 
     // No pass or other work is running or waiting to run and no Expert is
     // thinking: the table waits for the player.
@@ -130,7 +133,6 @@ class TableSession : public QObject {
     bool ConfirmClose();
     void CheckStartWhen();
     void CheckGameOver();
-    void Quit(int exitCode = 0);
     void ClientLeft();
     void HostControlActed(HostControl control);
     void ScheduleSeatOffers();

@@ -11,7 +11,7 @@
 #   home_router_test.sh PROGRAM STUN_RESPONDER MAPPING_LIFETIME CASE
 #     upnp    the host lists the router's outside address in the lobby, a copy
 #             outside joins there and a whole game ends; the forwarding is
-#             gone after the host ends; a host with a short lease renews it
+#             gone after the host ends (by itself or by SIGTERM); a host with a short lease renews it
 #             before it runs out, and its forwarding lapses once it is
 #             killed; a host window here (MAPPING_LIFETIME) sees it go at
 #             Exit Host Mode and move to the new port of its next table
@@ -305,6 +305,18 @@ case_upnp() {
     [ "$address" = "$WAN_IP:$PORT" ] && pass "the listing carries the router's outside address" ||
         { fail "the listing carries '$address', not $WAN_IP:$PORT"; return; }
     game_through_router "$address"
+
+    log "a host ended by SIGTERM (a session that ends) removes its forwarding"
+    start_host ended ""
+    wait_for 150 forwarded || { fail "no forwarding"; return; }
+    kill -TERM "$host_pid"
+    wait_for 100 ended "$host_pid" && [ "$(exit_code "$host_pid")" = 0 ] &&
+        pass "the host ended (exit 0)" || fail "the host did not end on SIGTERM"
+    if wait_for 50 bash -c "! ip netns exec $NS_R nft list chain inet filter prerouting_miniupnpd | grep -q 'dport $PORT dnat'"; then
+        pass "the forwarding is gone after SIGTERM"
+    else
+        fail "the forwarding outlived SIGTERM"
+    fi
 
     log "a host with a lease of 10 s renews it; killed, its mapping lapses"
     start_host killed 'internet\portmappinglease=10'
