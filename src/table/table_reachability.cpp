@@ -70,7 +70,8 @@ void TableReachability::Tell(const std::optional<RouterMapping>& mapping, bool a
     const bool byHand = !mapping;
     window_.ShowChatLine(
         ("&&& " + text +
-         (byHand ? QStringLiteral(" How: Help, Hosting and joining a table, Hosting from home.") : QString()))
+         (byHand ? QStringLiteral(" How: Help, Hosting and joining a table, Hosting from home.")
+                 : QString()))
             .toStdString());
     QTextStream(stderr) << "trumbello: " << text << Qt::endl;
 }
