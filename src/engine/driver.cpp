@@ -18,13 +18,6 @@
 namespace trumbello {
 namespace {
 
-bool IsHuman(const GameState& state, int seat) {
-    return state.Seats[seat].Kind == kHuman;
-}
-bool IsComputer(const GameState& state, int seat) {
-    return state.Seats[seat].Kind == kComputer;
-}
-
 void ClampCurrentSeat(GameState& state) {
     if (state.CurrentSeat < 1 || state.CurrentSeat > kPlayerSeats) state.CurrentSeat = 1;
 }
@@ -168,7 +161,7 @@ void HandOutTurn(Table& table) {
     GameState& state = table.State;
     const int seat = state.CurrentSeat;
     const bool passing = state.Stage == -2 && state.Rules.PassingOn == 1;
-    if (IsHuman(state, seat)) {
+    if (IsHuman(state.Seats[seat])) {
         if (state.Stage >= 0) {
             HumanTrickTurn(table);
         } else if (passing) {
@@ -176,7 +169,7 @@ void HandOutTurn(Table& table) {
         } else if (state.Stage == -1) {
             HumanBiddingTurn(table);
         }
-    } else if (IsComputer(state, seat)) {
+    } else if (IsComputer(state.Seats[seat])) {
         if (state.Stage >= 0 && seat != 1) {
             table.Computer.PlayCard(table);
         } else if (passing && seat != 1) {

@@ -71,7 +71,7 @@ void MoveUnnamedNewcomers(Table& table) {
 void SeatComputers(Table& table) {
     for (int seat = 2; seat <= kPlayerSeats; ++seat) {
         SeatInfo& info = table.State.Seats[seat];
-        if (info.Kind != kHuman) info.Kind = std::string(kComputer);
+        if (!IsHuman(info)) info.Kind = std::string(kComputer);
         if (info.Name.empty()) info.Name = table.Names.Draw(table.Rng);
     }
 }

@@ -52,15 +52,22 @@ struct SeatInfo {
     int OfferedSeat = 0;
 };
 
+inline bool IsHuman(const SeatInfo& seat) {
+    return seat.Kind == kHuman;
+}
+inline bool IsComputer(const SeatInfo& seat) {
+    return seat.Kind == kComputer;
+}
+
 // A seat from acceptance to the newcomer's "MYSTATUS": it has the connection
 // but is not yet "Human"; no other newcomer may be given it meanwhile.
 inline bool IsReservedSeat(const SeatInfo& seat) {
-    return seat.Connection > 0 && seat.Kind != kHuman;
+    return seat.Connection > 0 && !IsHuman(seat);
 }
 
 // A seat no person holds or is being given: empty, or a computer player's.
 inline bool IsFreeSeat(const SeatInfo& seat) {
-    return seat.Kind != kHuman && !IsReservedSeat(seat);
+    return !IsHuman(seat) && !IsReservedSeat(seat);
 }
 
 // A person the host kicked: connections from that address are refused until

@@ -24,7 +24,7 @@ void SetSlot(Table& table, int slot, int number) {
 
 bool IsConnectedHuman(const GameState& state, int seat) {
     const SeatInfo& info = state.Seats[static_cast<std::size_t>(seat)];
-    return info.Connection > 0 && info.Kind == kHuman;
+    return info.Connection > 0 && IsHuman(info);
 }
 
 bool SeatHears(const Table& table, int seat) {

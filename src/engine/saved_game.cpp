@@ -254,7 +254,7 @@ std::string Header() {
 std::string SeatFault(const GameState& state) {
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
         const SeatInfo& info = state.Seats[seat];
-        if (info.Kind != kHuman && info.Kind != kComputer) return "a seat's kind is unknown";
+        if (!IsHuman(info) && !IsComputer(info)) return "a seat's kind is unknown";
         if (info.Name.size() > kNameLimit || info.Name.find_first_of("\r\n~") != std::string::npos)
             return "a seat's name is damaged";
         if (state.Tally[seat].Bid.size() > kNameLimit) return "a bid is damaged";

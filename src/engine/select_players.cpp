@@ -14,12 +14,8 @@ constexpr int kSeatsMovedUp = 3;
 
 using SeatRecords = std::array<SeatInfo, kMaxSeats + 1>;
 
-bool IsHuman(const SeatInfo& info) {
-    return info.Kind == kHuman;
-}
-
 bool IsCandidate(const SeatInfo& info) {
-    return info.Kind == kHuman || info.Kind == kComputer;
+    return IsHuman(info) || IsComputer(info);
 }
 
 SeatInfo NewComputer(Table& table) {

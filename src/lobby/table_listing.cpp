@@ -33,7 +33,7 @@ std::string SeatScores(const GameState& state) {
 std::string ListingEntryText(const GameState& state, std::string_view nickname) {
     std::string names;
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
-        if (state.Seats[seat].Kind != kHuman) continue;
+        if (!IsHuman(state.Seats[seat])) continue;
         if (!names.empty()) names += ",";
         names += state.Seats[seat].Name;
     }

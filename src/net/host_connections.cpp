@@ -15,10 +15,6 @@
 namespace trumbello {
 namespace {
 
-bool IsHuman(const GameState& state, int seat) {
-    return state.Seats[seat].Kind == kHuman;
-}
-
 // The first free seat from `first` on, 0 when there is none.
 int FirstFreeSeat(const GameState& state, int first) {
     for (int seat = first; seat <= kMaxSeats; ++seat) {
@@ -154,7 +150,7 @@ void HandleDeparture(Table& table, int connection) {
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
         SeatInfo& info = state.Seats[seat];
         if (info.Connection != connection) continue;
-        if (info.Kind != kHuman) {
+        if (!IsHuman(info)) {
             info.Connection = 0;
             info.PlacementMark = 0;
             continue;
@@ -169,7 +165,7 @@ void HandleUnreadDeparture(Table& table, int connection) {
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
         const SeatInfo& info = state.Seats[seat];
         if (info.Connection != connection) continue;
-        const std::string who = info.Kind == kHuman ? info.Name : "A newcomer";
+        const std::string who = IsHuman(info) ? info.Name : "A newcomer";
         table.View.ShowChatLine("### " + who +
                                 " stopped reading what the table sends and was disconnected (" +
                                 std::to_string(kSendCapBytes / 1024) + " KiB waited for it).");
@@ -221,7 +217,7 @@ void HostTick(Table& table) {
     bool anyRemoteHuman = false;
     bool spectators = false;
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
-        if (!IsHuman(state, seat)) continue;
+        if (!IsHuman(state.Seats[seat])) continue;
         anyRemoteHuman = true;
         if (seat > kPlayerSeats) spectators = true;
     }

@@ -14,10 +14,6 @@
 namespace trumbello {
 namespace {
 
-bool IsHuman(const SeatInfo& info) {
-    return info.Kind == kHuman;
-}
-
 // The first seat from..to named `entry` (without regard to case) for which
 // `fits` holds; 0 when there is none.
 template <typename Fits>

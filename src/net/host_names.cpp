@@ -48,7 +48,7 @@ bool NameInUse(const GameState& state, std::string_view name) {
     const std::string wanted = AsciiUpper(name);
     for (int seat = 1; seat <= kMaxSeats; ++seat) {
         const SeatInfo& info = state.Seats[seat];
-        if (info.Kind == kHuman && AsciiUpper(info.Name) == wanted) return true;
+        if (IsHuman(info) && AsciiUpper(info.Name) == wanted) return true;
     }
     return false;
 }

@@ -52,7 +52,7 @@ void HandleHostPacket(Table& table, int connection, std::string_view packetText)
     const int seat = HeldSeat(state, connection, packet);
     if (seat == 0 || !SignedByHolder(state.Seats[seat], seat, packet)) return;
     state.Seats[seat].SignedSeat = packet.SenderSeat;
-    if (state.Seats[seat].Kind != kHuman) {
+    if (!IsHuman(state.Seats[seat])) {
         // A newcomer not yet named may only name itself.
         if (packet.Command == "MYSTATUS") HandleJoinStatus(table, seat, connection, packet);
         return;

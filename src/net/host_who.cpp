@@ -51,7 +51,7 @@ void SendWatchers(Table& table, bool on) {
     StartPacket(table, "WATCHON");
     for (int seat = kPlayerSeats + 1; seat <= kMaxSeats; ++seat) {
         const SeatInfo& info = table.State.Seats[seat];
-        if (info.Kind == kHuman) SetSlot(table, seat - kPlayerSeats - 1, info.Name);
+        if (IsHuman(info)) SetSlot(table, seat - kPlayerSeats - 1, info.Name);
     }
     BroadcastToHumans(table);
 }

@@ -12,8 +12,7 @@ namespace {
 constexpr int kFirstSpectatorSeat = kPlayerSeats + 1;
 
 bool StillOffered(const GameState& state, int spectator, int seat) {
-    return state.GameStarted && state.Seats[spectator].Kind == kHuman &&
-           state.Seats[seat].Kind == kComputer;
+    return state.GameStarted && IsHuman(state.Seats[spectator]) && IsComputer(state.Seats[seat]);
 }
 
 }  // namespace
@@ -23,7 +22,7 @@ void NoteReturningPlayer(GameState& state, int seat) {
     const std::string name = AsciiUpper(state.Seats[seat].Name);
     for (int player = 2; player <= kPlayerSeats; ++player) {
         SeatInfo& info = state.Seats[player];
-        if (info.Kind != kComputer || info.DepartedName.empty()) continue;
+        if (!IsComputer(info) || info.DepartedName.empty()) continue;
         if (AsciiUpper(info.DepartedName) != name) continue;
         info.DepartedName.clear();
         state.Seats[seat].OfferedSeat = player;

@@ -54,7 +54,7 @@ void SendSeatToPerson(Table& table, int connection, int seat) {
 
 bool AnyHumanSpectator(const GameState& state) {
     for (int seat = kFirstSpectatorSeat; seat <= kMaxSeats; ++seat) {
-        if (state.Seats[seat].Kind == kHuman) return true;
+        if (IsHuman(state.Seats[seat])) return true;
     }
     return false;
 }
@@ -69,7 +69,7 @@ void SeatSpectator(Table& table, int seat, std::string_view name) {
         SeatInfo& info = state.Seats[spectator];
         if (AsciiUpper(info.Name) != wanted) continue;
         info.PlacementMark = seat;
-        if (info.Kind == kHuman && state.Seats[seat].Kind == kComputer)
+        if (IsHuman(info) && IsComputer(state.Seats[seat]))
             MoveSpectatorIntoSeat(table, spectator, seat);
     }
 }

@@ -36,7 +36,7 @@ QString SpectatorEye::SpectatorList(const GameState& state) {
     if (state.GameStarted || state.ClientConnected) {
         for (int seat = kPlayerSeats + 1; seat <= kMaxSeats; ++seat) {
             const SeatInfo& info = state.Seats[static_cast<std::size_t>(seat)];
-            if (info.Kind == kHuman) names += QText(info.Name) + "\n";
+            if (IsHuman(info)) names += QText(info.Name) + "\n";
         }
     }
     return names.isEmpty() ? QStringLiteral("No spectators.") : names;

@@ -44,7 +44,7 @@ constexpr int kJoinLineWaitMilliseconds = 3000;
 int JoinedPeople(const GameState& state) {
     int people = 0;
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
-        if (state.Seats[seat].Kind == kHuman) ++people;
+        if (IsHuman(state.Seats[seat])) ++people;
     }
     return people;
 }
@@ -53,7 +53,7 @@ int JoinedPeople(const GameState& state) {
 bool JoinLineDue(const GameState& state) {
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
         const SeatInfo& info = state.Seats[seat];
-        if (info.Connection > 0 && (info.Kind != kHuman || info.JoinLinePending == 1)) return true;
+        if (info.Connection > 0 && (!IsHuman(info) || info.JoinLinePending == 1)) return true;
     }
     return false;
 }
@@ -258,7 +258,7 @@ bool TableSession::AloneWithComputers() const {
     if (!state.Hosting) return false;
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
         const SeatInfo& info = state.Seats[seat];
-        if (seat <= kPlayerSeats ? info.Kind != kComputer : info.Connection > 0) return false;
+        if (seat <= kPlayerSeats ? !IsComputer(info) : info.Connection > 0) return false;
     }
     return true;
 }

@@ -38,7 +38,7 @@ std::optional<DueDecision> DecisionDue(const GameState& state) {
     const int seat = state.CurrentSeat;
     if (!state.Hosting || state.RunState != RunState::Running || !state.TurnDone)
         return std::nullopt;
-    if (seat < 2 || seat > kPlayerSeats || state.Seats[seat].Kind != kComputer) return std::nullopt;
+    if (seat < 2 || seat > kPlayerSeats || !IsComputer(state.Seats[seat])) return std::nullopt;
     if (state.Seats[seat].Takeover) return std::nullopt;
     const auto what = KindDue(state, seat);
     if (!what) return std::nullopt;
