@@ -32,7 +32,7 @@ void ShowResumedGame(Table& table) {
     ShowSeats(table);
     table.View.HistoryChanged(state.Partners());
     table.View.SetSheetTotals(state.Partners());
-    table.View.ShowHand();
+    table.View.ResetHandTags();  // every card held shows face up, the played ones are gone
     table.View.ClearTurnMarkers();
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
         if (state.TrickCards[seat] > 0) table.View.ShowTrickPicture(seat, state.TrickCards[seat]);

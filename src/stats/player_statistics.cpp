@@ -58,6 +58,10 @@ GameRecord FinishGame(GameRecord game, const GameState& state, int seat) {
 }
 
 PlayerStatistics AddGame(PlayerStatistics statistics, const GameRecord& game) {
+    if (game.Undone) {
+        ++statistics.GamesWithUndo;
+        return statistics;
+    }
     int& games = game.Partners ? statistics.GamesWithPartners : statistics.GamesAlone;
     int& wins = game.Partners ? statistics.WinsWithPartners : statistics.WinsAlone;
     ++games;

@@ -22,6 +22,7 @@ struct GameRecord {
     int BlindNilBids = 0;
     int BlindNilsMade = 0;
     int Bags = 0;
+    bool Undone = false;  // the player took a decision back during the game
 
     bool operator==(const GameRecord&) const = default;
 };
@@ -41,6 +42,7 @@ struct PlayerStatistics {
     int BlindNilBids = 0;
     int BlindNilsMade = 0;
     int BagsTaken = 0;
+    int GamesWithUndo = 0;  // counted apart: such a game adds to none of the above
 
     bool operator==(const PlayerStatistics&) const = default;
 };

@@ -28,6 +28,8 @@ class StatisticsRecorder {
     // tricks, and the scores, stand in `state`. The hand counts for the
     // player's seat `MySeat`; when it ended the game, the game is recorded.
     void HandReported(const GameState& state);
+    // The player took a decision back: the game is counted apart.
+    void MarkUndone() { game_.Undone = true; }
 
   private:
     void TakeUpUnfinished(const GameState& state);

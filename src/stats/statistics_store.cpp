@@ -18,7 +18,7 @@ struct CountKey {
     int PlayerStatistics::*Member;
 };
 
-constexpr std::array<CountKey, 9> kCounts{{
+constexpr std::array<CountKey, 10> kCounts{{
     {"GamesWithPartners", &PlayerStatistics::GamesWithPartners},
     {"WinsWithPartners", &PlayerStatistics::WinsWithPartners},
     {"GamesAlone", &PlayerStatistics::GamesAlone},
@@ -28,6 +28,7 @@ constexpr std::array<CountKey, 9> kCounts{{
     {"BlindNilBids", &PlayerStatistics::BlindNilBids},
     {"BlindNilsMade", &PlayerStatistics::BlindNilsMade},
     {"BagsTaken", &PlayerStatistics::BagsTaken},
+    {"GamesWithUndo", &PlayerStatistics::GamesWithUndo},
 }};
 
 constexpr std::string_view kBestScore = "BestScore";

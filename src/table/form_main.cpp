@@ -100,6 +100,7 @@ void FormMain::ConnectParts() {
 void FormMain::ConnectMenus() {
     connect(menus_, &TableMenus::optionsChosen, this, &FormMain::optionsRequested);
     connect(menus_, &TableMenus::hintChosen, this, &FormMain::hintRequested);
+    connect(menus_, &TableMenus::undoChosen, this, &FormMain::undoRequested);
     connect(menus_, &TableMenus::newsChosen, this, &FormMain::newsRequested);
     connect(menus_, &TableMenus::lobbyChosen, this, &FormMain::lobbyRequested);
     connect(menus_, &TableMenus::gameSettingsChosen, this, [this] { scores_->ShowGameSettings(); });

@@ -181,6 +181,7 @@ class FormMain : public QMainWindow, public TableView {
     void soundsRequested();
     void optionsRequested();
     void hintRequested();
+    void undoRequested();
     void newsRequested();
     void lobbyRequested();
     void chatLineEntered(const QString& text);

@@ -46,6 +46,7 @@ StatisticsWindow::StatisticsWindow(SettingsStore& settings, QWidget* mainWindow)
     AddRow(QStringLiteral("Nils made:"), QStringLiteral("NilsMade"));
     AddRow(QStringLiteral("Blind nils made:"), QStringLiteral("BlindNilsMade"));
     AddRow(QStringLiteral("Bags taken:"), QStringLiteral("BagsTaken"));
+    AddRow(QStringLiteral("Games with undo (not above):"), QStringLiteral("GamesWithUndo"));
 
     auto* reset = new QPushButton(QStringLiteral("&Reset"), this);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -86,6 +87,7 @@ void StatisticsWindow::Show(const PlayerStatistics& s) {
     SetValue(QStringLiteral("NilsMade"), OfTotal(s.NilsMade, s.NilBids));
     SetValue(QStringLiteral("BlindNilsMade"), OfTotal(s.BlindNilsMade, s.BlindNilBids));
     SetValue(QStringLiteral("BagsTaken"), QString::number(s.BagsTaken));
+    SetValue(QStringLiteral("GamesWithUndo"), QString::number(s.GamesWithUndo));
 }
 
 void StatisticsWindow::SetValue(const QString& name, const QString& value) {

@@ -18,6 +18,7 @@ void TableMenus::AddFile(QMenuBar* bar) {
     file->addAction("&View Game Settings", this, &TableMenus::gameSettingsChosen);
     file->addAction("&Statistics", this, &TableMenus::statisticsChosen);
     file->addAction("Hint", QKeySequence("H"), this, &TableMenus::hintChosen);
+    file->addAction("&Undo", QKeySequence("Ctrl+Z"), this, &TableMenus::undoChosen);
     file->addSeparator();
     file->addAction("E&xit", this, &TableMenus::exitChosen);
 }

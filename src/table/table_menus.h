@@ -7,7 +7,8 @@ class QMenuBar;
 
 namespace trumbello {
 
-// The table window's menus: "&File" (with "Hint", key H), "&Multiplayer" and "&Help". Each item
+// The table window's menus: "&File" (with "Hint", key H, and "&Undo", Ctrl+Z), "&Multiplayer"
+// and "&Help". Each item
 // is reported as a signal; the items of network play follow the table's
 // connection.
 class TableMenus : public QObject {
@@ -21,6 +22,7 @@ class TableMenus : public QObject {
   signals:
     void optionsChosen();
     void hintChosen();
+    void undoChosen();
     void newsChosen();
     void lobbyChosen();
     void gameSettingsChosen();

@@ -96,6 +96,7 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
     connect(&window, &FormMain::optionsRequested, this, &TableSession::EditOptions);
     connect(&window, &FormMain::hintRequested, this, &TableSession::Hint);
     connect(&window, &FormMain::statisticsRequested, this, &TableSession::OpenStatistics);
+    connect(&window, &FormMain::undoRequested, this, &TableSession::Undo);
     // The player's games count; those a script plays with --auto-play do not.
     connect(&window, &FormMain::tableCleared, this, [this] { statistics_.StartOver(); });
     connect(&window, &FormMain::gameStarted, this, [this] { statistics_.NewGame(); });
@@ -235,7 +236,10 @@ void TableSession::StartGame() {
     if (client_.Active()) return;
     if (!table_.State.Hosting) HostTable();
     if (!table_.State.Hosting) return;
-    if (trumbello::StartGame(table_, nickname_)) ScheduleDriver();
+    if (trumbello::StartGame(table_, nickname_)) {
+        undo_.Clear();
+        ScheduleDriver();
+    }
 }
 
 std::string TableSession::Resume(const std::string& text) {
@@ -293,15 +297,40 @@ void TableSession::KeepGame() {
 
 // The player's decisions run as the table's work, like everything else that
 // changes the table.
+// At a table of computers each decision of the player can be taken back.
 void TableSession::PlayCard(int slot) {
     table_.Work.Run([this, slot] {
-        if (PlayLocalCard(table_, slot)) ScheduleDriver();
+        const bool undoable = AloneWithComputers() && CardOpen(table_.State);
+        if (undoable) undo_.Before(table_.State, rng_);
+        if (PlayLocalCard(table_, slot)) {
+            ScheduleDriver();
+        } else if (undoable) {
+            undo_.Refused();
+        }
     });
 }
 
 void TableSession::Bid(int button, const QString& listText) {
     table_.Work.Run([this, button, text = listText.toStdString()] {
-        if (LocalBid(table_, static_cast<BidButton>(button), text)) ScheduleDriver();
+        const bool undoable = AloneWithComputers() && BidOpen(table_.State);
+        if (undoable) undo_.Before(table_.State, rng_);
+        if (LocalBid(table_, static_cast<BidButton>(button), text)) {
+            ScheduleDriver();
+        } else if (undoable) {
+            undo_.Refused();
+        }
+    });
+}
+
+void TableSession::Undo() {
+    table_.Work.Run([this] {
+        if (thinking_ || !AloneWithComputers() || !undo_.TakeBack(table_.State, rng_)) {
+            window_.ShowStatus("Nothing to undo");
+            return;
+        }
+        statistics_.MarkUndone();
+        ShowResumedGame(table_);
+        ScheduleDriver();
     });
 }
 

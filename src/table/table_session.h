@@ -11,6 +11,7 @@
 
 #include "ai/expert/table_computer.h"
 #include "engine/table.h"
+#include "engine/undo_steps.h"
 #include "net/qt/socket_sink.h"
 #include "net/qt/table_client.h"
 #include "net/qt/table_server.h"
@@ -75,6 +76,9 @@ class TableSession : public QObject {
     void Bid(int button, const QString& listText);
     void Pass(const QList<int>& selectedSlots);
     void ToggleAutoPlay();
+    // Takes back the player's last card (with the computers' cards after it)
+    // or bid of the hand under way, at a table of computers only.
+    void Undo();
     // "Hint": raises the card, or selects the bid or the cards to pass, the
     // Expert would choose for the local seat, hosting or joined; it never
     // plays for the player.
@@ -176,6 +180,7 @@ class TableSession : public QObject {
     bool quitAtEnd_ = false;
     bool quitDue_ = false;
     std::optional<std::string> result_;
+    UndoSteps undo_;
     QString savedGamePath_;
     std::pair<std::size_t, int> keptAt_;  // the history's length and the stage last kept
     std::size_t historyReported_ = 0;     // how much of the score history handScored told

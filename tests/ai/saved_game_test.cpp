@@ -11,91 +11,14 @@
 #include <ostream>
 #include <string>
 
-#include "ai/spades_computer.h"
-#include "engine/bidding.h"
-#include "engine/driver.h"
+#include "ai/solo_game.h"
 #include "engine/game_start.h"
-#include "engine/passing.h"
 #include "engine/resumed_game.h"
-#include "engine/table.h"
 
 namespace trumbello {
 namespace {
 
-// Every event of a game as one line of text.
-class TextLog : public GameLog {
-  public:
-    void Dealt() override { text += "deal\n"; }
-    void BidRecorded(int seat, std::string_view bid) override {
-        text += "bid " + std::to_string(seat) + " " + std::string(bid) + "\n";
-    }
-    void Passed(int seat, std::span<const Card> cards) override {
-        text += "pass " + std::to_string(seat);
-        for (const Card card : cards) text += " " + std::to_string(card);
-        text += "\n";
-    }
-    void CardPlayed(int seat, Card card) override {
-        text += "play " + std::to_string(seat) + " " + std::to_string(card) + "\n";
-    }
-    void TrickWon(int winner) override { text += "trick " + std::to_string(winner) + "\n"; }
-    void HandScored(std::string_view lines) override { text += "score " + std::string(lines); }
-    void GameEnded(GameResult result) override {
-        text += "end " + std::to_string(static_cast<int>(result)) + "\n";
-    }
-    std::string text;
-};
-
-class RulesPrompts : public Prompts {
-  public:
-    bool AskYesNo(std::string_view, int) override { return true; }
-    HouseRules ChooseHouseRules(const HouseRules&) override { return rules; }
-    HouseRules rules;
-};
-
-// A table hosted by a program whose player lets the computer play seat 1.
-struct SoloGame {
-    SoloGame(std::uint64_t seed, const HouseRules& rules) : rng(seed) {
-        prompts.rules = rules;
-        state.Hosting = true;
-        state.Seats[1].Kind = std::string(kHuman);
-        for (int seat = 2; seat <= kPlayerSeats; ++seat)
-            state.Seats[seat].Kind = std::string(kComputer);
-        table.Log = &log;
-    }
-
-    // One pass of the driver, or the host player's decision; false once the
-    // game waits for nothing.
-    bool Step() {
-        if (DriverPass(table)) return true;
-        if (state.ReceivedShown) PressPassButton(table, {});
-        if (state.RunState != RunState::Running || state.CurrentSeat != 1 || state.TurnDone)
-            return state.ReceivedShown;
-        if (state.Stage == -1) {
-            AcceptBid(table, 1, computer.Bid(table));
-        } else if (state.Stage == -2) {
-            computer.Pass(table);
-        } else if (state.LocalTurn) {
-            state.LocalTurn = false;
-            computer.PlayCard(table);
-        } else {
-            return false;
-        }
-        return true;
-    }
-    void PlayUntil(const std::function<bool(const GameState&)>& stop) {
-        for (int step = 0; step < 200000 && !stop(state) && Step(); ++step) {
-        }
-    }
-
-    TableView view;
-    PacketSink sink;
-    RulesPrompts prompts;
-    Random rng;
-    SpadesComputer computer;
-    Table table{view, sink, prompts, rng, computer};
-    GameState& state = table.State;
-    TextLog log;
-};
+using testing_support::SoloGame;
 
 int BidsMade(const GameState& s) {
     int bids = 0;

@@ -166,6 +166,45 @@ TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
     EXPECT_TRUE(HasButton(window, "Re-Start"));
 }
 
+QAction& FileItem(QWidget& window, const QString& text) {
+    for (QAction* item : window.findChild<QMenuBar*>()->actions().front()->menu()->actions()) {
+        if (item->text() == text) return *item;
+    }
+    throw std::runtime_error("no such File item");
+}
+
+// Ctrl+Z takes the card back with the computers' cards after it; the hand
+// goes on from there, and the game counts apart in the statistics.
+TEST_F(SoloGame, UndoTakesTheLastCardBackAndTheGameCountsApart) {
+    Click("Start");
+    Settle();
+    Bid();
+    for (int step = 0; step < 100 && !state.LocalTurn; ++step) Settle();
+    ASSERT_TRUE(state.LocalTurn);
+    const HandArray held = state.Hands[1];
+    PlayOneCard();
+    Settle();
+    ASSERT_NE(state.Hands[1], held);
+    QAction& undo = FileItem(window, "&Undo");
+    EXPECT_EQ(undo.shortcut(), QKeySequence("Ctrl+Z"));
+    undo.trigger();
+    Settle();
+    EXPECT_EQ(state.Hands[1], held);
+    EXPECT_TRUE(state.LocalTurn);
+    for (int step = 0; step < 2000 && state.RunState == RunState::Running; ++step) {
+        Settle();
+        if (HasButton(window, "Show Cards") && ButtonCalled(window, "Show Cards").isVisible()) {
+            Bid();
+        } else if (state.LocalTurn) {
+            PlayOneCard();
+        }
+    }
+    ASSERT_TRUE(state.GameOver);
+    const PlayerStatistics counted = ReadStatistics(settings);
+    EXPECT_EQ(counted.GamesWithUndo, 1);
+    EXPECT_EQ(counted.GamesWithPartners, 0);
+}
+
 // Passing two cards: clicks select up to two, the pass button sends them, the
 // partner's two cards come back raised until "OK".
 TEST_F(SoloGame, PassesCardsThroughTheWindow) {

@@ -157,6 +157,17 @@ TEST(PlayerStatistics, GamesAddUpByKindWithTheirBestAndWorstScores) {
     EXPECT_EQ(s, expected);
 }
 
+// A game in which the player took decisions back counts only as such.
+TEST(PlayerStatistics, AGameWithUndoIsCountedApart) {
+    PlayerStatistics s = AddGame({}, {true, true, 510, 2, 1, 1, 1, 7});
+    GameRecord undone{false, true, 600, 1, 1, 0, 0, 2};
+    undone.Undone = true;
+    s = AddGame(AddGame(s, undone), undone);
+    PlayerStatistics expected = AddGame({}, {true, true, 510, 2, 1, 1, 1, 7});
+    expected.GamesWithUndo = 2;
+    EXPECT_EQ(s, expected);
+}
+
 TEST(PlayerStatistics, HandsOfAGameAddUp) {
     GameState state;
     state.Tally[1].Bid = "NIL";
