@@ -31,6 +31,13 @@ void SendLocalBidToHost(Table& table, const std::string& bid) {
 
 }  // namespace
 
+bool EveryoneHasBid(const GameState& state) {
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
+        if (state.Tally[seat].Bid.empty()) return false;
+    }
+    return true;
+}
+
 BidPermissionFlags BidPermissionsFor(const GameState& state, int seat) {
     if (!state.Partners()) return {0, 1, 1, 1, 1, 1};
     const std::string& partnerBid = state.Tally[state.Partner(seat)].Bid;

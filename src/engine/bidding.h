@@ -20,6 +20,8 @@ int CopyTeamBid(GameState& state);
 void RecordBid(Table& table, int seat);
 int BidFontSize(std::string_view bid);
 void FindHighBidder(GameState& state);
+// Whether all four players have a bid recorded.
+bool EveryoneHasBid(const GameState& state);
 
 // The local player's bid: `listText` is the bid list's text. Returns false when
 // the panel refuses the press or the player does not confirm it (the panel stays open).

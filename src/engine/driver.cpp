@@ -40,13 +40,6 @@ bool EveryoneHasPassed(const GameState& state) {
     return true;
 }
 
-bool EveryoneHasBid(const GameState& state) {
-    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
-        if (state.Tally[seat].Bid.empty()) return false;
-    }
-    return true;
-}
-
 void FinishBidding(Table& table) {
     GameState& state = table.State;
     table.View.ClearTurnMarkers();

@@ -4,6 +4,7 @@
 
 #include "ai/computer_card_turn.h"
 #include "ai/expert/seat_knowledge.h"
+#include "engine/bidding.h"
 #include "engine/passing.h"
 #include "engine/table.h"
 
@@ -13,13 +14,6 @@ namespace {
 bool TrickComplete(const GameState& state) {
     return std::all_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
                        [](Card c) { return c > 0; });
-}
-
-bool EveryoneHasBid(const GameState& state) {
-    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
-        if (state.Tally[seat].Bid.empty()) return false;
-    }
-    return true;
 }
 
 std::optional<DueDecision::Kind> KindDue(const GameState& state, int seat) {
