@@ -53,13 +53,13 @@ HostInGame::HostInGame() : FuzzTable(7) {
     state.Rules.PassCount = 2;
     StartWhoList(state, "host");
     for (int connection = 2; connection <= 4; ++connection) {
-        AcceptConnection(table, connection);
+        AcceptConnection(table, connection, "10.0.0." + std::to_string(connection));
         const std::string name = "p" + std::to_string(connection);
         HandleHostPacket(table, connection,
                          ClientPacket(connection, connection, "MYSTATUS", {}, "10.0.0.2", name));
     }
     StartGame(table, "host");
-    AcceptConnection(table, 5);
+    AcceptConnection(table, 5, "10.0.0.5");
     HandleHostPacket(table, 5, ClientPacket(5, 5, "MYSTATUS", {}, "10.0.0.5", "watcher"));
     Settle();
 }

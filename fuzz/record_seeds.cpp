@@ -102,8 +102,9 @@ void PlayGame(unsigned seed, Received& atHost, Received& atClient) {
     for (int k = 0; k < kClients; ++k) {
         auto& client = clients.emplace_back(std::make_unique<Side>(seed + 100 + k));
         BeginConnect(client->table, "10.0.0.1", "guest" + std::to_string(k));
-        ConnectSucceeded(client->table, "10.0.0." + std::to_string(k + 2));
-        AcceptConnection(host.table, k + 2);
+        const std::string address = "10.0.0." + std::to_string(k + 2);
+        ConnectSucceeded(client->table, address);
+        AcceptConnection(host.table, k + 2, address);
         Deliver(host, clients, atHost, atClient);
     }
     StartGame(host.table, "host");
