@@ -23,4 +23,12 @@ bool IsTeamBid(std::string_view bid) {
     return std::find(kTeamBids.begin(), kTeamBids.end(), bid) != kTeamBids.end();
 }
 
+std::string BidLabel(std::string_view bid, int caught) {
+    std::string label(kBidPrefix);
+    label += bid;
+    label += kCaughtPrefix;
+    label += std::to_string(caught);
+    return label;
+}
+
 }  // namespace trumbello

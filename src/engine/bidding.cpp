@@ -17,10 +17,6 @@ int LeadValue(std::string_view bid) {
     return LeadingNumber(bid);
 }
 
-std::string BidLabel(std::string_view bid) {
-    return "Bid:" + std::string(bid) + " Caught:0";
-}
-
 void SendLocalBidToHost(Table& table, const std::string& bid) {
     StartPacket(table, "MYBID");
     table.Packet.Text = bid;
@@ -71,7 +67,7 @@ int CopyTeamBid(GameState& state) {
 
 void RecordBid(Table& table, int seat) {
     const std::string& bid = table.State.Tally[seat].Bid;
-    const std::string label = BidLabel(bid);
+    const std::string label = BidLabel(bid, 0);
     table.View.SetBidLabel(seat, label);
     if (AnyoneHears(table)) {
         StartPacket(table, "BIDINFO");
@@ -139,7 +135,7 @@ bool SubmitLocalBid(Table& table, BidButton button, std::string_view listText) {
         return false;
     }
     table.View.ResetHandTags();
-    table.View.SetBidLabel(state.MySeat, BidLabel(bid));
+    table.View.SetBidLabel(state.MySeat, BidLabel(bid, 0));
     table.View.SetHandFaceUp();
     table.View.CloseBidPanel();
     return true;

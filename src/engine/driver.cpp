@@ -250,7 +250,7 @@ void ResetHand(Table& table) {
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
         state.Tally[seat].Caught = 0;
         state.Tally[seat].Bid.clear();
-        table.View.SetBidLabel(seat, "Bid:? Caught:0");
+        table.View.SetBidLabel(seat, BidLabel("?", 0));
         table.View.ShowTrickPicture(seat, 0);
     }
     state.TrickCards.fill(kGoneCard);

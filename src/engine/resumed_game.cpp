@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/bid_text.h"
 #include "engine/game_start.h"
 #include "engine/table.h"
 
@@ -13,7 +14,7 @@ void ShowSeats(Table& table) {
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
         const SeatTally& tally = state.Tally[seat];
         const std::string bid = tally.Bid.empty() ? "?" : tally.Bid;
-        table.View.SetBidLabel(seat, "Bid:" + bid + " Caught:" + std::to_string(tally.Caught));
+        table.View.SetBidLabel(seat, BidLabel(bid, tally.Caught));
         // With partners a team's score lives in its lower seat.
         if (state.Partners() && seat % 2 == 0) continue;
         table.View.SetScoreLabel(seat, tally.Score);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/bid_text.h"
 #include "engine/packets.h"
 #include "engine/spectators.h"
 #include "engine/table.h"
@@ -60,17 +61,13 @@ bool Beats(Card challenger, Card best) {
     return false;
 }
 
-std::string BidLabel(const SeatTally& tally) {
-    return "Bid:" + tally.Bid + " Caught:" + std::to_string(tally.Caught);
-}
-
 void SendTrickResult(Table& table, int winner, Card winningCard) {
     const GameState& state = table.State;
     if (!AnyoneHears(table)) return;
     StartPacket(table, "ANI");
     SetSlot(table, 0, winner);
     for (int seat = 1; seat <= kPlayerSeats; ++seat) SetSlot(table, seat, state.LastTrick[seat]);
-    SetSlot(table, 5, BidLabel(state.Tally[winner]));
+    SetSlot(table, 5, BidLabel(state.Tally[winner].Bid, state.Tally[winner].Caught));
     SetSlot(table, 6, winningCard);
     BroadcastToHumans(table);
 }
@@ -164,7 +161,7 @@ void EndTrick(Table& table) {
     const Card winningCard = state.TrickCards[winner];
     state.CurrentSeat = winner;
     ++state.Tally[winner].Caught;
-    table.View.SetBidLabel(winner, BidLabel(state.Tally[winner]));
+    table.View.SetBidLabel(winner, BidLabel(state.Tally[winner].Bid, state.Tally[winner].Caught));
     const bool spadeFell = std::any_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
                                        [](Card c) { return SuitOf(c) == Suit::Spade; });
     if (spadeFell) state.SpadesBroken = 1;

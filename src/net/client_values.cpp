@@ -12,8 +12,6 @@ namespace {
 constexpr std::array<std::string_view, 7> kNamedBids{
     "NIL", "Blind Nil", "Blind 5", "Blind 6", "Blind Moon", "Shoot Moon", "TEN for 200"};
 
-constexpr std::string_view kBidPrefix = "Bid:";
-constexpr std::string_view kCaughtPrefix = " Caught:";
 constexpr std::string_view kBagsSuffix = " Bags";
 
 }  // namespace

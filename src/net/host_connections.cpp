@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/bid_text.h"
 #include "engine/game_start.h"
 #include "engine/packets.h"
 #include "engine/scoring.h"
@@ -53,10 +54,6 @@ void SendTellMe(Table& table, int connection, int seat) {
     SendToConnection(table, connection);
 }
 
-std::string JoinerBidLabel(const SeatTally& tally) {
-    return "Bid:" + tally.Bid + " Caught:" + std::to_string(tally.Caught);
-}
-
 }  // namespace
 
 void SendRunningTable(Table& table, int connection) {
@@ -70,7 +67,7 @@ void SendRunningTable(Table& table, int connection) {
     SendToConnection(table, connection);
     StartPacket(table, "BIDS");
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
-        SetSlot(table, seat, JoinerBidLabel(state.Tally[seat]));
+        SetSlot(table, seat, BidLabel(state.Tally[seat].Bid, state.Tally[seat].Caught));
     SendToConnection(table, connection);
     // A seat is to act: the newcomer sees whose turn it is (and the trick
     // under way) at once, not only from the next turn on.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/bid_text.h"
 #include "engine/game_start.h"
 #include "engine/packets.h"
 #include "engine/table.h"
@@ -18,7 +19,7 @@ constexpr int kFirstSpectatorSeat = kPlayerSeats + 1;
 // The bid label a newly seated player sees: "?" for a seat yet to bid.
 std::string SeatedBidLabel(const SeatTally& tally) {
     const std::string bid = tally.Bid.empty() ? "?" : tally.Bid;
-    return "Bid:" + bid + " Caught:" + std::to_string(tally.Caught);
+    return BidLabel(bid, tally.Caught);
 }
 
 // The cards of the trick under way, as "MOVE"s in the order they were played.
