@@ -124,6 +124,16 @@ struct Player {
         ASSERT_EQ(found.size(), 1);
         window->GameList()->setCurrentItem(found.front());
     }
+    // Hosts a game from the lobby, which `joiner` joins from its list of
+    // games, taking seat 2.
+    bool HostsAndSeats(Player& joiner) {
+        window->HostGame();
+        const QString entry = QString::fromStdString(nickname) + "'s Table () [Waiting]";
+        if (!joiner.Lists({entry})) return false;
+        joiner.Select(entry);
+        joiner.window->JoinSelected();
+        return QTest::qWaitFor([&] { return table.State.Seats[2].Kind == kHuman; }, kWaitMs);
+    }
 
     std::string nickname;
     testing_support::RecordingView view;

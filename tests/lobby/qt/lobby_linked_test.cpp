@@ -66,12 +66,7 @@ TEST_F(LinkedLobbyTest, TheNextServerIsUsedAndATableHostedOnTheOtherIsListedAndJ
     bob.Type("from the second server");
     EXPECT_TRUE(ann.LogShows("<bob> from the second server"));
 
-    ann.window->HostGame();
-    const QString entry = "ann's Table () [Waiting]";
-    ASSERT_TRUE(bob.Lists({entry}));
-    bob.Select(entry);
-    bob.window->JoinSelected();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ann.table.State.Seats[2].Kind == kHuman; }, kWaitMs));
+    ASSERT_TRUE(ann.HostsAndSeats(bob));
     EXPECT_TRUE(bob.table.State.ClientConnected);
     EXPECT_EQ(ann.table.State.Seats[2].Name, "bob");
     // The changed entry reaches the other server too.

@@ -98,12 +98,7 @@ TEST_F(LobbyTlsTest, LoginChatAndATableListedAndJoinedOverAVerifiedCertificate) 
 
     ann.Type("over tls");
     EXPECT_TRUE(bob.LogShows("<ann> over tls"));
-    ann.window->HostGame();
-    const QString entry = "ann's Table () [Waiting]";
-    ASSERT_TRUE(bob.Lists({entry}));
-    bob.Select(entry);
-    bob.window->JoinSelected();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ann.table.State.Seats[2].Kind == kHuman; }, kWaitMs));
+    ASSERT_TRUE(ann.HostsAndSeats(bob));
 
     EXPECT_TRUE(ann.questions.isEmpty());
     EXPECT_TRUE(bob.questions.isEmpty());
