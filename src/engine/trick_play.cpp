@@ -154,6 +154,12 @@ bool HandleClientMove(Table& table, int seat, Card card) {
     return true;
 }
 
+void NoteBrokenSpades(GameState& state) {
+    const bool spadeFell = std::any_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
+                                       [](Card c) { return SuitOf(c) == Suit::Spade; });
+    if (spadeFell) state.SpadesBroken = 1;
+}
+
 void EndTrick(Table& table) {
     GameState& state = table.State;
     state.LastTrick = state.TrickCards;
@@ -162,9 +168,7 @@ void EndTrick(Table& table) {
     state.CurrentSeat = winner;
     ++state.Tally[winner].Caught;
     table.View.SetBidLabel(winner, BidLabel(state.Tally[winner].Bid, state.Tally[winner].Caught));
-    const bool spadeFell = std::any_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                                       [](Card c) { return SuitOf(c) == Suit::Spade; });
-    if (spadeFell) state.SpadesBroken = 1;
+    NoteBrokenSpades(state);
 
     table.View.EnableLastTrick(true);
     SendTrickResult(table, winner, winningCard);

@@ -160,9 +160,7 @@ void CompleteTrick(Table& table) {
     table.View.SetBusyPointer(0);
     table.View.ClearTurnMarkers();
     for (int seat = 1; seat <= kPlayerSeats; ++seat) table.View.ShowTrickPicture(seat, 0);
-    const bool spadeFell = std::any_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                                       [](Card c) { return SuitOf(c) == Suit::Spade; });
-    if (spadeFell) state.SpadesBroken = 1;
+    NoteBrokenSpades(state);
     state.TrickCards.fill(kGoneCard);
     state.CurrentSeat = state.TrickLeader = winner;
     state.LocalLeads = winner == state.MySeat ? 1 : 0;

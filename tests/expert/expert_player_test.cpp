@@ -143,9 +143,7 @@ Card PlayRandomCard(GameState& state, std::mt19937& random) {
                     [](Card c) { return c > 0; })) {
         const int winner = TrickWinnerSoFar(state);
         ++state.Tally[winner].Caught;
-        if (std::any_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                        [](Card c) { return SuitOf(c) == Suit::Spade; }))
-            state.SpadesBroken = 1;
+        NoteBrokenSpades(state);
         state.LastTrick = state.TrickCards;
         state.TrickCards.fill(kGoneCard);
         state.TrickLeader = state.CurrentSeat = winner;

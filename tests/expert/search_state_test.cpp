@@ -45,9 +45,7 @@ CardSet EngineLegalCards(GameState& state) {
 void EndEngineTrick(GameState& state) {
     const int winner = TrickWinnerSoFar(state);
     ++state.Tally[winner].Caught;
-    if (std::any_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                    [](Card c) { return SuitOf(c) == Suit::Spade; }))
-        state.SpadesBroken = 1;
+    NoteBrokenSpades(state);
     state.TrickLeader = state.CurrentSeat = winner;
     state.TrickCards.fill(kGoneCard);
     ++state.Stage;

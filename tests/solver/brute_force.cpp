@@ -20,9 +20,7 @@ bool TrickComplete(const GameState& state) {
 // Settles the complete trick as the host does; returns the winner.
 int SettleTrick(GameState& state) {
     const int winner = TrickWinnerSoFar(state);
-    if (std::any_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                    [](Card card) { return SuitOf(card) == Suit::Spade; }))
-        state.SpadesBroken = 1;
+    NoteBrokenSpades(state);
     state.TrickLeader = state.CurrentSeat = winner;
     state.TrickCards.fill(kGoneCard);
     return winner;
