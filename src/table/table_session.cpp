@@ -252,6 +252,7 @@ std::string TableSession::Resume(const std::string& text) {
         (state.Partners() ? state.PartnershipHistory : state.IndividualHistory).size();
     keptAt_ = {told, state.Stage};
     historyReported_ = told;  // the hands before the break were told then
+    keepsFile_ = true;
     ShowResumedGame(table_);
     ScheduleDriver();
     return {};
@@ -269,9 +270,9 @@ bool TableSession::AloneWithComputers() const {
 
 void TableSession::KeepProgress() {
     const GameState& state = table_.State;
-    if (savedGamePath_.isEmpty() || !state.GameStarted) return;
+    if (savedGamePath_.isEmpty() || !state.Hosting || !state.GameStarted) return;
     if (state.GameOver) {
-        RemoveSavedGameFile(savedGamePath_);
+        ForgetKeptGame();
         return;
     }
     const std::string& history =
@@ -286,13 +287,23 @@ void TableSession::KeepProgress() {
 
 void TableSession::KeepGame() {
     const GameState& state = table_.State;
-    if (savedGamePath_.isEmpty() || state.RunState != RunState::Running || state.GameOver) return;
-    if (!AloneWithComputers()) {  // a game with other people is theirs too: not kept
-        RemoveSavedGameFile(savedGamePath_);
+    if (savedGamePath_.isEmpty() || !state.Hosting || state.RunState != RunState::Running ||
+        state.GameOver) {
         return;
     }
-    if (!WriteSavedGameFile(savedGamePath_, SavedGameText(state, rng_)))
-        window_.ShowStatus("The game could not be saved in " + savedGamePath_);
+    if (!AloneWithComputers()) {  // a game with other people is theirs too: not kept
+        ForgetKeptGame();
+        return;
+    }
+    keepsFile_ = WriteSavedGameFile(savedGamePath_, SavedGameText(state, rng_));
+    if (!keepsFile_) window_.ShowStatus("The game could not be saved in " + savedGamePath_);
+}
+
+// Only the file of this run's own game goes: a saved game that was not
+// resumed (a run that hosted or joined from its command line) stays.
+void TableSession::ForgetKeptGame() {
+    if (keepsFile_) RemoveSavedGameFile(savedGamePath_);
+    keepsFile_ = false;
 }
 
 // The player's decisions run as the table's work, like everything else that

@@ -150,6 +150,7 @@ class TableSession : public QObject {
     // removes the file once the game is over.
     void KeepProgress();
     void KeepGame();
+    void ForgetKeptGame();
 
     FormMain& window_;
     SettingsStore& settings_;
@@ -182,6 +183,7 @@ class TableSession : public QObject {
     std::optional<std::string> result_;
     UndoSteps undo_;
     QString savedGamePath_;
+    bool keepsFile_ = false;              // the file holds this run's game
     std::pair<std::size_t, int> keptAt_;  // the history's length and the stage last kept
     std::size_t historyReported_ = 0;     // how much of the score history handScored told
     bool closing_ = false;

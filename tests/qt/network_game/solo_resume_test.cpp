@@ -58,6 +58,27 @@ TEST_F(NetworkGame, ASoloGameKilledInTheMiddleGoesOnAtTheNextStart) {
     EXPECT_EQ(after.history, before.handLines + after.handLines);
 }
 
+// A run that hosts from its command line is not asked about the saved game,
+// and its game with another person leaves the saved game as it was.
+TEST_F(NetworkGame, AHostedGameWithAPlayerLeavesTheSavedGameAlone) {
+    QString home;
+    Copy copy(SoloArguments(port), kInstantPace, [&](const QString& folder) { home = folder; });
+    ASSERT_TRUE(copy.WaitForLine());
+    copy.Kill();
+    QFile saved(home + kSavedGame);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray kept = saved.readAll();
+    saved.close();
+
+    copy.Restart({"--host", "--port", QString::number(port), "--auto-play", "--start-when", "1",
+                  "--rule", "TargetScore=100"});
+    ASSERT_TRUE(testing_support::Waited([&] { return testing_support::Listening(port); }, 10000));
+    auto player = Client("player");
+    ASSERT_EQ(copy.ExitCodeServing(), 0);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), kept);
+}
+
 struct DamagedFile {
     const char* name;
     QByteArray bytes;
