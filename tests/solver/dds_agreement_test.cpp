@@ -45,6 +45,18 @@ void PrintTo(const DdsCase& test, std::ostream* out) {
     *out << test.Name;
 }
 
+// A table far too small for the search fills again and again and is
+// emptied each time: the answers stay exact, only slower.
+TEST(DdsAgreementTinyTable, SameTricksAsDds) {
+    std::mt19937_64 random(4);
+    Solver solver(2);
+    for (int i = 0; i < 40; ++i) {
+        const SearchState state = RandomPosition(random, {7, 1, false, true});
+        ASSERT_EQ(solver.SideTricks(state, state.ToPlay, true), DdsSideTricks(state))
+            << "position " << i;
+    }
+}
+
 // Whole 13-card deals take up to seconds each: only when asked for, with
 // TRUMBELLO_DDS_FULL_DEALS=N (the benchmark also compares 1,000 of them).
 TEST(DdsAgreementFullDeals, SameTricksAsDds) {

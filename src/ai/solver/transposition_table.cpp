@@ -41,8 +41,9 @@ std::optional<TranspositionTable::Answer> TranspositionTable::Find(const Positio
 void TranspositionTable::Store(const PositionShape& shape, const OwnerMask& mask, bool reached,
                                int needed) {
     const std::uint8_t extra = ListOf(shape, (mask[0] & 3U) != 0);
+    if (used_ == entries_.size()) StartSearch();
     const std::size_t place = HeadOf(shape, extra);
-    if (place == heads_.size() || used_ == entries_.size()) return;
+    if (place == heads_.size()) return;
     Head* head = &heads_[place];
     if (head->Search != search_) *head = {shape.Lengths, search_, extra, kNoEntry};
     const auto at = static_cast<std::int32_t>(used_++);

@@ -16,9 +16,10 @@ namespace trumbello::solver {
 // rested on. The results of one set of lengths, leader and spades broken are
 // lists, newest first, found through an open-addressed table of heads: one
 // for each holder of the top spade of the results that rest on it, one for
-// the rest; the lists share one pool of fixed size, and a full pool takes no
-// more. A new search forgets every result by raising the search number and
-// emptying the pool, without touching the memory.
+// the rest; the lists share one pool of fixed size. A new search forgets
+// every result by raising the search number and emptying the pool, without
+// touching the memory; so does a full pool, and the search goes on (every
+// result is proven, so forgetting any is safe).
 class TranspositionTable {
   public:
     // 2^sizeBits heads and four times as many results.
