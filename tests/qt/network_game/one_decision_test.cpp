@@ -99,9 +99,13 @@ class Chatter {
 };
 
 TEST_F(NetworkGame, AnAutoPlayedHostInItsOwnProcessDecidesOnceATurnWhileASpectatorChatsFast) {
-    Copy host({"--host", "--port", QString::number(port), "--auto-play", "--start-when", "1",
-               "--nickname", "host", "--rule", "TargetScore=100"},
-              testing_support::kSeenPace);
+    // Rules under which the game lasts four hands at least, far beyond the tricks watched.
+    QStringList arguments{"--host",       "--port", QString::number(port), "--auto-play",
+                          "--start-when", "1",      "--nickname",          "host"};
+    QStringList rules = testing_support::kTwoHandsAtLeast;
+    rules.replace(0, "TargetScore=500");
+    for (const QString& rule : rules) arguments << "--rule" << rule;
+    Copy host(arguments, testing_support::kSeenPace);
     ASSERT_TRUE(Waited([&] { return Listening(port); }, 10000));
     auto player = Client("player");
     QTest::qWait(3000);  // the game is under way
