@@ -108,7 +108,8 @@ TEST_F(NetworkGame, AnAutoPlayedHostInItsOwnProcessDecidesOnceATurnWhileASpectat
     Copy host(arguments, testing_support::kSeenPace);
     ASSERT_TRUE(Waited([&] { return Listening(port); }, 10000));
     auto player = Client("player");
-    QTest::qWait(3000);  // the game is under way
+    // Once the first hand has ended the spectator cannot be given a seat.
+    ASSERT_TRUE(host.WaitForLine());
     RawClient spectator;
     ASSERT_TRUE(spectator.Connect(port));
     spectator.Greet("chatty");
