@@ -28,12 +28,20 @@ command -v debootstrap >/dev/null || {
 root="${FRESH_ROOT:-$(mktemp -d /var/tmp/trumbello-fresh.XXXXXX)}"
 mkdir -p "$root"
 chmod 755 "$root"  # the root folder of a machine: every user enters it
-mounts=(proc sys dev dev/pts dev/shm)
-cleanup() {
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-        umount "$root/${mounts[i]}" 2>/dev/null || true
+# The programs still running inside the root (a server a failed test left).
+stop_inside() {
+    local proc
+    for proc in /proc/[0-9]*; do
+        [[ "$(readlink "$proc/root" 2>/dev/null)" == "$root"* ]] && kill -9 "${proc#/proc/}" 2>/dev/null
     done
-    if grep -q " $root/" /proc/mounts; then
+    sleep 1
+}
+cleanup() {
+    # Everything mounted below the root goes with it, the namespaces tests
+    # made included; the root is removed only once nothing is mounted there.
+    stop_inside
+    umount -R "$root" 2>/dev/null || true
+    if grep -q " $root[/ ]" /proc/mounts; then
         echo "fresh-check: something is still mounted in $root; left as it is" >&2
     elif [ "${FRESH_KEEP:-0}" = 1 ]; then
         echo "fresh-check: the root stays in $root"
@@ -56,6 +64,9 @@ cp -a /etc/apt/sources.list.d /etc/apt/apt.conf.d "$root/etc/apt/"
 [ -f /etc/apt/sources.list ] && cp /etc/apt/sources.list "$root/etc/apt/"
 rm -f "$root"/etc/apt/sources.list.d/*.disabled* 2>/dev/null || true
 cp /etc/resolv.conf /etc/hosts "$root/etc/"
+# The root is a mount of its own, as a machine's is: `ip netns exec` makes
+# the mounts below / its own, which a plain folder cannot be.
+mount --bind "$root" "$root"
 mount -t proc proc "$root/proc"
 mount --bind /sys "$root/sys"
 mount --bind /dev "$root/dev"
