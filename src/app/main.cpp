@@ -275,7 +275,9 @@ int main(int argc, char* argv[]) {
     const std::string portProblem = trumbello::TablePortProblem(settings);
     if (!portProblem.empty()) notices << QString::fromStdString(portProblem);
     trumbello::NewsWindow news(NewsAddress(settings));
-    trumbello::CardPictures pictures;
+    const trumbello::DeckInUse deck = trumbello::SystemDeckFor(trumbello::StoredCardDeck(settings));
+    if (!deck.Message.isEmpty()) notices << deck.Message;
+    trumbello::CardPictures pictures(deck.Deck.File);
     trumbello::SoundPlayer sounds;
     trumbello::FormMain window(pictures, sounds);
     trumbello::DialogPrompts dialogs(&window, settings);

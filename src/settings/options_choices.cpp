@@ -35,6 +35,7 @@ OptionsChoices OpeningChoices(const SettingsStore& store, const PlayerPreference
     choices.PortMapping = ReadOption(store, kPortMappingKey) != "0";
     choices.TablePort = StoredTablePort(store);
     choices.Speed = GameSpeedNamed(ReadOption(store, kGameSpeedKey)).value_or(GameSpeed::Normal);
+    choices.CardDeck = StoredCardDeck(store);
     return choices;
 }
 
@@ -50,6 +51,7 @@ PlayerPreferences StoreChoices(SettingsStore& store, const OptionsChoices& choic
     WriteOption(store, kPortMappingKey, FlagText(choices.PortMapping));
     WriteOption(store, kTablePortKey, std::to_string(choices.TablePort));
     WriteOption(store, kGameSpeedKey, NameOf(choices.Speed));
+    WriteOption(store, kCardDeckKey, choices.CardDeck);
     PlayerPreferences preferences = ReadPreferences(store);
     preferences.HideFromSpectators = choices.HideCards ? 1 : 0;
     preferences.WatchingClosed = choices.AllowWatching ? 0 : 1;

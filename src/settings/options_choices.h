@@ -26,7 +26,8 @@ struct OptionsChoices {
     bool ExpertComputers = false;  // "Computer players": Classic or Expert
     bool PortMapping = true;       // "Open the table port on my router"
     int TablePort = kUsualTablePort;
-    GameSpeed Speed = GameSpeed::Normal;  // "Game Speed"
+    GameSpeed Speed = GameSpeed::Normal;     // "Game Speed"
+    std::string CardDeck{kDefaultCardDeck};  // "Card Deck": the deck's folder
 
     bool operator==(const OptionsChoices&) const = default;
 };

@@ -73,6 +73,11 @@ std::string TablePortProblem(const SettingsStore& store) {
            std::to_string(kUsualTablePort) + ". Choose the port in Options.";
 }
 
+std::string StoredCardDeck(const SettingsStore& store) {
+    std::string deck = store.Read(kPreferencesApplication, kOptionsSection, kCardDeckKey);
+    return deck.empty() ? std::string(kDefaultCardDeck) : deck;
+}
+
 int AnimationModeOf(int stored) {
     return stored >= 1 && stored <= 3 ? stored : 1;
 }
@@ -97,6 +102,7 @@ PlayerPreferences ReadPreferences(const SettingsStore& store) {
     preferences.Speed =
         GameSpeedNamed(store.Read(kPreferencesApplication, kOptionsSection, kGameSpeedKey))
             .value_or(GameSpeed::Normal);
+    preferences.CardDeck = StoredCardDeck(store);
     return preferences;
 }
 

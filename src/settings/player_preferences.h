@@ -18,6 +18,9 @@ inline constexpr std::string_view kOptionsSection = "Options";
 inline constexpr std::string_view kComputerPlayersKey = "ComputerPlayers";
 inline constexpr std::string_view kPortMappingKey = "PortMapping";
 inline constexpr std::string_view kTablePortKey = "TablePort";
+inline constexpr std::string_view kCardDeckKey = "CardDeck";
+// The card deck (its folder among the system's card decks) when none is stored.
+inline constexpr std::string_view kDefaultCardDeck = "svg-nicu-white";
 // The table port when none is stored.
 inline constexpr int kUsualTablePort = 702;
 
@@ -29,7 +32,9 @@ inline constexpr int kUsualTablePort = 702;
 //
 // ExpertComputers is 1 when the computer players are the Expert, 0 for the
 // classic ones (stored as "ComputerPlayers", "Expert" or "Classic").
-// Speed is the stored game speed ("GameSpeed" by name).
+// Speed is the stored game speed ("GameSpeed" by name). CardDeck is the folder
+// of the chosen card deck ("CardDeck"), kDefaultCardDeck when none is stored;
+// whether it is still installed is for the table to find out.
 //
 // PortMapping is 1 when a hosted table's port is to be opened on the home
 // router (stored as "PortMapping", on unless a 0 is stored).
@@ -53,6 +58,7 @@ struct PlayerPreferences {
     int PortMapping = 1;
     int TablePort = kUsualTablePort;
     GameSpeed Speed = GameSpeed::Normal;
+    std::string CardDeck{kDefaultCardDeck};
     int HideFromSpectators = 0;
     int WatchingClosed = 0;
 
@@ -76,6 +82,9 @@ void StoreNickname(SettingsStore& store, std::string_view nickname);
 // such a number (empty for a good one or none).
 int StoredTablePort(const SettingsStore& store);
 std::string TablePortProblem(const SettingsStore& store);
+
+// The stored card deck's folder name; kDefaultCardDeck when none is stored.
+std::string StoredCardDeck(const SettingsStore& store);
 
 // A stored animation mode 1..3 as it stands; regular (1) for any other number.
 int AnimationModeOf(int stored);

@@ -44,6 +44,10 @@ void CardImage::ShowFrom(CardPictures& pictures, int picture) {
                picture > 0 ? pictures.Picture(picture, size(), devicePixelRatioF()) : QPixmap());
 }
 
+void CardImage::Redraw() {
+    if (pictures_ != nullptr) ShowFrom(*pictures_, picture_);
+}
+
 void CardImage::SetNote(const QString& note) {
     note_ = note;
     Rename();
@@ -65,7 +69,7 @@ void CardImage::Rename() {
 
 void CardImage::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
-    if (pictures_ != nullptr) ShowFrom(*pictures_, picture_);
+    Redraw();
 }
 
 void CardImage::mousePressEvent(QMouseEvent* event) {

@@ -20,6 +20,8 @@ class CardImage : public QLabel {
     // Shows picture `picture` of the table's pictures at this image's size, and
     // again at its new size whenever it is resized; 0 shows nothing.
     void ShowFrom(CardPictures& pictures, int picture);
+    // Shows its picture again from the pictures it was last shown from.
+    void Redraw();
     // Words added to the card's name for screen readers ("raised"); empty for none.
     void SetNote(const QString& note);
     // A word written across the foot of the card and added to its name ("led", "won").

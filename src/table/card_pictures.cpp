@@ -1,7 +1,6 @@
 #include "table/card_pictures.h"
 
-#include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QStringList>
 #include <QThread>
@@ -11,6 +10,7 @@
 #include <cmath>
 
 #include "table/card_drawings.h"
+#include "ui/qt_text.h"
 
 namespace trumbello {
 namespace {
@@ -20,9 +20,8 @@ constexpr int kLowerJoker = 53;
 constexpr int kHigherJoker = 54;
 constexpr int kBackCount = 3;
 
-// The one deck of the package with jokers and many backs, below the card decks
-// folder. Its sibling decks come and go with it, so none is a fallback.
-constexpr const char* kDeckFile = "svg-nicu-white/white.svgz";
+// The default deck: the one of the package with jokers and many backs.
+constexpr const char* kDefaultDeckFile = "/usr/share/carddecks/svg-nicu-white/white.svgz";
 
 // Deck elements of the backs "Colorful", "Trumbello" and "Velmora".
 const std::array<const char*, kBackCount> kBackElements = {"back_c1", "back_c5", "back_c9"};
@@ -45,22 +44,30 @@ QString ElementId(int number) {
            QString::fromLatin1(suits[static_cast<std::size_t>((number - 1) / kRanksPerSuit)]);
 }
 
-bool HasEveryElement(const QSvgRenderer& deck) {
-    for (int number = CardPictures::kFirstPicture; number <= CardPictures::kLastPicture; ++number) {
-        if (number == CardPictures::kBiddingMarker || number == CardPictures::kPassingMarker) {
-            continue;
-        }
+// The deck's element for picture `number`, empty when the deck has none: a
+// deck with one back shows it for every back.
+QString ElementIn(const QSvgRenderer& deck, int number) {
+    const QString id = ElementId(number);
+    if (deck.elementExists(id)) return id;
+    if (number >= CardPictures::kFirstBack && deck.elementExists(QStringLiteral("back"))) {
+        return QStringLiteral("back");
+    }
+    return {};
+}
+
+// Every face and a back; jokers are drawn when missing.
+bool HasEveryFace(const QSvgRenderer& deck) {
+    for (int number = CardPictures::kFirstPicture; number < kLowerJoker; ++number) {
         if (!deck.elementExists(ElementId(number))) return false;
     }
-    return true;
+    return !ElementIn(deck, CardPictures::kFirstBack).isEmpty();
 }
 
 // Runs on a worker thread; the deck is handed to `user`, the thread that draws.
-std::unique_ptr<QSvgRenderer> LoadDeck(const QString& deckFolder, QThread* user) {
-    const QString path = QDir(deckFolder).filePath(QLatin1String(kDeckFile));
-    if (!QFile::exists(path)) return nullptr;
-    auto deck = std::make_unique<QSvgRenderer>(path);
-    if (!deck->isValid() || !HasEveryElement(*deck)) return nullptr;
+std::unique_ptr<QSvgRenderer> LoadDeck(const QString& deckFile, QThread* user) {
+    if (!QFileInfo(deckFile).isFile()) return nullptr;
+    auto deck = std::make_unique<QSvgRenderer>(deckFile);
+    if (!deck->isValid() || !HasEveryFace(*deck)) return nullptr;
     deck->moveToThread(user);
     return deck;
 }
@@ -72,16 +79,30 @@ QSize DevicePixels(QSize size, qreal devicePixelRatio) {
 
 }  // namespace
 
-CardPictures::CardPictures(const QString& deckFolder) : deckFolder_(deckFolder) {}
+QString CardPictures::DefaultDeckFile() {
+    return QString::fromLatin1(kDefaultDeckFile);
+}
+
+CardPictures::CardPictures(const QString& deckFile) : deckFile_(deckFile) {}
+
+void CardPictures::UseDeck(const QString& deckFile) {
+    if (deckFile == deckFile_) return;
+    if (loading_.valid()) loading_.get();  // a deck being read is read to the end, then dropped
+    deck_.reset();
+    loaded_ = false;
+    cache_.clear();
+    sizes_.clear();
+    deckFile_ = deckFile;
+}
 
 void CardPictures::Preload() {
     if (loaded_ || loading_.valid()) return;
-    loading_ = std::async(std::launch::async, LoadDeck, deckFolder_, QThread::currentThread());
+    loading_ = std::async(std::launch::async, LoadDeck, deckFile_, QThread::currentThread());
 }
 
 QSvgRenderer* CardPictures::Deck() const {
     if (loaded_) return deck_.get();
-    deck_ = loading_.valid() ? loading_.get() : LoadDeck(deckFolder_, QThread::currentThread());
+    deck_ = loading_.valid() ? loading_.get() : LoadDeck(deckFile_, QThread::currentThread());
     loaded_ = true;
     return deck_.get();
 }
@@ -128,7 +149,8 @@ void CardPictures::KeepSize(const Size& size) {
 QPixmap CardPictures::Render(int number, QSize pixels) const {
     if (number == kBiddingMarker) return DrawBiddingMarker(pixels);
     if (number == kPassingMarker) return DrawPassingMarker(pixels);
-    if (Available()) return RenderDeckElement(ElementId(number), pixels);
+    const QString element = Available() ? ElementIn(*Deck(), number) : QString();
+    if (!element.isEmpty()) return RenderDeckElement(element, pixels);
     if (number >= kFirstBack) return DrawPlainBack(number - kFirstBack, pixels);
     return DrawPlainFace(number, pixels);
 }
@@ -141,6 +163,12 @@ QPixmap CardPictures::RenderDeckElement(const QString& elementId, QSize pixels) 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     Deck()->render(&painter, elementId, QRectF(QPointF(0, 0), QSizeF(pixels)));
     return picture;
+}
+
+DeckInUse SystemDeckFor(std::string_view stored) {
+    DeckInUse inUse = ChooseCardDeck(InstalledCardDecks(QText(kCardDecksFolder)), stored);
+    if (inUse.Deck.File.isEmpty()) inUse.Deck.File = CardPictures::DefaultDeckFile();
+    return inUse;
 }
 
 }  // namespace trumbello

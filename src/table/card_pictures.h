@@ -9,7 +9,10 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <tuple>
+
+#include "settings/qt/card_decks.h"
 
 namespace trumbello {
 
@@ -17,7 +20,9 @@ namespace trumbello {
 // (card numbers), 53 the lower joker, 54 the higher joker, 55 the bidding
 // marker, 56 the passing marker, 57..59 the card backs "Colorful",
 // "Trumbello" and "Velmora". Faces, jokers and backs come from an SVG card deck
-// of the system's card decks folder; the markers are drawn here. Each picture
+// of the system's card decks folder; the markers are drawn here, and so are the
+// jokers of a deck that has none. A deck with a single back shows it for all
+// three. Each picture
 // is rendered once per size and device pixel ratio and then kept, for the
 // few sizes asked for last: a window being resized asks for many sizes in
 // turn, and only the latest are shown. The deck is read when first needed, or
@@ -33,7 +38,14 @@ class CardPictures {
     // The table shows cards at two sizes (hand and trick) at each scale.
     static constexpr std::size_t kKeptSizes = 4;
 
-    explicit CardPictures(const QString& deckFolder = QStringLiteral("/usr/share/carddecks"));
+    // The default deck's SVG file.
+    static QString DefaultDeckFile();
+
+    explicit CardPictures(const QString& deckFile = DefaultDeckFile());
+
+    // From now on the pictures come from this deck's SVG file; the kept ones go.
+    void UseDeck(const QString& deckFile);
+    const QString& DeckFile() const { return deckFile_; }
 
     // Starts reading the deck on a worker thread, unless it is read or being read.
     void Preload();
@@ -62,12 +74,17 @@ class CardPictures {
     // The deck, once read; null when there is none.
     QSvgRenderer* Deck() const;
 
-    QString deckFolder_;
+    QString deckFile_;
     mutable std::future<std::unique_ptr<QSvgRenderer>> loading_;
     mutable std::unique_ptr<QSvgRenderer> deck_;
     mutable bool loaded_ = false;
     std::map<Key, QPixmap> cache_;
     std::deque<Size> sizes_;  // the sizes kept, the one asked for last at the back
 };
+
+// The deck of the system's card decks folder to draw with for the stored deck
+// folder, with the message of a stored deck that is gone; its file is the
+// default deck's when no deck is installed at all.
+DeckInUse SystemDeckFor(std::string_view stored);
 
 }  // namespace trumbello

@@ -15,6 +15,8 @@
 #include "settings/player_preferences.h"
 #include "table/bid_panel.h"
 #include "table/button_row.h"
+#include "table/card_image.h"
+#include "table/card_pictures.h"
 #include "table/chat_area.h"
 #include "table/connection_indicator.h"
 #include "table/notice_window.h"
@@ -164,7 +166,15 @@ void FormMain::ApplyPreferences(const PlayerPreferences& preferences) {
     SetSpeed(preferences.Speed);
     SetShiftingDisabled(preferences.DisableShifting == 1);
     sounds_.SetEnabled(preferences.SoundsOn == 1);
+    UseCardDeck(preferences.CardDeck);
     ShowHand();
+}
+
+void FormMain::UseCardDeck(std::string_view stored) {
+    const QString file = SystemDeckFor(stored).Deck.File;
+    if (file == pictures_.DeckFile()) return;
+    pictures_.UseDeck(file);
+    for (CardImage* card : findChildren<CardImage*>()) card->Redraw();
 }
 
 void FormMain::SetShiftingDisabled(bool disabled) {

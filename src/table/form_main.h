@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <memory>
+#include <string_view>
 
 #include "engine/table_view.h"
 #include "table/card_motion.h"
@@ -74,7 +75,8 @@ class FormMain : public QMainWindow, public TableView {
 
     void SetAnimation(Animation mode);
     void SetShiftingDisabled(bool disabled);
-    // Table colour, card back, animation, game speed, shifting and sounds as the player chose.
+    // Table colour, card back, card deck, animation, game speed, shifting and
+    // sounds as the player chose.
     void ApplyPreferences(const PlayerPreferences& preferences);
     // Back to the state before any table: seats hidden, hand and panels cleared.
     void ResetTableView() override;
@@ -199,6 +201,9 @@ class FormMain : public QMainWindow, public TableView {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Draws the cards with the stored deck (the default one in place of a deck
+    // that is gone), redrawing those in view when the deck changes.
+    void UseCardDeck(std::string_view stored);
     void BuildTable();
     void ConnectParts();
     void ConnectMenus();

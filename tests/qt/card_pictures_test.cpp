@@ -66,7 +66,7 @@ TEST(CardPicturesTest, ADamagedDeckCountsAsMissing) {
     ASSERT_TRUE(deck.open(QIODevice::WriteOnly));
     deck.write("not a compressed SVG file");
     deck.close();
-    const CardPictures pictures(folder.path());
+    const CardPictures pictures(deck.fileName());
     EXPECT_FALSE(pictures.Available());
     EXPECT_FALSE(pictures.MissingMessage().isEmpty());
 }

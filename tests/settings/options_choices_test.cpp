@@ -112,6 +112,7 @@ OptionsChoices EveryBoxChanged() {
     choices.PortMapping = false;
     choices.TablePort = 7020;
     choices.Speed = GameSpeed::Slow;
+    choices.CardDeck = "svg-dondorf";
     return choices;
 }
 
@@ -125,17 +126,17 @@ TEST(StoreChoices, WritesExactlyThePreferenceKeys) {
                   "Grovane/Options/TableColor=Lavender", "Grovane/Options/CardBack=Velmora",
                   "Grovane/Options/Animation=2", "Grovane/Options/ComputerPlayers=Expert",
                   "Grovane/Options/PortMapping=0", "Grovane/Options/TablePort=7020",
-                  "Grovane/Options/GameSpeed=Slow"}));
+                  "Grovane/Options/GameSpeed=Slow", "Grovane/Options/CardDeck=svg-dondorf"}));
     store.writes.clear();
     StoreChoices(store, OptionsChoices());
-    EXPECT_EQ(
-        store.writes,
-        (std::vector<std::string>{
-            "Grovane/Internet/NickName=", "Grovane/Options/Sound=0", "Grovane/Options/Verify=0",
-            "Grovane/Options/Shifting=0", "Grovane/Options/TableColor=Black",
-            "Grovane/Options/CardBack=Trumbello", "Grovane/Options/Animation=1",
-            "Grovane/Options/ComputerPlayers=Classic", "Grovane/Options/PortMapping=1",
-            "Grovane/Options/TablePort=702", "Grovane/Options/GameSpeed=Normal"}));
+    EXPECT_EQ(store.writes,
+              (std::vector<std::string>{
+                  "Grovane/Internet/NickName=", "Grovane/Options/Sound=0",
+                  "Grovane/Options/Verify=0", "Grovane/Options/Shifting=0",
+                  "Grovane/Options/TableColor=Black", "Grovane/Options/CardBack=Trumbello",
+                  "Grovane/Options/Animation=1", "Grovane/Options/ComputerPlayers=Classic",
+                  "Grovane/Options/PortMapping=1", "Grovane/Options/TablePort=702",
+                  "Grovane/Options/GameSpeed=Normal", "Grovane/Options/CardDeck=svg-nicu-white"}));
 }
 
 TEST(StoreChoices, ReturnsThePreferencesThenInForce) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "settings/qt/deck_preview.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
 
@@ -30,6 +31,9 @@ constexpr int kBesideLobbyLeft = 1950;
 constexpr int kBesideLobbyTop = 950;
 constexpr int kHelpTopic = 80;
 const QColor kDarkBlue{0, 0, 128};
+// One card of the deck preview, in twips.
+constexpr int kPreviewCardWidth = 900;
+constexpr int kPreviewCardHeight = 1300;
 
 // Option buttons 0..2 choose animation modes 3 "Off", 1 "Regular", 2 "Very Fast".
 constexpr std::array<int, 3> kAnimationByButton = {3, 1, 2};
@@ -98,6 +102,7 @@ SpadesOptions::SpadesOptions(SettingsStore& store, OptionsOpening opening, QWidg
     columns->addWidget(BuildRightColumn());
     auto* page = new QVBoxLayout(this);
     page->addLayout(columns);
+    page->addWidget(BuildDeckRow());
     page->addWidget(BuildButtonRow());
     resize(TwipsSize(kWidth, kHeight));
 
@@ -200,6 +205,59 @@ void SpadesOptions::AddTablePort(QWidget* column, QVBoxLayout* layout) {
     layout->addWidget(portInUse_);
 }
 
+QWidget* SpadesOptions::BuildDeckRow() {
+    auto* frame = new QGroupBox(QStringLiteral("Card Deck"), this);
+    auto* layout = new QVBoxLayout(frame);
+    decks_ = InstalledCardDecks(opening_.CardDecksFolder);
+    deck_ = new QComboBox(frame);
+    deck_->setObjectName(QStringLiteral("cardDeck"));
+    for (const trumbello::CardDeck& deck : decks_) deck_->addItem(deck.Name, deck.Folder);
+    deck_->setEnabled(!decks_.empty());
+    deckMissing_ = new QLabel(frame);
+    deckMissing_->setObjectName(QStringLiteral("deckMissing"));
+    deckMissing_->setWordWrap(true);
+    deckMissing_->hide();
+    deckPreview_ = new QLabel(frame);
+    deckPreview_->setObjectName(QStringLiteral("deckPreview"));
+    deckPreview_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(deck_);
+    layout->addWidget(deckMissing_);
+    layout->addWidget(deckPreview_);
+    connect(deck_, &QComboBox::currentIndexChanged, this, &SpadesOptions::ShowPreview);
+    return frame;
+}
+
+// A stored deck that is gone shows the default one, and says so.
+void SpadesOptions::ShowDeck(const std::string& stored) {
+    openedDeck_ = stored;
+    const DeckInUse inUse = ChooseCardDeck(decks_, stored);
+    deck_->setCurrentIndex(deck_->findData(inUse.Deck.Folder));
+    deckMissing_->setText(inUse.Message);
+    deckMissing_->setVisible(!inUse.Message.isEmpty());
+    ShowPreview();
+}
+
+// The stored deck stays while the list shows what stands for it (the default
+// in place of a deck that is gone, or nothing when none is installed).
+std::string SpadesOptions::ChosenDeck() const {
+    const QString shown = deck_->currentData().toString();
+    if (shown == ChooseCardDeck(decks_, openedDeck_).Deck.Folder) return openedDeck_;
+    return shown.toStdString();
+}
+
+void SpadesOptions::ShowPreview() {
+    const int index = deck_->currentIndex();
+    if (index < 0) {
+        deckPreview_->clear();
+        return;
+    }
+    const QSize card = TwipsSize(kPreviewCardWidth, kPreviewCardHeight);
+    QPixmap preview = trumbello::DeckPreview(decks_.at(static_cast<std::size_t>(index)).File,
+                                             card * devicePixelRatio());
+    preview.setDevicePixelRatio(devicePixelRatio());
+    deckPreview_->setPixmap(preview);
+}
+
 QWidget* SpadesOptions::BuildButtonRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
@@ -236,6 +294,7 @@ void SpadesOptions::Show(const OptionsChoices& choices) {
     portInUse_->setText(QStringLiteral("In use now: port %1").arg(inUse));
     portInUse_->setVisible(inUse != 0 && inUse != choices.TablePort);
     speed_->setCurrentIndex(static_cast<int>(choices.Speed));
+    ShowDeck(choices.CardDeck);
 }
 
 OptionsChoices SpadesOptions::Choices() const {
@@ -255,6 +314,7 @@ OptionsChoices SpadesOptions::Choices() const {
     choices.PortMapping = portMapping_->isChecked();
     choices.TablePort = tablePort_->value();
     choices.Speed = static_cast<GameSpeed>(speed_->currentIndex());
+    choices.CardDeck = ChosenDeck();
     return choices;
 }
 

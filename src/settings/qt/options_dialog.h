@@ -4,9 +4,12 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "settings/options_choices.h"
 #include "settings/player_preferences.h"
+#include "settings/qt/card_decks.h"
 
 class QCheckBox;
 class QComboBox;
@@ -38,13 +41,15 @@ struct OptionsOpening {
     // it is not the stored one (a --port run, "/PORTCHANGE", or a port that
     // needed rights and gave way to another). 0 names none.
     int PortInUse = 0;
+    // Where the card decks offered are installed.
+    QString CardDecksFolder = QString::fromLatin1(kCardDecksFolder.data());
 };
 
 // The Options dialog: the player's nickname, sounds, bid verification, card
-// shifting, animation, game speed, table colour, card back, computer players,
-// port mapping and table port, and the host's spectator options. It opens with
-// the stored values and, however it closes, stores the choices and puts the
-// preferences in force (`Preferences`).
+// shifting, animation, game speed, table colour, card back, card deck (with a
+// preview), computer players, port mapping and table port, and the host's spectator options. It
+// opens with the stored values and, however it closes, stores the choices and puts the preferences
+// in force (`Preferences`).
 class SpadesOptions : public QDialog {
     Q_OBJECT
 
@@ -80,6 +85,12 @@ class SpadesOptions : public QDialog {
     QLabel* PortInUse() const { return portInUse_; }
     // "Game Speed": the speeds in the order of kGameSpeedNames.
     QComboBox* Speed() const { return speed_; }
+    // "Card Deck": the installed decks by name, each with its folder as data;
+    // the preview shows a few cards of the one chosen and its back.
+    QComboBox* CardDeck() const { return deck_; }
+    QLabel* DeckPreview() const { return deckPreview_; }
+    // Says the stored deck is no longer installed; shown only then.
+    QLabel* DeckMissing() const { return deckMissing_; }
     QPushButton* cmdexit() const { return cmdexit_; }
     QPushButton* cmdHelp() const { return cmdHelp_; }
 
@@ -89,6 +100,10 @@ class SpadesOptions : public QDialog {
     QWidget* BuildLeftColumn();
     QWidget* BuildRightColumn();
     void AddTablePort(QWidget* column, QVBoxLayout* layout);
+    QWidget* BuildDeckRow();
+    void ShowDeck(const std::string& stored);
+    void ShowPreview();
+    std::string ChosenDeck() const;
     QWidget* BuildButtonRow();
     void Show(const OptionsChoices& choices);
     OptionsChoices Choices() const;
@@ -109,6 +124,11 @@ class SpadesOptions : public QDialog {
     QSpinBox* tablePort_ = nullptr;
     QLabel* portInUse_ = nullptr;
     QComboBox* speed_ = nullptr;
+    std::vector<trumbello::CardDeck> decks_;
+    std::string openedDeck_;  // the stored deck, kept when no deck is installed
+    QComboBox* deck_ = nullptr;
+    QLabel* deckPreview_ = nullptr;
+    QLabel* deckMissing_ = nullptr;
     QPushButton* cmdexit_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
 };
