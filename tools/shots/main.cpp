@@ -120,6 +120,10 @@ bool SaveOtherWindows(FormMain& window, TableSession& session, SettingsStore& se
     SpadesOptions options(settings, {PlayerPreferences{}, false, &window, nullptr, {}}, &window);
     options.show();
     saved = Save(options, folder, "options.png") && saved;
+    // Another installed deck chosen, its preview in view.
+    options.CardDeck()->setCurrentIndex(
+        options.CardDeck()->findData(QStringLiteral("svg-dondorf")));
+    saved = Save(options, folder, "options-decks.png") && saved;
     options.hide();
 
     window.ShowHelp(10);
