@@ -91,7 +91,9 @@ awk '/^\[/ { ssl = ($0 == "[SSL]") } !ssl' "$lobby_config" |
         -e 's/^([[:space:]]*Ports[[:space:]]*=).*/\1 6667/' \
         -e "s|^\[Global\]|[Global]\n\tPidFile = $dir/ngircd.pid|" >"$dir/ngircd.conf"
 chmod 644 "$dir/ngircd.conf"
-in_join "$ngircd" --nodaemon --config "$dir/ngircd.conf" >"$dir/ngircd.log" 2>&1 &
+# `ip netns exec` itself, not through in_join: it execs ngircd, so $! is the
+# server that cleanup stops.
+ip netns exec "$joinns" "$ngircd" --nodaemon --config "$dir/ngircd.conf" >"$dir/ngircd.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do
     in_join bash -c 'exec 3<>/dev/tcp/2001:db8::6/6667' 2>/dev/null && break
