@@ -14,6 +14,7 @@
 #include "engine/driver.h"
 #include "engine/passing.h"
 #include "engine/table.h"
+#include "support/table_fixture.h"
 
 namespace trumbello::testing_support {
 
@@ -38,13 +39,6 @@ class TextLog : public GameLog {
         text += "end " + std::to_string(static_cast<int>(result)) + "\n";
     }
     std::string text;
-};
-
-class RulesPrompts : public Prompts {
-  public:
-    bool AskYesNo(std::string_view, int) override { return true; }
-    HouseRules ChooseHouseRules(const HouseRules&) override { return rules; }
-    HouseRules rules;
 };
 
 // A table hosted by a program whose player lets the computer play seat 1.

@@ -20,6 +20,7 @@
 #include "qt/controls.h"
 #include "qt/settle.h"
 #include "settings/memory_settings_store.h"
+#include "support/table_fixture.h"
 #include "table/card_image.h"
 #include "table/card_pictures.h"
 #include "table/form_main.h"
@@ -35,13 +36,7 @@ namespace {
 using testing_support::ButtonCalled;
 using testing_support::Control;
 using Tag = FormMain::CardTag;
-
-class RulesPrompts : public Prompts {
-  public:
-    bool AskYesNo(std::string_view, int) override { return true; }
-    HouseRules ChooseHouseRules(const HouseRules&) override { return rules; }
-    HouseRules rules;
-};
+using testing_support::RulesPrompts;
 
 class KeyboardTable : public testing::Test {
   protected:

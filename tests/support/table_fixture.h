@@ -88,6 +88,14 @@ class RecordingView : public TableView {
     std::function<void()> onHandReport;  // at each hand's summary
 };
 
+// Says yes to every question and starts each game under `rules`.
+class RulesPrompts : public Prompts {
+  public:
+    bool AskYesNo(std::string_view, int) override { return true; }
+    HouseRules ChooseHouseRules(const HouseRules&) override { return rules; }
+    HouseRules rules;
+};
+
 class AnswerPrompts : public Prompts {
   public:
     bool AskYesNo(std::string_view question, int) override {
