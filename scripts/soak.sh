@@ -65,7 +65,7 @@ start_copy() {
     local dir="$1" animation="$2"
     shift 2
     mkdir -p "$dir/trumbello"
-    printf '[Options]\nAnimation=%s\n' "$animation" >"$dir/trumbello/trumbello.ini"
+    printf '[grovane]\noptions\\animation=%s\n' "$animation" >"$dir/trumbello/trumbello.ini"
     HOME="$dir" XDG_CONFIG_HOME="$dir" QT_QPA_PLATFORM=offscreen \
         timeout "$game_seconds" "$program" --no-port-mapping --speed Normal "$@" >"$dir/out.txt" 2>"$dir/err.txt" &
 }
