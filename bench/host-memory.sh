@@ -18,19 +18,10 @@
 # TRUMBELLO_BENCH_RUNS names the games to play ("quiet hostile typed").
 # Bash's /dev/tcp speaks the table packets for the spectators.
 set -euo pipefail
-here="$(cd "$(dirname "$0")/.." && pwd)"
-program="$(realpath "${1:-$here/build/src/app/trumbello}")"
+# shellcheck source=bench/program-run.sh
+source "$(dirname "$0")/program-run.sh"
 target="${2:-300}"
-[ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
 export QT_QPA_PLATFORM=offscreen
-
-work="$(mktemp -d)"
-children=()
-cleanup() {
-    for pid in "${children[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 kilobytes() {
     awk -v key="$1:" '$1 == key { print $2 }' "/proc/$2/status" 2>/dev/null || true

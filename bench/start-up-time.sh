@@ -19,18 +19,9 @@
 # with Qt's offscreen platform; TRUMBELLO_BENCH_PLATFORM=offscreen forces the
 # latter.
 set -euo pipefail
-here="$(cd "$(dirname "$0")/.." && pwd)"
-program="$(realpath "${1:-$here/build/src/app/trumbello}")"
+# shellcheck source=bench/program-run.sh
+source "$(dirname "$0")/program-run.sh"
 runs="${2:-11}"
-[ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
-
-work="$(mktemp -d)"
-children=()
-cleanup() {
-    for pid in "${children[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 start_display() {
     if [ "${TRUMBELLO_BENCH_PLATFORM:-}" != offscreen ] && command -v Xvfb >/dev/null; then
