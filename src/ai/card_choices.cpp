@@ -5,6 +5,7 @@
 #include "ai/trick_queries.h"
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
+#include "engine/trick_settlement.h"
 
 namespace trumbello {
 
@@ -75,7 +76,7 @@ Card JustOverCard(const GameState& state, Suit suit) {
 Card JustUnderCard(const GameState& state, Suit suit) {
     const Suit led = LedSuit(state);
     if (state.Tally[state.CurrentSeat].Bid == "NIL" && CountInHand(state, suit) == 0) {
-        if (SpadeInTrick(state) == 0) return HighDiscard(state);
+        if (!SpadeInTrick(state)) return HighDiscard(state);
         const int bestSpade = HighestRankInTrick(state, Suit::Spade);
         const Card under = HighestBelow(state, Suit::Spade, Suit::Spade, bestSpade);
         return under > 0 ? under : HighDiscard(state);

@@ -5,6 +5,7 @@
 #include "ai/hand_analysis.h"
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
+#include "engine/trick_settlement.h"
 
 namespace trumbello {
 
@@ -95,7 +96,7 @@ bool IsRuffCandidate(const GameState& state, Card card) {
 // play the first legal card.
 Card DiscardOrRuff(const GameState& state, Card chosen) {
     bool holdBack = CardWouldWin(state, PartnerCard(state)) == 1 && IsLastToPlay(state) == 1;
-    if (PartnerCardSafe(state) == 1 && SpadeInTrick(state) == 0) {
+    if (PartnerCardSafe(state) == 1 && !SpadeInTrick(state)) {
         chosen = LowestDiscard(state);
         holdBack = true;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_state.h"
+#include "engine/trick_settlement.h"
 
 namespace trumbello {
 
@@ -13,7 +14,7 @@ Suit LedSuit(const GameState& state) {
 int CardWouldWin(const GameState& state, Card card) {
     const Suit led = LedSuit(state);
     const Suit suit = SuitOf(card);
-    const bool spadeInTrick = SpadeInTrick(state) == 1;
+    const bool spadeInTrick = SpadeInTrick(state);
     const int rank = RankOf(card);
     if (suit == Suit::Spade && !spadeInTrick) return 1;
     if (spadeInTrick && suit != Suit::Spade) return 0;
@@ -30,12 +31,6 @@ int IsLastToPlay(const GameState& state) {
     const auto played = std::count_if(state.TrickCards.begin() + 1, state.TrickCards.end(),
                                       [](Card card) { return card > 0; });
     return played == 3 ? 1 : 0;
-}
-
-int SpadeInTrick(const GameState& state) {
-    const bool spade = std::any_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                                   [](Card card) { return SuitOf(card) == Suit::Spade; });
-    return spade ? 1 : 0;
 }
 
 int HighestRankInTrick(const GameState& state, Suit suit) {

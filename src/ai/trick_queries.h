@@ -19,9 +19,6 @@ int CardWouldWin(const GameState& state, Card card);
 // 1 if exactly three trick slots hold a card.
 int IsLastToPlay(const GameState& state);
 
-// 1 if a spade (or joker) lies in the trick.
-int SpadeInTrick(const GameState& state);
-
 // The highest rank among the trick cards of the suit, 0 if none.
 int HighestRankInTrick(const GameState& state, Suit suit);
 

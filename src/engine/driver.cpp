@@ -13,6 +13,7 @@
 #include "engine/spectators.h"
 #include "engine/table.h"
 #include "engine/trick_play.h"
+#include "engine/trick_settlement.h"
 #include "engine/turn_packet.h"
 
 namespace trumbello {
@@ -198,8 +199,7 @@ bool DriverPass(Table& table) {
     if (!state.Hosting || state.RunState != RunState::Running) return false;
     AdvancePhases(table);
     if (state.TurnDone) {
-        if (std::all_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                        [](Card c) { return c > 0; })) {
+        if (TrickComplete(state)) {
             EndTrick(table);
             return true;
         }

@@ -9,6 +9,7 @@
 #include "engine/packets.h"
 #include "engine/spectators.h"
 #include "engine/table.h"
+#include "engine/trick_settlement.h"
 
 namespace trumbello {
 namespace {
@@ -154,38 +155,26 @@ bool HandleClientMove(Table& table, int seat, Card card) {
     return true;
 }
 
-void NoteBrokenSpades(GameState& state) {
-    const bool spadeFell = std::any_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                                       [](Card c) { return SuitOf(c) == Suit::Spade; });
-    if (spadeFell) state.SpadesBroken = 1;
-}
-
 void EndTrick(Table& table) {
     GameState& state = table.State;
-    state.LastTrick = state.TrickCards;
-    const int winner = TrickWinnerSoFar(state);
-    const Card winningCard = state.TrickCards[winner];
-    state.CurrentSeat = winner;
-    ++state.Tally[winner].Caught;
+    const TrickSettlement settled = SettleTrick(state);
+    const int winner = settled.Winner;
+    TakeTrick(state, settled);
     table.View.SetBidLabel(winner, BidLabel(state.Tally[winner].Bid, state.Tally[winner].Caught));
-    NoteBrokenSpades(state);
 
     table.View.EnableLastTrick(true);
-    SendTrickResult(table, winner, winningCard);
+    SendTrickResult(table, winner, settled.WinningCard);
     if (table.Log) table.Log->TrickWon(winner);
     SendViewedHands(table, 0);
     state.LocalLeads = winner == 1;
-    state.FirstTrick = 0;
 
     table.View.SetBusyPointer(11);
-    table.View.FlashWinningCard(winner, winningCard);
+    table.View.FlashWinningCard(winner, settled.WinningCard);
     table.View.CollectTrick(winner);
     table.View.SetBusyPointer(0);
 
-    state.TrickLeader = winner;
     for (int seat = 1; seat <= kPlayerSeats; ++seat) table.View.ShowTrickPicture(seat, 0);
-    state.TrickCards.fill(kGoneCard);
-    ++state.Stage;
+    ClearTrick(state, settled);
 }
 
 bool PlayLocalCard(Table& table, int slot) {

@@ -29,10 +29,6 @@ void RecordPlayedCard(Table& table, int seat, Card card);
 // and only a card that seat holds and may play. Returns whether played.
 bool HandleClientMove(Table& table, int seat, Card card);
 
-// Spades are broken once one falls: sets `SpadesBroken` when the trick on the
-// table holds a spade.
-void NoteBrokenSpades(GameState& state);
-
 // Settles a complete trick on the host (winner, caught, "ANI", blink, sweep).
 void EndTrick(Table& table);
 

@@ -9,6 +9,7 @@
 
 #include "engine/table.h"
 #include "engine/trick_play.h"
+#include "engine/trick_settlement.h"
 #include "net/client_handlers.h"
 #include "net/client_values.h"
 
@@ -18,7 +19,6 @@ namespace {
 constexpr int kTrickMode = 0;
 constexpr int kBiddingMode = -1;
 constexpr int kPassingMode = -2;
-constexpr int kLastStage = 13;
 constexpr int kHighestNeededBid = 13;
 
 // What a "TURN" carries, checked. Trick play fills the trick fields, bidding
@@ -136,11 +136,6 @@ void UncoverJustSeatedHand(Table& table, int mode) {
     table.View.ShowHand();
 }
 
-bool IsCompleteTrick(const GameState& state) {
-    return std::all_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                       [](Card c) { return c >= 1 && c <= kHighestCard; });
-}
-
 bool TrickIsEmpty(const GameState& state) {
     return std::none_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
                         [](Card c) { return c > 0; });
@@ -151,21 +146,18 @@ bool TrickIsEmpty(const GameState& state) {
 // trick: its slot shows the turn's marker at once, as the host's "TURN" will.
 void CompleteTrick(Table& table) {
     GameState& state = table.State;
-    state.LastTrick = state.TrickCards;
+    const TrickSettlement settled = SettleTrick(state);
+    state.LastTrick = settled.Trick;
     table.View.EnableLastTrick(true);
     table.View.SetBusyPointer(11);
-    const int winner = TrickWinnerSoFar(state);
-    table.View.FlashWinningCard(winner, state.TrickCards[winner]);
-    table.View.CollectTrick(winner);
+    table.View.FlashWinningCard(settled.Winner, settled.WinningCard);
+    table.View.CollectTrick(settled.Winner);
     table.View.SetBusyPointer(0);
     table.View.ClearTurnMarkers();
     for (int seat = 1; seat <= kPlayerSeats; ++seat) table.View.ShowTrickPicture(seat, 0);
-    NoteBrokenSpades(state);
-    state.TrickCards.fill(kGoneCard);
-    state.CurrentSeat = state.TrickLeader = winner;
-    state.LocalLeads = winner == state.MySeat ? 1 : 0;
-    state.Stage = std::min(state.Stage + 1, kLastStage);
-    if (state.Stage < kLastStage) table.View.ShowTrickPicture(winner, state.CardBackImage);
+    ClearTrick(state, settled);
+    state.LocalLeads = settled.Winner == state.MySeat ? 1 : 0;
+    if (!settled.HandOver) table.View.ShowTrickPicture(settled.Winner, state.CardBackImage);
 }
 
 }  // namespace
@@ -205,7 +197,7 @@ bool OnMove(Table& table, const GamePacket& packet) {
     state.CurrentSeat = NextSeat(*seat);
     table.View.ShowTrickPicture(*seat, *card);
     if (state.MySeat > kPlayerSeats) table.View.ShowHand();  // the watched card is gone
-    if (IsCompleteTrick(state)) CompleteTrick(table);
+    if (TrickComplete(state)) CompleteTrick(table);
     return true;
 }
 

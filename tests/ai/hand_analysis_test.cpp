@@ -6,6 +6,7 @@
 
 #include "ai_fixture.h"
 #include "engine/trick_play.h"
+#include "engine/trick_settlement.h"
 
 namespace trumbello {
 namespace {
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QueryCase{"TwoCardsAreNotLast", Deal().Trick(1, "KH 5H"),
                               [](GameState& s) { return IsLastToPlay(s); }, 0},
                     QueryCase{"JokerIsSpadeInTrick", Deal().Trick(1, "5H LJ"),
-                              [](GameState& s) { return SpadeInTrick(s); }, 1},
+                              [](GameState& s) { return SpadeInTrick(s) ? 1 : 0; }, 1},
                     QueryCase{"HighestRankOfSuitSkipsDiscards", Deal().Trick(1, "5H AD 9H"),
                               [](GameState& s) { return HighestRankInTrick(s, Suit::Heart); }, 8},
                     QueryCase{"HighestRankOfAbsentSuitIsZero", Deal().Trick(1, "5H AD 9H"),

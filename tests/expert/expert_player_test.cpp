@@ -10,6 +10,7 @@
 #include "engine/bid_options.h"
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
+#include "engine/trick_settlement.h"
 
 namespace trumbello::expert {
 namespace {
@@ -139,15 +140,10 @@ Card PlayRandomCard(GameState& state, std::mt19937& random) {
     std::replace(state.Hands[seat].begin(), state.Hands[seat].end(), card, kGoneCard);
     state.TrickCards[seat] = card;
     state.CurrentSeat = NextSeat(seat);
-    if (std::all_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                    [](Card c) { return c > 0; })) {
-        const int winner = TrickWinnerSoFar(state);
-        ++state.Tally[winner].Caught;
-        NoteBrokenSpades(state);
-        state.LastTrick = state.TrickCards;
-        state.TrickCards.fill(kGoneCard);
-        state.TrickLeader = state.CurrentSeat = winner;
-        ++state.Stage;
+    if (TrickComplete(state)) {
+        const TrickSettlement settled = SettleTrick(state);
+        TakeTrick(state, settled);
+        ClearTrick(state, settled);
     }
     return card;
 }

@@ -8,6 +8,7 @@
 #include "ai/expert/seat_knowledge.h"
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
+#include "engine/trick_settlement.h"
 
 namespace trumbello::expert {
 namespace {
@@ -43,12 +44,9 @@ CardSet EngineLegalCards(GameState& state) {
 
 // The engine's end of a trick, as the host settles it.
 void EndEngineTrick(GameState& state) {
-    const int winner = TrickWinnerSoFar(state);
-    ++state.Tally[winner].Caught;
-    NoteBrokenSpades(state);
-    state.TrickLeader = state.CurrentSeat = winner;
-    state.TrickCards.fill(kGoneCard);
-    ++state.Stage;
+    const TrickSettlement settled = SettleTrick(state);
+    TakeTrick(state, settled);
+    ClearTrick(state, settled);
 }
 
 // Plays random hands on the engine's state and the search state side by side:

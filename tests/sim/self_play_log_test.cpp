@@ -7,6 +7,7 @@
 
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
+#include "engine/trick_settlement.h"
 #include "log_reader.h"
 #include "self_play.h"
 
@@ -100,13 +101,9 @@ class HandChecker {
     }
 
     void Trick(int winner) {
-        EXPECT_EQ(winner, TrickWinnerSoFar(state_));
-        if (std::any_of(state_.TrickCards.begin() + 1, state_.TrickCards.end(),
-                        [](Card c) { return SuitOf(c) == Suit::Spade; })) {
-            state_.SpadesBroken = 1;
-        }
-        state_.TrickCards.fill(-1);
-        state_.TrickLeader = state_.CurrentSeat = winner;
+        const TrickSettlement settled = SettleTrick(state_);
+        EXPECT_EQ(winner, settled.Winner);
+        ClearTrick(state_, settled);
         ++tricks_;
     }
 

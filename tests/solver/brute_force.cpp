@@ -4,6 +4,7 @@
 
 #include "engine/seats.h"
 #include "engine/trick_play.h"
+#include "engine/trick_settlement.h"
 
 namespace trumbello::solver {
 namespace {
@@ -12,18 +13,11 @@ bool Has(unsigned seats, int seat) {
     return ((seats >> seat) & 1U) != 0;
 }
 
-bool TrickComplete(const GameState& state) {
-    return std::all_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                       [](Card card) { return card > 0; });
-}
-
 // Settles the complete trick as the host does; returns the winner.
-int SettleTrick(GameState& state) {
-    const int winner = TrickWinnerSoFar(state);
-    NoteBrokenSpades(state);
-    state.TrickLeader = state.CurrentSeat = winner;
-    state.TrickCards.fill(kGoneCard);
-    return winner;
+int TakeCompleteTrick(GameState& state) {
+    const TrickSettlement settled = SettleTrick(state);
+    ClearTrick(state, settled);
+    return settled.Winner;
 }
 
 }  // namespace
@@ -61,7 +55,7 @@ int BruteForceTricks(GameState& state, unsigned counted, unsigned maximizers) {
         state.TrickCards[seat] = card;
         state.CurrentSeat = NextSeat(seat);
         int tricks = 0;
-        if (TrickComplete(state)) tricks = Has(counted, SettleTrick(state)) ? 1 : 0;
+        if (TrickComplete(state)) tricks = Has(counted, TakeCompleteTrick(state)) ? 1 : 0;
         const bool handOver =
             std::none_of(state.Hands[state.CurrentSeat].begin(),
                          state.Hands[state.CurrentSeat].end(), [](Card c) { return c > 0; });

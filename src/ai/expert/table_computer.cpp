@@ -7,14 +7,10 @@
 #include "engine/bidding.h"
 #include "engine/passing.h"
 #include "engine/table.h"
+#include "engine/trick_settlement.h"
 
 namespace trumbello {
 namespace {
-
-bool TrickComplete(const GameState& state) {
-    return std::all_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                       [](Card c) { return c > 0; });
-}
 
 std::optional<DueDecision::Kind> KindDue(const GameState& state, int seat) {
     if (state.Stage >= 0 && state.Stage <= 12 && !TrickComplete(state))
