@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ai/expert/table_computer.h"
@@ -17,7 +15,9 @@
 #include "net/qt/table_server.h"
 #include "settings/player_preferences.h"
 #include "stats/statistics_recorder.h"
+#include "table/expert_worker.h"
 #include "table/host_options_window.h"
+#include "table/kept_game.h"
 #include "table/sounds_window.h"
 #include "table/table_reachability.h"
 
@@ -30,11 +30,15 @@ class FormMain;
 // while the table waits for the player), hosting and joining tables, and the
 // questions of closing the program. An Expert computer seat thinks on a
 // worker thread, within a time budget, before the driver asks it to act.
+// Its parts live in files of their own: the player's decisions here, then
+// table_session_driver (scheduling the driver and the Expert's thinking),
+// _hosting (hosting and joining), _closing (the end of the program),
+// _statistics (the player's record and the score lines told), _options and
+// _hints.
 class TableSession : public QObject {
     Q_OBJECT
   public:
     TableSession(FormMain& window, Prompts& prompts, SettingsStore& settings, std::uint64_t seed);
-    ~TableSession() override;
 
     Table& GetTable() { return table_; }
     TableServer& Server() { return server_; }
@@ -68,7 +72,7 @@ class TableSession : public QObject {
     // A game whose other seats are all computers is kept in the file at
     // `path` after every trick and when the program ends, and the file goes
     // when the game is over. Without this call nothing is kept.
-    void KeepGamesIn(const QString& path) { savedGamePath_ = path; }
+    void KeepGamesIn(const QString& path) { kept_.KeepIn(path); }
     // Hosts the table and goes on with the saved game of `text`; or returns
     // what is wrong with the text and changes nothing.
     std::string Resume(const std::string& text);
@@ -84,7 +88,7 @@ class TableSession : public QObject {
     // plays for the player.
     void Hint();
     // An Expert seat is thinking on its worker thread.
-    bool Thinking() const { return thinking_; }
+    bool Thinking() const { return seatsWorker_.Busy(); }
     void HostTable();
     void ExitHostMode();
     // Puts "trumbello://ADDRESS:PORT" for the hosted table on the clipboard.
@@ -108,7 +112,7 @@ class TableSession : public QObject {
 
     // No pass or other work is running or waiting to run and no Expert is
     // thinking: the table waits for the player.
-    bool Idle() const { return !scheduled_ && !table_.Work.Busy() && !thinking_; }
+    bool Idle() const { return !scheduled_ && !table_.Work.Busy() && !Thinking(); }
 
   signals:
     // A hand has ended: the lines it added to the score history, with their line ends.
@@ -122,6 +126,9 @@ class TableSession : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void ConnectWindow();
+    void ConnectStatistics();
+    void ConnectPeers();
     void ScheduleDriver();
     void Later(std::function<void()> work, int milliseconds = 0);
     // One pass of the game driver; another follows from the event loop while
@@ -130,11 +137,9 @@ class TableSession : public QObject {
     // Starts the Expert thinking about the decision the next driver pass will
     // ask of a computer seat, unless it is already thought out. True if it started.
     bool ThinkFirst();
-    void FinishThinking(PreparedDecision decision);
     void ScheduleAutoPlay();
     void TableChangedByPeer();
     void ShowNetworkMode();
-    bool ConfirmClose();
     void CheckStartWhen();
     void CheckGameOver();
     void ClientLeft();
@@ -144,13 +149,10 @@ class TableSession : public QObject {
     void HintCard();
     void RaiseHeld(const std::vector<Card>& cards);
     void ReportHandLines();
-    // Only the host's own seat is a person's: no one else sits or watches.
-    bool AloneWithComputers() const;
     // Writes the game to the saved-game file when a trick or a hand is over;
     // removes the file once the game is over.
     void KeepProgress();
     void KeepGame();
-    void ForgetKeptGame();
 
     FormMain& window_;
     SettingsStore& settings_;
@@ -182,16 +184,11 @@ class TableSession : public QObject {
     bool quitDue_ = false;
     std::optional<std::string> result_;
     UndoSteps undo_;
-    QString savedGamePath_;
-    bool keepsFile_ = false;              // the file holds this run's game
-    std::pair<std::size_t, int> keptAt_;  // the history's length and the stage last kept
-    std::size_t historyReported_ = 0;     // how much of the score history handScored told
+    KeptGame kept_;
+    std::size_t historyReported_ = 0;  // how much of the score history handScored told
     bool closing_ = false;
     std::function<bool()> lobbyJoined_;
-    bool thinking_ = false;
-    int thinkingRound_ = 0;
-    std::atomic<bool> stopThinking_ = false;
-    std::jthread thinker_;  // last: joined before the rest goes
+    ExpertWorker seatsWorker_{table_.Work};  // last: its search stops before the rest goes
 };
 
 }  // namespace trumbello
