@@ -77,6 +77,7 @@ void RecordBid(Table& table, int seat) {
         BroadcastToHumans(table);
     }
     table.View.ShowBidMarker(seat, bid, BidFontSize(bid));
+    KeepBid(table.State, seat);
     if (table.Log) table.Log->BidRecorded(seat, bid);
 }
 

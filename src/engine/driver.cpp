@@ -61,6 +61,7 @@ void ScoreHand(Table& table) {
     } else {
         ScoreIndividual(table);
     }
+    KeepScoredHand(table.State);
     SendScoreUpdate(table, 0);
     SendHandSummary(table);
     if (state.GameOver) table.View.BringScoreSheetToFront(partners);
@@ -229,6 +230,7 @@ void StartHand(Table& table) {
     }
     for (int seat = 1; seat <= kPlayerSeats; ++seat) state.Hands[seat].fill(kNoCard);
     DealHand(table);
+    KeepDeal(state);
     if (table.Log) table.Log->Dealt();
     SendHands(table, "");
     SendViewedHands(table, 0);

@@ -135,6 +135,8 @@ void NewGameReset(Table& table) {
     state.HandPoints.fill(0);
     state.PartnershipHistory.clear();
     state.IndividualHistory.clear();
+    state.Hand = HandRecord{};
+    state.PastHands.clear();
     state.ScoreLine.clear();
     state.Stage = -1;
     state.CurrentSeat = state.TrickLeader = 1;

@@ -8,6 +8,7 @@
 #include "engine/cards.h"
 #include "engine/chat_rate.h"
 #include "engine/client_link.h"
+#include "engine/hand_record.h"
 #include "engine/house_rules.h"
 #include "engine/seats.h"
 
@@ -147,6 +148,10 @@ struct GameState {
     std::string ScoreLine;
     std::string PartnershipHistory;
     std::string IndividualHistory;
+    // The record of the hand under way (on the host) and of every hand of
+    // the game scored so far, one for each hand of the score history.
+    HandRecord Hand;
+    std::vector<HandRecord> PastHands;
 
     bool LocalTurn = false;
     bool ReceivedShown = false;

@@ -74,6 +74,7 @@ void CommitPass(Table& table, int seat, std::span<const Card> cards) {
         const auto held = std::find(hand.begin(), hand.end(), card);
         if (held != hand.end()) *held = kGoneCard;
     }
+    KeepPass(state, seat, cards);
     if (table.Log) table.Log->Passed(seat, cards);
     state.CurrentSeat = NextSeat(state.CurrentSeat);
     state.TurnDone = true;

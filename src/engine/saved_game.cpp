@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -17,11 +18,13 @@ constexpr int kScoreLimit = 1'000'000;
 constexpr std::size_t kNameLimit = 64;
 // Draws of a game of a thousand hands stay far below; restoring replays them.
 constexpr std::uint64_t kMostDraws = 100'000'000;
+// The records of more hands than that would not fit in a saved game's size.
+constexpr int kMostHands = 5'000;
 
 // Every value of the game that a saved game keeps, in the order of the file,
 // for the writer (a const state) and the reader alike.
 template <typename State, typename Visitor>
-void VisitGame(State& s, Visitor& v) {
+void VisitGame(State& s, Visitor& v, int version) {
     auto& r = s.Rules;
     v.Numbers("rules",
               {&r.PlayWithPartners, &r.AllowBlindNil,   &r.AllowBlind6,      &r.AllowBlind5,
@@ -63,6 +66,9 @@ void VisitGame(State& s, Visitor& v) {
     v.Text("scoreline", s.ScoreLine);
     v.Text("partnershiphistory", s.PartnershipHistory);
     v.Text("individualhistory", s.IndividualHistory);
+    if (version < 2) return;  // the first version kept no record of the hands
+    v.Record("hand", s.Hand);
+    v.Records("pasthand", s.PastHands);
 }
 
 // Line ends and backslashes of a text, escaped so that it stays on its line.
@@ -111,6 +117,13 @@ class Writer {
     void Text(const std::string& key, const std::string& text) {
         out_ << key << ' ' << Escaped(text) << '\n';
     }
+    void Record(const std::string& key, const HandRecord& record) {
+        out_ << key << ' ' << HandRecordText(record) << '\n';
+    }
+    void Records(const std::string& key, const std::vector<HandRecord>& records) {
+        out_ << key << "s " << records.size() << '\n';
+        for (const HandRecord& record : records) Record(key, record);
+    }
     std::string Take() { return out_.str(); }
 
   private:
@@ -149,6 +162,9 @@ class Reader {
         for (bool* flag : flags) *flag = read[i++] == 1;
     }
     void Text(const std::string& key, std::string& text);
+    void Record(const std::string& key, HandRecord& record);
+    // A count of records ("KEYs N"), then each on a line of its own.
+    void Records(const std::string& key, std::vector<HandRecord>& records);
     // The generator's seed and draws, on the last line.
     void Generator(std::uint64_t& seed, std::uint64_t& draws);
     const std::string& Fault() const { return fault_; }
@@ -214,6 +230,25 @@ void Reader::Text(const std::string& key, std::string& text) {
     text = std::move(out);
 }
 
+void Reader::Record(const std::string& key, HandRecord& record) {
+    const std::string_view text = Line(key);
+    if (!fault_.empty()) return;
+    std::optional<HandRecord> read = HandRecordFromText(text);
+    if (!read) {
+        fault_ = "the record of a hand is damaged";
+        return;
+    }
+    record = std::move(*read);
+}
+
+void Reader::Records(const std::string& key, std::vector<HandRecord>& records) {
+    int count = 0;
+    Number(key + "s", count, 0, kMostHands);
+    std::vector<HandRecord> read(static_cast<std::size_t>(fault_.empty() ? count : 0));
+    for (HandRecord& record : read) Record(key, record);
+    if (fault_.empty()) records = std::move(read);
+}
+
 void Reader::Generator(std::uint64_t& seed, std::uint64_t& draws) {
     std::string_view rest = Line("random");
     if (!fault_.empty()) return;
@@ -245,8 +280,17 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
-std::string Header() {
-    return std::string(kSavedGameHeader) + " " + std::to_string(kSavedGameVersion);
+std::string Header(int version) {
+    return std::string(kSavedGameHeader) + " " + std::to_string(version);
+}
+
+// The version a header names, of those this program reads (the first keeps
+// no record of the hands); 0 for any other.
+int HeaderVersion(std::string_view header) {
+    for (int version = 1; version <= kSavedGameVersion; ++version) {
+        if (header == Header(version)) return version;
+    }
+    return 0;
 }
 
 // The values the driver indexes by must name a seat; names and kinds are what
@@ -266,9 +310,9 @@ std::string SeatFault(const GameState& state) {
 
 std::string SavedGameText(const GameState& state, const Random& rng) {
     Writer writer;
-    VisitGame(state, writer);
-    return Header() + "\n" + writer.Take() + "random " + std::to_string(rng.Seed()) + " " +
-           std::to_string(rng.Draws()) + "\n";
+    VisitGame(state, writer, kSavedGameVersion);
+    return Header(kSavedGameVersion) + "\n" + writer.Take() + "random " +
+           std::to_string(rng.Seed()) + " " + std::to_string(rng.Draws()) + "\n";
 }
 
 std::string RestoreSavedGame(std::string_view text, GameState& state, Random& rng) {
@@ -278,12 +322,12 @@ std::string RestoreSavedGame(std::string_view text, GameState& state, Random& rn
     std::vector<std::string_view> lines = Lines(text);
     if (lines.front().substr(0, kSavedGameHeader.size()) != kSavedGameHeader)
         return "it is no saved game";
-    if (lines.front() != Header())
-        return "it was saved in another format (" + std::string(lines.front()) + ")";
+    const int version = HeaderVersion(lines.front());
+    if (version == 0) return "it was saved in another format (" + std::string(lines.front()) + ")";
     lines.erase(lines.begin());
     GameState restored = state;
     Reader reader(std::move(lines));
-    VisitGame(restored, reader);
+    VisitGame(restored, reader, version);
     std::uint64_t seed = 0;
     std::uint64_t draws = 0;
     reader.Generator(seed, draws);

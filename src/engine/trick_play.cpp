@@ -138,6 +138,7 @@ void RecordPlayedCard(Table& table, int seat, Card card) {
     if (seat == state.TrickLeader && SuitOf(card) != Suit::None) ++state.LeadCount(SuitOf(card));
 
     SendMove(table, seat, card);
+    KeepPlay(state, seat, card);
     if (table.Log) table.Log->CardPlayed(seat, card);
 
     state.CurrentSeat = NextSeat(state.CurrentSeat);

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](const std::string& s) { return s.substr(0, s.find('\n', s.size() / 2) + 1); }},
         DamagedCase{"AnotherVersion",
                     [](const std::string& s) {
-                        return Replaced(s, "Trumbello saved game 1", "Trumbello saved game 2");
+                        return Replaced(s, "Trumbello saved game 2", "Trumbello saved game 3");
                     }},
         DamagedCase{"Binary",
                     [](const std::string&) {
@@ -159,8 +159,35 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{
             "TooManyDraws",
             [](const std::string& s) { return s.substr(0, s.rfind(' ') + 1) + "999999999999\n"; }},
+        DamagedCase{"DamagedHandRecord",
+                    [](const std::string& s) { return Replaced(s, "\nhand ", "\nhand 7 "); }},
+        DamagedCase{
+            "TooFewPastHands",
+            [](const std::string& s) { return Replaced(s, "\npasthands 0", "\npasthands 2"); }},
         DamagedCase{"ExtraLine", [](const std::string& s) { return s + "more 1\n"; }}),
     [](const testing::TestParamInfo<DamagedCase>& file) { return std::string(file.param.name); });
+
+// A game saved before the program kept the hands' records is read as it was,
+// with no record of its hands.
+TEST(SavedGame, AGameOfTheFirstVersionIsStillRead) {
+    SoloGame source(5, {});
+    ASSERT_TRUE(StartGame(source.table, "me"));
+    source.PlayUntil(
+        [](const GameState& s) { return !s.PartnershipHistory.empty() && s.Stage == 2; });
+    std::string text = SavedGameText(source.state, source.rng);
+    text = Replaced(text, "Trumbello saved game 2", "Trumbello saved game 1");
+    const std::size_t records = text.find("\nhand ");
+    const std::size_t random = text.find("\nrandom ");
+    ASSERT_LT(records, random);
+    text.erase(records, random - records);
+
+    SoloGame fresh(6, {});
+    ASSERT_EQ(RestoreSavedGame(text, fresh.state, fresh.rng), "");
+    EXPECT_EQ(fresh.state.PartnershipHistory, source.state.PartnershipHistory);
+    EXPECT_EQ(fresh.state.Hands, source.state.Hands);
+    EXPECT_TRUE(fresh.state.PastHands.empty());
+    EXPECT_TRUE(fresh.state.Hand.Plays.empty());
+}
 
 }  // namespace
 }  // namespace trumbello
