@@ -67,6 +67,15 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
+std::string SearchesJson(const SeatKinds& computers, const SeatSearches& searches) {
+    bool solves = false;
+    for (std::size_t s = 0; s < computers.size(); ++s)
+        solves |= computers[s] == ComputerKind::Expert && searches[s] == CardSearch::Solver;
+    if (!solves) return {};
+    return ",\"expert_search\":" +
+           Array(searches, [](CardSearch search) { return Quoted(SearchName(search)); });
+}
+
 }  // namespace
 
 template <typename Build>
@@ -80,7 +89,8 @@ void JsonGameLog::Emit(Build build) {
 JsonGameLog::JsonGameLog(const GameState& state, std::FILE* out, int maxHands)
     : state_(state), out_(out), maxHands_(maxHands) {}
 
-void JsonGameLog::StartGame(int game, std::uint64_t seed, const SeatKinds& computers) {
+void JsonGameLog::StartGame(int game, std::uint64_t seed, const SeatKinds& computers,
+                            const SeatSearches& searches) {
     hands_ = 0;
     result_ = GameResult::GoesOn;
     stopped_ = false;
@@ -88,7 +98,8 @@ void JsonGameLog::StartGame(int game, std::uint64_t seed, const SeatKinds& compu
         return "{\"event\":\"game\",\"game\":" + Number(game) +
                ",\"seed\":" + std::to_string(seed) + ",\"rules\":" + Rules(state_.Rules) +
                ",\"computers\":" +
-               Array(computers, [](ComputerKind kind) { return Quoted(KindName(kind)); }) + "}";
+               Array(computers, [](ComputerKind kind) { return Quoted(KindName(kind)); }) +
+               SearchesJson(computers, searches) + "}";
     });
 }
 

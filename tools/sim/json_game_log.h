@@ -20,7 +20,9 @@ class JsonGameLog : public GameLog {
   public:
     JsonGameLog(const GameState& state, std::FILE* out, int maxHands);
 
-    void StartGame(int game, std::uint64_t seed, const SeatKinds& computers);
+    // The "game" line names each Expert seat's search only when one solves.
+    void StartGame(int game, std::uint64_t seed, const SeatKinds& computers,
+                   const SeatSearches& searches);
     bool Stopped() const { return stopped_; }
     int Hands() const { return hands_; }
     GameResult Result() const { return result_; }

@@ -2,6 +2,7 @@
 // computer players, and writes every decision to a JSON Lines log.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -44,13 +45,47 @@ Number Median(std::vector<Number> values) {
     return *middle;
 }
 
-// The Expert's card decisions that had a choice: how many, and the median
-// processor time and playouts of one.
+double Mean(const std::vector<double>& values) {
+    double total = 0;
+    for (const double value : values) total += value;
+    return values.empty() ? 0.0 : total / static_cast<double>(values.size());
+}
+
+// The card decisions with a choice of the Experts that search by rollouts
+// and of those that solve: how many, and the median processor time and
+// playouts (cards solved, for the solving one) of one.
 void PrintExpertSummary(std::FILE* out, const trumbello::sim::PolicyComputer& computers) {
-    const auto& ms = computers.ExpertMilliseconds();
-    if (ms.empty()) return;
-    std::fprintf(out, "expert card decisions %zu median cpu ms %.2f median playouts %d\n",
-                 ms.size(), Median(ms), Median(computers.ExpertPlayouts()));
+    using trumbello::CardSearch;
+    const auto& rollout = computers.ExpertDecisions(CardSearch::Rollout);
+    if (!rollout.Milliseconds.empty())
+        std::fprintf(out, "expert card decisions %zu median cpu ms %.2f median playouts %d\n",
+                     rollout.Milliseconds.size(), Median(rollout.Milliseconds),
+                     Median(rollout.Playouts));
+    const auto& solver = computers.ExpertDecisions(CardSearch::Solver);
+    if (!solver.Milliseconds.empty())
+        std::fprintf(out,
+                     "solver expert card decisions %zu median cpu ms %.2f mean cpu ms %.2f "
+                     "median playouts %d\n",
+                     solver.Milliseconds.size(), Median(solver.Milliseconds),
+                     Mean(solver.Milliseconds), Median(solver.Playouts));
+}
+
+// The tricks each computer player lost against best play, per seat and hand.
+void PrintPlayLoss(std::FILE* out, const SimOptions& options, const SelfPlay& play, long hands) {
+    using trumbello::sim::kPlayerNames;
+    std::array<int, 3> seats{};
+    for (int seat = 1; seat <= 4; ++seat)
+        ++seats[static_cast<std::size_t>(play.Computers().PlayerOf(seat))];
+    std::fprintf(out, "play loss, last %d tricks:", options.PlayLossTricks);
+    const auto& loss = play.Computers().Loss();
+    for (std::size_t p = 0; p < seats.size(); ++p) {
+        if (seats[p] == 0) continue;
+        const double seatHands = static_cast<double>(hands) * seats[p];
+        std::fprintf(out, " %s %.3f tricks/hand (%ld cards, %ld lost)", kPlayerNames[p],
+                     seatHands > 0 ? static_cast<double>(loss.Lost()[p]) / seatHands : 0.0,
+                     loss.Cards()[p], loss.Lost()[p]);
+    }
+    std::fprintf(out, "\n");
 }
 
 void PrintSummary(const SimOptions& options, const Tally& tally, double seconds) {
@@ -96,7 +131,9 @@ int main(int argc, char* argv[]) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     if (!options.Quiet) {
         PrintSummary(options, tally, elapsed.count());
-        PrintExpertSummary(options.LogPath == "-" ? stderr : stdout, play.Computers());
+        std::FILE* out = options.LogPath == "-" ? stderr : stdout;
+        PrintExpertSummary(out, play.Computers());
+        if (options.PlayLossTricks > 0) PrintPlayLoss(out, options, play, tally.hands);
     }
     return 0;
 }

@@ -11,8 +11,7 @@ namespace trumbello::sim {
 SelfPlay::SelfPlay(const SimOptions& options, std::FILE* log)
     : options_(options),
       rng_(options.Seed.value_or(Random::ClockSeed())),
-      computer_(options.BidPolicy, options.PlayPolicy, options.Computers, options.ExpertPlayouts,
-                rng_.Seed()),
+      computer_(options, rng_.Seed()),
       table_{view_, sink_, prompts_, rng_, computer_},
       log_(table_.State, log, options.MaxHands),
       replay_(table_.State, log_) {
@@ -37,7 +36,7 @@ SelfPlay::Outcome SelfPlay::PlayGame(int game, bool replay) {
         prompts_.rules = RulesForGame();
     }
     table_.State.Rules = prompts_.rules;
-    log_.StartGame(game, rng_.Seed(), options_.Computers);
+    log_.StartGame(game, rng_.Seed(), options_.Computers, options_.ExpertSearch);
     StartGame(table_, "self-play");
     while (table_.State.RunState == RunState::Running && !log_.Stopped()) {
         if (!DriverPass(table_) && !AnswerHostPlayer()) break;

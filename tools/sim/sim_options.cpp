@@ -61,6 +61,14 @@ class Parser {
             options.ExpertPlayouts = Positive(option);
         } else if (option == "--computer") {
             TakeComputer(Value(option), options);
+        } else if (option == "--expert-search") {
+            TakeSearch(Value(option), options);
+        } else if (option == "--solver-tricks") {
+            options.SolverTricks = UpTo13(option);
+        } else if (option == "--solver-deals") {
+            options.SolverDeals = Positive(option);
+        } else if (option == "--play-loss") {
+            options.PlayLossTricks = UpTo13(option);
         } else if (option == "--log") {
             options.LogPath = Value(option);
         } else {
@@ -80,6 +88,31 @@ class Parser {
             return;
         }
         options.Computers[static_cast<std::size_t>(*seat - 1)] = *kind;
+    }
+
+    // rollout or solver for every seat, or SEAT=rollout|solver for one.
+    void TakeSearch(const std::string& text, SimOptions& options) {
+        if (!error_.empty()) return;
+        const auto equals = text.find('=');
+        const auto seat = equals == std::string::npos ? std::optional<int>(0)
+                                                      : ReadNumber<int>(text.substr(0, equals));
+        const auto search =
+            SearchNamed(equals == std::string::npos ? text : text.substr(equals + 1));
+        if (!seat || *seat < 0 || *seat > 4 || (equals != std::string::npos && *seat == 0) ||
+            !search) {
+            error_ = "--expert-search wants rollout, solver or SEAT=rollout|solver with SEAT 1..4";
+            return;
+        }
+        for (int s = 1; s <= 4; ++s) {
+            if (*seat == 0 || *seat == s)
+                options.ExpertSearch[static_cast<std::size_t>(s - 1)] = *search;
+        }
+    }
+
+    int UpTo13(const std::string& option) {
+        const int value = Positive(option);
+        if (value > 13 && error_.empty()) error_ = option + " wants a number of tricks 1..13";
+        return value;
     }
 
     std::string Value(const std::string& option) {

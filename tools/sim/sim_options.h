@@ -26,6 +26,10 @@ struct SimOptions {
     SeatKinds Computers{};   // every seat classic unless --computer says otherwise
     bool Duplicate = false;  // each game a second time, every hand moved one seat on
     int ExpertPlayouts = 10000;
+    SeatSearches ExpertSearch{};  // how each Expert seat weighs its cards (rollouts unless told)
+    int SolverTricks = 6;         // a solving Expert solves from this many tricks left
+    int SolverDeals = 40;         // deals it solves per card decision
+    int PlayLossTricks = 0;       // cards played with at most this many tricks left are judged
 };
 
 // The options, or the message that explains what is wrong with them.
@@ -41,10 +45,21 @@ inline constexpr const char* kUsage =
     "                     [--bid-policy computer|random] [--play-policy computer|random]\n"
     "                     [--max-hands N] [--log FILE] [--quiet]\n"
     "                     [--computer SEAT=classic|expert]... [--duplicate] [--expert-playouts N]\n"
+    "                     [--expert-search [SEAT=]rollout|solver]... [--solver-tricks N]\n"
+    "                     [--solver-deals N] [--play-loss TRICKS]\n"
     "  --computer SEAT=KIND  the computer player of seat 1..4 (default classic)\n"
     "  --duplicate           play each game twice: the second time with the same deals,\n"
     "                        every hand moved one seat on in turn order, so each team\n"
     "                        holds the cards the other held (--games counts deals)\n"
-    "  --expert-playouts N   playouts of each Expert card decision (default 10000)\n";
+    "  --expert-playouts N   playouts of each Expert card decision (default 10000)\n"
+    "  --expert-search [SEAT=]rollout|solver\n"
+    "                        how the Expert of that seat (or of every seat) weighs its\n"
+    "                        cards: rollouts (default), or solving each sampled deal\n"
+    "                        exactly in the last tricks\n"
+    "  --solver-tricks N     the solving Expert solves with at most N tricks left (default 6)\n"
+    "  --solver-deals N      deals it solves per card decision (default 40)\n"
+    "  --play-loss TRICKS    judge every card played with at most TRICKS tricks left\n"
+    "                        against best play, and print the tricks each computer\n"
+    "                        kind lost per hand\n";
 
 }  // namespace trumbello::sim

@@ -22,4 +22,21 @@ constexpr std::optional<ComputerKind> KindNamed(std::string_view name) {
 
 using SeatKinds = std::array<ComputerKind, 4>;  // seats 1..4
 
+// How the Expert weighs a card on its sampled deals: by rollouts to the end
+// of the hand, or, once few tricks are left, by solving each deal exactly.
+enum class CardSearch { Rollout, Solver };
+
+// "rollout" or "solver", as the self-play tool names them.
+constexpr std::string_view SearchName(CardSearch search) {
+    return search == CardSearch::Solver ? "solver" : "rollout";
+}
+
+constexpr std::optional<CardSearch> SearchNamed(std::string_view name) {
+    if (name == "rollout") return CardSearch::Rollout;
+    if (name == "solver") return CardSearch::Solver;
+    return std::nullopt;
+}
+
+using SeatSearches = std::array<CardSearch, 4>;  // seats 1..4
+
 }  // namespace trumbello

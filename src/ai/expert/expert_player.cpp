@@ -1,9 +1,12 @@
 #include "ai/expert/expert_player.h"
 
+#include <algorithm>
+
 #include "ai/expert/bid_search.h"
 #include "ai/expert/card_search.h"
 #include "ai/expert/pass_search.h"
 #include "ai/expert/seat_knowledge.h"
+#include "ai/expert/solved_card_search.h"
 #include "engine/bid_text.h"
 #include "engine/game_state.h"
 
@@ -19,7 +22,20 @@ TableShape ShapeOf(const GameState& state) {
     return shape;
 }
 
+// A table for positions of a few tricks (about 3 MB).
+constexpr int kSolverTableBits = 14;
+
+solver::Solver& SolverOf(std::unique_ptr<solver::Solver>& solver) {
+    if (!solver) solver = std::make_unique<solver::Solver>(kSolverTableBits);
+    return *solver;
+}
+
 }  // namespace
+
+bool ExpertPlayer::Solves(const GameState& state) const {
+    const int tricksLeft = kHandSize - std::max(state.Stage, 0);
+    return settings_.Search == CardSearch::Solver && tricksLeft <= settings_.SolverTricks;
+}
 
 Card ExpertPlayer::ChooseCard(const GameState& state, int seat, const std::atomic<bool>* stop) {
     memory_.Observe(state, seat);
@@ -28,9 +44,14 @@ Card ExpertPlayer::ChooseCard(const GameState& state, int seat, const std::atomi
         lastPlayouts_ = 0;
         return kNoCard;
     }
-    const HandValue value(state.Rules, BidsOf(state));
-    const CardChoice choice = SearchCard(*knowledge, value, ShapeOf(state), settings_.Playouts,
-                                         DecisionSeed(state, seat, settings_.Seed), stop);
+    const SeatBids bids = BidsOf(state);
+    const HandValue value(state.Rules, bids);
+    const std::uint64_t seed = DecisionSeed(state, seat, settings_.Seed);
+    const CardChoice choice =
+        Solves(state)
+            ? SolveCard(*knowledge, bids, value, ShapeOf(state), settings_.SolverDeals, seed,
+                        SolverOf(solver_), stop)
+            : SearchCard(*knowledge, value, ShapeOf(state), settings_.Playouts, seed, stop);
     lastPlayouts_ = choice.Playouts;
     return choice.Bit == kNoBit ? kNoCard : CardOf(choice.Bit);
 }

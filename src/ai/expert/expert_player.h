@@ -2,10 +2,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ai/expert/computer_kind.h"
 #include "ai/expert/play_memory.h"
+#include "ai/solver/solver.h"
 #include "engine/cards.h"
 
 namespace trumbello {
@@ -15,7 +18,10 @@ struct GameState;
 namespace trumbello::expert {
 
 struct ExpertSettings {
-    int Playouts = 12000;         // playouts per card decision
+    int Playouts = 12000;  // playouts per card decision
+    CardSearch Search = CardSearch::Rollout;
+    int SolverTricks = 6;         // with Solver: solved when at most this many tricks are left
+    int SolverDeals = 40;         // with Solver: deals solved per card decision
     int BidDeals = 240;           // sampled deals per bid decision
     int PassDeals = 80;           // sampled deals per card weighed for a pass
     std::uint64_t Seed = 0x5EED;  // mixed into every decision's seed
@@ -41,8 +47,11 @@ class ExpertPlayer {
     const ExpertSettings& Settings() const { return settings_; }
 
   private:
+    bool Solves(const GameState& state) const;
+
     ExpertSettings settings_;
     PlayMemory memory_;
+    std::unique_ptr<solver::Solver> solver_;  // made at the first solved decision
     int lastPlayouts_ = 0;
 };
 

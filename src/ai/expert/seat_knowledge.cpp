@@ -9,9 +9,13 @@
 namespace trumbello::expert {
 namespace {
 
-SearchState PublicPlay(const GameState& state, int seat) {
+// The play so far with the hands of the seats in `shown` (bit per table seat).
+SearchState PlayWithHands(const GameState& state, unsigned shown) {
     SearchState play;
-    play.Hands[static_cast<std::size_t>(SearchSeat(seat))] = SetOfHand(state.Hands[seat]);
+    for (int s = 1; s <= kPlayerSeats; ++s) {
+        if ((shown >> s) & 1U)
+            play.Hands[static_cast<std::size_t>(SearchSeat(s))] = SetOfHand(state.Hands[s]);
+    }
     play.Leader = static_cast<std::int8_t>(SearchSeat(state.TrickLeader));
     play.SpadesBroken = state.SpadesBroken == 1;
     play.TricksDone = static_cast<std::int8_t>(std::max(state.Stage, 0));
@@ -28,6 +32,10 @@ SearchState PublicPlay(const GameState& state, int seat) {
         play.Play(bit);
     }
     return play;
+}
+
+SearchState PublicPlay(const GameState& state, int seat) {
+    return PlayWithHands(state, 1U << seat);
 }
 
 // The cards already played in the hand and how many each search seat holds.
@@ -78,6 +86,10 @@ CardSet DeckOf(const GameState& state) {
         deck |= BitSet(BitOf(kLowJoker)) | BitSet(BitOf(kHighJoker));
     }
     return deck;
+}
+
+SearchState OpenPlay(const GameState& state) {
+    return PlayWithHands(state, 0b11110);
 }
 
 std::optional<DealKnowledge> KnowledgeOf(const GameState& state, int seat,

@@ -17,6 +17,9 @@ namespace trumbello::expert {
 // of diamonds and hearts).
 CardSet DeckOf(const GameState& state);
 
+// The hand in play with every seat's cards, as the host holds them.
+SearchState OpenPlay(const GameState& state);
+
 // What `seat` knows of the hand in play: its own cards, the cards played, how
 // many each seat holds, the cards it passed to its partner, and the voids it
 // has seen. On the host the played cards are the deal less every card still
