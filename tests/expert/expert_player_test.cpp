@@ -58,6 +58,34 @@ TEST(ExpertCard, ANilBidderDucksUnderTheWinningCard) {
     EXPECT_EQ(expert.ChooseCard(state, 1), 2);
 }
 
+// The solving Expert in positions whose best card holds on every deal the
+// seat may believe: the contract's last tricks, an overruff with a joker on a
+// trick in progress, and a nil bidder keeping under the winning card.
+TEST(SolverExpertCard, FindsTheCardThatHoldsOnEveryDeal) {
+    struct Case {
+        const char* name;
+        GameState state;
+        Card best;
+    };
+    GameState joker = LateTrick({"7", "6", "1", "1"}, {6, 5, 0, 0}, {0, 40, 51, 17},
+                                {kLowJoker, 39}, {0, 2, 29, 8});
+    joker.Rules.UseJokers = 1;  // void in hearts: the little joker overruffs the five of spades
+    const std::vector<Case> cases{
+        {"contract",
+         LateTrick({"7", "6", "1", "1"}, {6, 5, 0, 0}, {0, 40, 51, 41}, {52, 42}, {0, 14, 43, 44}),
+         52},
+        {"joker", joker, kLowJoker},
+        {"nil",
+         LateTrick({"NIL", "6", "1", "1"}, {0, 11, 0, 0}, {0, 1, 9, 4}, {12, 2}, {0, 14, 43, 44}),
+         2},
+    };
+    for (const Case& c : cases) {
+        ExpertPlayer expert({.Search = CardSearch::Solver, .SolverDeals = 8});
+        EXPECT_EQ(expert.ChooseCard(c.state, 1), c.best) << c.name;
+        EXPECT_GT(expert.LastPlayouts(), 0) << c.name;
+    }
+}
+
 GameState DealtForBidding(std::mt19937& random, const HouseRules& rules) {
     GameState state;
     state.Rules = rules;
@@ -146,6 +174,41 @@ Card PlayRandomCard(GameState& state, std::mt19937& random) {
         ClearTrick(state, settled);
     }
     return card;
+}
+
+// Random hands under house rules with and without jokers and partners, and
+// bids with nil among them, played at random into the last six tricks and
+// into tricks in progress: there the solving Expert always plays a legal card.
+TEST(SolverExpertCard, PlaysALegalCardInTheLastTricks) {
+    std::mt19937 random(31);
+    for (int hand = 0; hand < 24; ++hand) {
+        HouseRules rules;
+        rules.UseJokers = hand % 2;
+        rules.PlayWithPartners = hand % 3 == 2 ? 0 : 1;
+        GameState state = DealtForBidding(random, ForcePartnerRules(rules));
+        if (rules.UseJokers == 1) {
+            for (auto& held : state.Hands) std::replace(held.begin(), held.end(), 27, kLowJoker);
+            for (auto& held : state.Hands) std::replace(held.begin(), held.end(), 40, kHighJoker);
+        }
+        const std::array<std::string, 4> bids{"NIL", "4", "3", hand % 4 == 0 ? "NIL" : "2"};
+        for (int seat = 1; seat <= 4; ++seat) state.Tally[seat].Bid = bids[seat - 1];
+        state.Stage = 0;
+        state.TrickCards.fill(kGoneCard);
+        const int turns = 28 + static_cast<int>(random() % 12);
+        ExpertPlayer expert({.Search = CardSearch::Solver, .SolverDeals = 3});
+        int solved = 0;
+        for (int turn = 0; turn < 52; ++turn) {
+            const int seat = state.CurrentSeat;
+            state.LocalLeads = seat == state.TrickLeader;
+            if (turn >= turns) {
+                const Card card = expert.ChooseCard(state, seat);
+                ASSERT_EQ(IsLegalCard(state, card), 1) << "hand " << hand << " turn " << turn;
+                solved += expert.LastPlayouts();
+            }
+            PlayRandomCard(state, random);
+        }
+        EXPECT_GT(solved, 0) << "hand " << hand;
+    }
 }
 
 // Random hands played on the engine's state with every seat remembering what

@@ -206,6 +206,31 @@ TEST(SelfPlayLog, ExpertSeatsKeepTheRulesAndTheSameSeedGivesTheSameLog) {
     EXPECT_EQ(PlayAndLog(options), lines);
 }
 
+// A solving Expert beside one that rolls out: the rules hold, the same seed
+// gives the same log, and the game line names each seat's search (which a
+// log without a solving Expert leaves out, as before).
+TEST(SelfPlayLog, SolvingExpertsKeepTheRulesAndTheSameSeedGivesTheSameLog) {
+    sim::SimOptions options;
+    options.Games = 2;
+    options.Seed = 22;
+    options.RandomRules = true;
+    options.MaxHands = 4;
+    options.Computers = {ComputerKind::Expert, ComputerKind::Classic, ComputerKind::Expert,
+                         ComputerKind::Classic};
+    options.ExpertPlayouts = 150;
+    options.ExpertSearch[0] = CardSearch::Solver;
+    options.SolverDeals = 4;
+    HandChecker checker;
+    const auto lines = PlayAndLog(options);
+    for (const std::string& line : lines) checker.Check(line);
+    EXPECT_EQ(checker.gamesEnded, options.Games);
+    EXPECT_EQ(TextsOf(lines.front(), "expert_search"),
+              (std::vector<std::string>{"solver", "rollout", "rollout", "rollout"}));
+    EXPECT_EQ(PlayAndLog(options), lines);
+    options.ExpertSearch[0] = CardSearch::Rollout;
+    EXPECT_EQ(PlayAndLog(options).front().find("expert_search"), std::string::npos);
+}
+
 TEST(SelfPlayLog, ExpertPassesKeepTheRules) {
     sim::SimOptions options;
     options.Games = 1;

@@ -37,6 +37,21 @@ TEST(SimOptions, ReadsTheComputerOfEachSeatAndDuplicatePlay) {
     EXPECT_EQ(ParseOptions({}).Options->Computers, SeatKinds{});
 }
 
+TEST(SimOptions, ReadsTheExpertsSearchForEverySeatOrOne) {
+    using enum CardSearch;
+    const auto parsed =
+        ParseOptions({"--expert-search", "solver", "--expert-search", "3=rollout",
+                      "--solver-tricks", "8", "--solver-deals", "25", "--play-loss", "13"});
+    ASSERT_TRUE(parsed.Options) << parsed.Error;
+    EXPECT_EQ(parsed.Options->ExpertSearch, (SeatSearches{Solver, Solver, Rollout, Solver}));
+    EXPECT_EQ(parsed.Options->SolverTricks, 8);
+    EXPECT_EQ(parsed.Options->SolverDeals, 25);
+    EXPECT_EQ(parsed.Options->PlayLossTricks, 13);
+    const SimOptions defaults = *ParseOptions({}).Options;
+    EXPECT_EQ(defaults.ExpertSearch, SeatSearches{});
+    EXPECT_EQ(defaults.PlayLossTricks, 0);
+}
+
 TEST(SimOptions, WithoutPartnersThePartnerRulesAreForcedOff) {
     const auto parsed = ParseOptions(
         {"--rule", "PassingOn=1", "--rule", "PlayWithPartners=0", "--rule", "MinimumTeamBidOn=1"});
@@ -64,7 +79,14 @@ TEST(SimOptions, RefusesWhatTheDialogDoesNotOffer) {
                                                         {"--computer", "expert"},
                                                         {"--computer", "1="},
                                                         {"--computer"},
-                                                        {"--expert-playouts", "0"}};
+                                                        {"--expert-playouts", "0"},
+                                                        {"--expert-search", "exact"},
+                                                        {"--expert-search", "0=solver"},
+                                                        {"--expert-search", "5=rollout"},
+                                                        {"--expert-search"},
+                                                        {"--solver-tricks", "14"},
+                                                        {"--solver-deals", "0"},
+                                                        {"--play-loss", "0"}};
     for (const auto& arguments : refused) {
         const auto parsed = ParseOptions(arguments);
         EXPECT_FALSE(parsed.Options) << arguments[0];
