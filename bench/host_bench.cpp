@@ -71,7 +71,6 @@ struct FullHost {
         GameState& state = table.State;
         state.Stage = 0;
         state.TrickLeader = 1;
-        state.LocalLeads = false;
         state.TrickCards = {-1, 41, -1, 46, -1};
         state.Hands[2] = hand;
         state.CurrentSeat = 2;

@@ -11,7 +11,6 @@ namespace trumbello {
 
 void BeginComputerCardTurn(GameState& state) {
     const int seat = state.CurrentSeat;
-    state.LocalLeads = state.TrickLeader == seat;
     if (TraceEnabled()) {
         TraceDecision(state, "My turn, leader is " + std::to_string(state.TrickLeader) +
                                  " and my turn number is " + std::to_string(seat));

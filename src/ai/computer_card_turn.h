@@ -7,9 +7,7 @@ namespace trumbello {
 struct GameState;
 struct Table;
 
-// What every computer card turn begins with: `LocalLeads` is set (true exactly
-// when the acting seat leads the trick, as IsLegalCard reads it) and the turn's
-// header lines are traced.
+// What every computer card turn begins with: the turn's header lines are traced.
 void BeginComputerCardTurn(GameState& state);
 
 // Plays the chosen card for the acting seat: its hand slot empties, it becomes

@@ -69,7 +69,7 @@ Card GuardKingsAndCover(const GameState& state, Card chosen) {
         TraceDecision(state, "Tried to introduce a suit with a King, playing low.");
         chosen = LowestDiscard(state);
     }
-    if (state.LocalLeads && partnerNil && SuitOf(chosen) != Suit::Spade && RankOf(chosen) < 7 &&
+    if (LeadsTrick(state) && partnerNil && SuitOf(chosen) != Suit::Spade && RankOf(chosen) < 7 &&
         CountInHand(state, Suit::Spade) > 0) {
         const Card highestSpade = HighestOfSuitOrTrump(state, Suit::Spade);
         if (RankOf(highestSpade) > 5) chosen = highestSpade;
@@ -109,7 +109,7 @@ Card FinalChecks(const GameState& state, Card chosen) {
 void ComputerPlayWithPartners(Table& table) {
     GameState& state = table.State;
     BeginComputerCardTurn(state);
-    const Card chosen = state.LocalLeads ? ChooseLead(state) : ChooseFollowingCard(state);
+    const Card chosen = LeadsTrick(state) ? ChooseLead(state) : ChooseFollowingCard(state);
     CommitComputerCard(table, FinalChecks(state, chosen));
 }
 

@@ -56,7 +56,7 @@ Card ChooseFollowingCard(GameState& state) {
 }
 
 Card FinalCheck(const GameState& state, Card chosen) {
-    if (state.LocalLeads) {
+    if (LeadsTrick(state)) {
         chosen = SelfBidNil(state) == 1 ? LowestDiscard(state) : HighDiscard(state);
     }
     if (HoldsCard(state, chosen) == 0) {
@@ -79,7 +79,7 @@ Card FinalCheck(const GameState& state, Card chosen) {
 void ComputerPlayWithoutPartners(Table& table) {
     GameState& state = table.State;
     BeginComputerCardTurn(state);
-    const Card chosen = state.LocalLeads ? 0 : ChooseFollowingCard(state);
+    const Card chosen = LeadsTrick(state) ? 0 : ChooseFollowingCard(state);
     CommitComputerCard(table, FinalCheck(state, chosen));
 }
 

@@ -95,7 +95,6 @@ void FindHighBidder(GameState& state) {
         if (value > best) {
             best = value;
             state.CurrentSeat = state.TrickLeader = seat;
-            state.LocalLeads = seat == 1;
         }
     }
 }

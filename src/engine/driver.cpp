@@ -78,7 +78,6 @@ void NextHand(Table& table) {
     ResetHand(table);
     state.CurrentSeat = NextSeat(state.HandStarter);
     state.HandStarter = state.TrickLeader = state.CurrentSeat;
-    state.LocalLeads = state.CurrentSeat == 1;
     StartHand(table);
 }
 
@@ -95,7 +94,6 @@ void HumanTrickTurn(Table& table) {
     if (state.LocalTurn) table.View.PlaySoundEvent("Pop");
     BroadcastTurn(table);
     state.TurnDone = false;
-    state.LocalLeads = state.CurrentSeat == state.TrickLeader;
     if (state.CurrentSeat == 1 && state.AutoPlay) PlayFirstLegalCard(table);
 }
 
@@ -242,7 +240,6 @@ void ResetHand(Table& table) {
     state.CurrentSeat = 1;
     state.TrickLeader = 1;
     state.SpadesBroken = 0;
-    state.LocalLeads = false;
     state.LeadCounts.fill(0);
     state.RunState = RunState::Running;
     table.View.HideBidMarkers();

@@ -36,7 +36,6 @@ bool ConfirmRestart(Table& table) {
     state.Stage = -1;
     state.CurrentSeat = 1;
     state.TrickLeader = 1;
-    state.LocalLeads = true;
     return true;
 }
 
@@ -140,7 +139,6 @@ void NewGameReset(Table& table) {
     state.ScoreLine.clear();
     state.Stage = -1;
     state.CurrentSeat = state.TrickLeader = 1;
-    state.LocalLeads = true;
     state.HandStarter = 0;
     state.NeededBid = 0;
     state.SpadesBroken = 0;

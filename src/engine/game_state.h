@@ -140,7 +140,6 @@ struct GameState {
     int NeededBid = 0;
 
     int SpadesBroken = 0;
-    bool LocalLeads = true;
     int FirstTrick = 0;
     std::array<int, 4> LeadCounts{};  // spade, diamond, heart, club
 

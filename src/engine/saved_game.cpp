@@ -8,6 +8,7 @@
 
 #include "engine/game_state.h"
 #include "engine/random.h"
+#include "engine/trick_play.h"
 
 namespace trumbello {
 namespace {
@@ -61,8 +62,11 @@ void VisitGame(State& s, Visitor& v, int version) {
     v.Array("bidpermissions", s.BidPermissions, 0, 1);
     v.Array("leadcounts", s.LeadCounts, 0, kHandSize);
     v.Array("handpoints", s.HandPoints, -kScoreLimit, kScoreLimit);
-    v.Flags("marks", {&s.TurnDone, &s.GameOver, &s.GameStarted, &s.LocalLeads, &s.LocalTurn,
-                      &s.ReceivedShown});
+    // The fourth mark, whether the seat to act leads, follows from the trick:
+    // it is written for the files' sake and not read back.
+    bool leads = LeadsTrick(s);
+    v.Flags("marks",
+            {&s.TurnDone, &s.GameOver, &s.GameStarted, &leads, &s.LocalTurn, &s.ReceivedShown});
     v.Text("scoreline", s.ScoreLine);
     v.Text("partnershiphistory", s.PartnershipHistory);
     v.Text("individualhistory", s.IndividualHistory);

@@ -47,7 +47,7 @@ unsigned SlotGroup(Card card) {
 unsigned LegalGroups(const GameState& state, SuitSet held) {
     constexpr unsigned kEveryCard = (1U << kEmptyGroup) - 1;
     if ((held & ~SuitBit(Suit::Spade)) == 0) return kEveryCard;  // only spades, or nothing
-    if (state.LocalLeads)
+    if (LeadsTrick(state))
         return state.SpadesBroken == 1 ? kEveryCard : kEveryCard & ~SuitBit(Suit::Spade);
 
     const Suit led = SuitOf(state.TrickCards[state.TrickLeader]);
@@ -90,6 +90,11 @@ void StartMovePacket(Table& table, int seat, Card card) {
     SetSlot(table, 0, seat);
     SetSlot(table, 1, card);
     SetSlot(table, 2, "0");
+}
+
+bool LeadsTrick(const GameState& state) {
+    return std::none_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
+                        [](Card c) { return c > 0; });
 }
 
 int IsLegalCard(const GameState& state, Card card) {
@@ -167,7 +172,6 @@ void EndTrick(Table& table) {
     SendTrickResult(table, winner, settled.WinningCard);
     if (table.Log) table.Log->TrickWon(winner);
     SendViewedHands(table, 0);
-    state.LocalLeads = winner == 1;
 
     table.View.SetBusyPointer(11);
     table.View.FlashWinningCard(winner, settled.WinningCard);

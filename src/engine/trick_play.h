@@ -7,6 +7,9 @@ namespace trumbello {
 struct GameState;
 struct Table;
 
+// Whether the seat to act leads the trick: no card is on the table yet.
+bool LeadsTrick(const GameState& state);
+
 // 1 if `CurrentSeat` may play the card now: follow suit when possible, no
 // spade lead before spades are broken unless only spades are held.
 int IsLegalCard(const GameState& state, Card card);

@@ -136,11 +136,6 @@ void UncoverJustSeatedHand(Table& table, int mode) {
     table.View.ShowHand();
 }
 
-bool TrickIsEmpty(const GameState& state) {
-    return std::none_of(state.TrickCards.begin() + 1, state.TrickCards.end(),
-                        [](Card c) { return c > 0; });
-}
-
 // The fourth card: the winner found here, the trick animated to it and the
 // table cleared, before the host's "ANI" arrives. The winner leads the next
 // trick: its slot shows the turn's marker at once, as the host's "TURN" will.
@@ -156,7 +151,6 @@ void CompleteTrick(Table& table) {
     table.View.ClearTurnMarkers();
     for (int seat = 1; seat <= kPlayerSeats; ++seat) table.View.ShowTrickPicture(seat, 0);
     ClearTrick(state, settled);
-    state.LocalLeads = settled.Winner == state.MySeat ? 1 : 0;
     if (!settled.HandOver) table.View.ShowTrickPicture(settled.Winner, state.CardBackImage);
 }
 
@@ -174,7 +168,6 @@ bool OnTurn(Table& table, const GamePacket& packet) {
     state.Client.TurnHeard = true;
     if (state.CurrentSeat == state.MySeat) state.LocalTurn = true;
     if (state.LocalTurn) table.View.PlaySoundEvent("POP");
-    state.LocalLeads = state.TrickLeader == state.MySeat ? 1 : 0;
     OpenOwnDecision(table, turn->Mode);
     ShowTurnMarkers(table, *turn);
     UncoverJustSeatedHand(table, turn->Mode);
@@ -189,7 +182,7 @@ bool OnMove(Table& table, const GamePacket& packet) {
     const auto card = CardSlot(packet, 1);
     if (!seat || !card) return false;
     GameState& state = table.State;
-    if (TrickIsEmpty(state)) state.TrickLeader = *seat;
+    if (LeadsTrick(state)) state.TrickLeader = *seat;
     if (*seat == state.TrickLeader) ++state.LeadCount(SuitOf(*card));
     state.TrickCards[*seat] = *card;
     state.Client.PlayedCards.set(static_cast<std::size_t>(*card));

@@ -47,7 +47,7 @@ std::string CardRefusal(const GameState& state, int slot) {
     const HandArray& hand = state.Hands[state.MySeat];
     const Card card = hand[static_cast<std::size_t>(slot)];
     if (card <= 0 || IsLegalCard(state, card) == 1) return {};
-    if (state.LocalLeads) return "Spades have not been broken";
+    if (LeadsTrick(state)) return "Spades have not been broken";
     return "Follow suit: you hold a " + SuitWord(SuitOf(state.TrickCards[state.TrickLeader]));
 }
 

@@ -85,7 +85,6 @@ Deal& Deal::Trick(int leader, std::string_view cards) {
     }
     if (state_.TrickCards[leader] > 0) ++state_.LeadCount(SuitOf(state_.TrickCards[leader]));
     state_.CurrentSeat = seat;
-    state_.LocalLeads = seat == leader;
     return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/trick_play.h"
 #include "play_test_support.h"
 
 namespace trumbello {
@@ -153,7 +154,7 @@ TEST(PartnershipPlay, HeaderTraceAndCommit) {
     EXPECT_EQ(played.after.Hands[2][1], -1);  // the three of hearts left its slot
     EXPECT_EQ(played.after.CurrentSeat, 4);
     EXPECT_TRUE(played.after.TurnDone);
-    EXPECT_FALSE(played.after.LocalLeads);
+    EXPECT_FALSE(LeadsTrick(played.after));
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ class CheckedComputer : public ComputerPlayer {
     void PlayCard(Table& table) override {
         GameState before = table.State;
         const int seat = before.CurrentSeat;
-        before.LocalLeads = before.TrickLeader == seat;
         spades_.PlayCard(table);
         const GameState& after = table.State;
         const Card card = after.TrickCards[seat];

@@ -30,10 +30,8 @@ TEST_P(IsLegalCardCases, Decides) {
     if (c.lead > 0) {
         f.state.TrickLeader = 1;
         f.state.TrickCards[1] = c.lead;
-        f.state.LocalLeads = false;
     } else {
         f.state.TrickLeader = 3;
-        f.state.LocalLeads = true;
     }
     EXPECT_EQ(IsLegalCard(f.state, c.card), c.legal);
     // The slots LegalSlots names hold exactly the cards IsLegalCard accepts.
@@ -129,7 +127,6 @@ TEST(EndTrick, WinnerLeadsAndSpadesBreak) {
     EXPECT_EQ(f.state.Tally[2].Caught, 1);
     EXPECT_EQ(f.state.SpadesBroken, 1);
     EXPECT_EQ(f.state.Stage, 3);
-    EXPECT_FALSE(f.state.LocalLeads);
     EXPECT_EQ(f.state.LastTrick, (std::array<Card, 5>{-1, 45, 14, 46, 47}));
     EXPECT_EQ(f.state.TrickCards, (std::array<Card, 5>{-1, -1, -1, -1, -1}));
     EXPECT_EQ(f.view.bidLabels[2], "Bid:4 Caught:1");
@@ -152,7 +149,6 @@ TEST(HandleClientMove, AcceptsOnlyTheSeatToActWithAHeldLegalCard) {
     f.state.TrickLeader = 1;
     f.state.TrickCards[1] = 45;
     f.state.CurrentSeat = 3;
-    f.state.LocalLeads = false;
     EXPECT_FALSE(HandleClientMove(f.table, 2, 40));  // not its turn
     EXPECT_FALSE(HandleClientMove(f.table, 3, 52));  // not held
     EXPECT_FALSE(HandleClientMove(f.table, 3, 2));   // must follow suit
@@ -169,7 +165,6 @@ TEST(PlayLocalCard, OnlyOnTheLocalTurnAndOnlyLegalCards) {
     f.GiveHand(1, {40, 14});
     f.state.CurrentSeat = 1;
     f.state.TrickLeader = 1;
-    f.state.LocalLeads = true;
     EXPECT_FALSE(PlayLocalCard(f.table, 0));  // not the local turn
     f.state.LocalTurn = true;
     EXPECT_FALSE(PlayLocalCard(f.table, 1));  // spades not broken
@@ -187,7 +182,6 @@ TEST(PlayLocalCard, ClientSendsItsMoveToTheHost) {
     f.GiveHand(2, {40});
     f.state.CurrentSeat = 2;
     f.state.LocalTurn = true;
-    f.state.LocalLeads = true;
     EXPECT_TRUE(PlayLocalCard(f.table, 0));
     const auto packets = f.sink.PacketsTo(0);
     ASSERT_EQ(packets.size(), 1U);
@@ -202,7 +196,6 @@ TEST(AutoPlay, PlaysTheFirstLegalCardOrSwitchesOff) {
     f.GiveHand(1, {14, 40, 41});
     f.state.CurrentSeat = 1;
     f.state.TrickLeader = 1;
-    f.state.LocalLeads = true;
     SetAutoPlay(f.table, true);  // not the local turn: only the caption changes
     EXPECT_EQ(f.view.autoPlayCaption, "Stop");
     EXPECT_EQ(f.state.TrickCards[1], -1);

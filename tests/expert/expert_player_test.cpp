@@ -225,7 +225,6 @@ TEST(DealSampler, DealsAgreeWithEverythingTheSeatKnows) {
         state.TrickCards.fill(kGoneCard);
         for (int turn = 0; turn < 52; ++turn) {
             const int seat = state.CurrentSeat;
-            state.LocalLeads = seat == state.TrickLeader;
             memory.Observe(state, seat);
             const DealKnowledge knowledge = *KnowledgeOf(state, seat, memory.Voids(seat));
             for (int s = 1; s <= 4; ++s) {

@@ -33,8 +33,6 @@ GameState RandomDeal(std::mt19937& random, bool jokers) {
 }
 
 CardSet EngineLegalCards(GameState& state) {
-    state.LocalLeads =
-        state.CurrentSeat == state.TrickLeader && state.TrickCards[state.TrickLeader] <= 0;
     CardSet legal = 0;
     for (const Card card : state.Hands[state.CurrentSeat]) {
         if (IsLegalCard(state, card) == 1) legal |= BitSet(BitOf(card));

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/trick_play.h"
 #include "net/client_harness.h"
 #include "net/client_packets.h"
 
@@ -19,7 +20,7 @@ std::string Fingerprint(const GameState& s) {
     std::ostringstream out;
     out << s.MySeat << '/' << s.MyConnection << '/' << s.Stage << '/' << s.CurrentSeat << '/'
         << s.TrickLeader << '/' << s.SpadesBroken << '/' << s.FirstTrick << '/' << s.LocalTurn
-        << '/' << s.LocalLeads << '/' << s.ReceivedShown << '/' << s.NeededBid << '/' << s.GameOver
+        << '/' << LeadsTrick(s) << '/' << s.ReceivedShown << '/' << s.NeededBid << '/' << s.GameOver
         << '/' << s.JustSeated << '/' << static_cast<int>(s.Client.Phase) << '/'
         << static_cast<int>(s.Client.Open) << '|';
     for (const auto& hand : s.Hands)

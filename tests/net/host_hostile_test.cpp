@@ -50,7 +50,6 @@ struct WaitingTable : HostFixture {
         } else {
             state.Stage = 0;
             state.TrickLeader = 1;
-            state.LocalLeads = false;
             state.TrickCards[1] = 41;  // hearts led
             state.TrickCards[3] = 46;
             GiveHand(1, {2, 15, 30});

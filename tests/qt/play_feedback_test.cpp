@@ -92,7 +92,6 @@ TEST(PlayFeedback, ARefusedCardSaysWhy) {
         state.Stage = 2;
         state.LocalTurn = c.localTurn;
         state.TrickLeader = c.leader;
-        state.LocalLeads = c.leader == 1;
         state.SpadesBroken = c.spadesBroken;
         state.Hands[1].fill(kGoneCard);
         std::copy(c.hand.begin(), c.hand.end(), state.Hands[1].begin());

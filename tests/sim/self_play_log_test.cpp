@@ -89,7 +89,6 @@ class HandChecker {
         if (plays_ % 4 == 0) state_.TrickLeader = seat;  // the high bidder may lead the first
         EXPECT_EQ(seat, plays_ % 4 == 0 ? state_.TrickLeader : state_.CurrentSeat);
         state_.CurrentSeat = seat;
-        state_.LocalLeads = seat == state_.TrickLeader;
         HandArray& hand = state_.Hands[seat];
         const auto held = std::find(hand.begin(), hand.end(), card);
         ASSERT_NE(held, hand.end()) << "seat " << seat << " does not hold " << card;

@@ -43,7 +43,6 @@ GameState EngineState(const SearchState& search) {
 int BruteForceTricks(GameState& state, unsigned counted, unsigned maximizers) {
     const int seat = state.CurrentSeat;
     const bool maximizing = Has(maximizers, seat);
-    state.LocalLeads = state.TrickLeader == seat;
     int best = -1;
     for (Card& slot : state.Hands[seat]) {
         const Card card = slot;
@@ -65,7 +64,6 @@ int BruteForceTricks(GameState& state, unsigned counted, unsigned maximizers) {
         state.TrickLeader = leader;
         state.SpadesBroken = broken;
         state.CurrentSeat = seat;
-        state.LocalLeads = leader == seat;
         if (best < 0 || (maximizing ? tricks > best : tricks < best)) best = tricks;
     }
     return std::max(best, 0);

@@ -32,7 +32,6 @@ std::string StandInComputer::Bid(Table&) {
 
 void StandInComputer::PlayCard(Table& table) {
     GameState& state = table.State;
-    state.LocalLeads = state.TrickLeader == state.CurrentSeat;
     const HandArray& hand = state.Hands[state.CurrentSeat];
     const auto card =
         std::find_if(hand.begin(), hand.end(), [&](Card c) { return IsLegalCard(state, c) == 1; });

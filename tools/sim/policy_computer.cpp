@@ -99,7 +99,6 @@ void PolicyComputer::PlayComputerCard(Table& table) {
 void PolicyComputer::PlayRandomCard(Table& table) {
     GameState& state = table.State;
     const int seat = state.CurrentSeat;
-    state.LocalLeads = state.TrickLeader == seat;
     // The legal cards in slot order; the pick counts through them.
     unsigned legal = LegalSlots(state);
     int pick = table.Rng.Between(0, std::popcount(legal) - 1);

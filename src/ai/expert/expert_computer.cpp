@@ -12,7 +12,6 @@ std::string ExpertComputer::Bid(Table& table) {
 
 void ExpertComputer::PlayCard(Table& table) {
     GameState& state = table.State;
-    state.LocalLeads = state.TrickLeader == state.CurrentSeat;
     CommitComputerCard(table, player_.ChooseCard(state, state.CurrentSeat));
 }
 

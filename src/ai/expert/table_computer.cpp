@@ -85,7 +85,6 @@ std::string TableComputer::Bid(Table& table) {
 void TableComputer::PlayCard(Table& table) {
     if (kind_ == ComputerKind::Classic) return classic_.PlayCard(table);
     if (auto prepared = Take(table, DueDecision::Kind::Play)) {
-        table.State.LocalLeads = table.State.TrickLeader == table.State.CurrentSeat;
         CommitComputerCard(table, prepared->Played);
         return;
     }
