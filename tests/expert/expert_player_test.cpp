@@ -199,7 +199,6 @@ TEST(SolverExpertCard, PlaysALegalCardInTheLastTricks) {
         int solved = 0;
         for (int turn = 0; turn < 52; ++turn) {
             const int seat = state.CurrentSeat;
-            state.LocalLeads = seat == state.TrickLeader;
             if (turn >= turns) {
                 const Card card = expert.ChooseCard(state, seat);
                 ASSERT_EQ(IsLegalCard(state, card), 1) << "hand " << hand << " turn " << turn;
