@@ -9,6 +9,8 @@ packages=(
     build-essential cmake ninja-build pkg-config clang
     libclang-rt-14-dev
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
+    # lupdate and lrelease with their CMake functions; Qt's own translations
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev googletest libbenchmark-dev libdds-dev
     kdegames-card-data-kf5
     xvfb xauth imagemagick espeak-ng sox ngircd

@@ -21,6 +21,7 @@
 #include "lobby/lobby_settings.h"
 #include "lobby/qt/lobby_window.h"
 #include "net/router_mapping.h"
+#include "settings/language_choice.h"
 #include "settings/memory_settings_store.h"
 #include "settings/player_preferences.h"
 #include "settings/qt/first_nickname.h"
@@ -33,6 +34,7 @@
 #include "table/saved_game_file.h"
 #include "table/sound_player.h"
 #include "table/table_session.h"
+#include "ui/program_language.h"
 #include "wire/program_version.h"
 
 namespace {
@@ -62,19 +64,11 @@ bool DisplayAvailable() {
 bool Answered(const trumbello::LaunchRequest& request) {
     if (request.Options) return false;
     QTextStream(request.Failed ? stderr : stdout) << request.Message;
-    if (request.Failed) QTextStream(stderr) << "\nTry 'trumbello --help'.\n";
+    if (request.Failed) {
+        QTextStream(stderr) << QCoreApplication::translate("CommandLine",
+                                                           "\nTry 'trumbello --help'.\n");
+    }
     return true;
-}
-
-int RunWithoutDisplay(int argc, char* argv[]) {
-    const QCoreApplication app(argc, argv);
-    NameTheProgram();
-    const trumbello::LaunchRequest request =
-        trumbello::ParseLaunchOptions(QCoreApplication::arguments());
-    if (Answered(request)) return request.Failed ? kBadArguments : 0;
-    QTextStream(stderr) << "trumbello: no display to show the table on (DISPLAY and "
-                           "WAYLAND_DISPLAY are not set).\n";
-    return kNoDisplay;
 }
 
 // The user's settings file, or, when a damaged one could not be moved aside,
@@ -85,6 +79,30 @@ std::unique_ptr<trumbello::SettingsStore> OpenSettings(QStringList& notices) {
     if (!damaged.Notice.isEmpty()) notices << damaged.Notice;
     if (damaged.KeepOff) return std::make_unique<trumbello::MemorySettingsStore>();
     return std::make_unique<trumbello::IniSettingsStore>(path);
+}
+
+// The language chosen in Options (or the system's) speaks from the start,
+// the command line's help included.
+void SpeakChosenLanguage(QCoreApplication& app, const trumbello::SettingsStore& settings) {
+    const std::string_view stored = trumbello::StoredLanguage(settings);
+    trumbello::InstallTranslations(app, trumbello::LanguageLocale(QString::fromLatin1(
+                                            stored.data(), static_cast<qsizetype>(stored.size()))));
+}
+
+int RunWithoutDisplay(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    NameTheProgram();
+    QStringList notices;
+    SpeakChosenLanguage(app, *OpenSettings(notices));
+    for (const QString& notice : notices)
+        QTextStream(stderr) << "trumbello: " << notice << Qt::endl;
+    const trumbello::LaunchRequest request =
+        trumbello::ParseLaunchOptions(QCoreApplication::arguments());
+    if (Answered(request)) return request.Failed ? kBadArguments : 0;
+    QTextStream(stderr) << QCoreApplication::translate(
+        "CommandLine",
+        "trumbello: no display to show the table on (DISPLAY and WAYLAND_DISPLAY are not set).\n");
+    return kNoDisplay;
 }
 
 // Problems found while starting, told once: on the standard error and in the
@@ -261,6 +279,10 @@ int main(int argc, char* argv[]) {
     NameTheProgram();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trumbello.Trumbello"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.trumbello.Trumbello.svg")));
+    QStringList notices;
+    const std::unique_ptr<trumbello::SettingsStore> store = OpenSettings(notices);
+    trumbello::SettingsStore& settings = *store;
+    SpeakChosenLanguage(app, settings);
     const trumbello::LaunchRequest request = trumbello::ParseLaunchOptions(app.arguments());
     if (Answered(request)) return request.Failed ? kBadArguments : 0;
     const trumbello::LaunchOptions& options = *request.Options;
@@ -269,9 +291,6 @@ int main(int argc, char* argv[]) {
     startUp.show();
     QApplication::processEvents();
 
-    QStringList notices;
-    const std::unique_ptr<trumbello::SettingsStore> store = OpenSettings(notices);
-    trumbello::SettingsStore& settings = *store;
     const std::string portProblem = trumbello::TablePortProblem(settings);
     if (!portProblem.empty()) notices << QString::fromStdString(portProblem);
     trumbello::NewsWindow news(NewsAddress(settings));

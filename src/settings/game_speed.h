@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/user_text.h"
+
 namespace trumbello {
 
 // How fast a game goes for the eye: the winner's blink, the cards' slides and
@@ -13,8 +15,10 @@ enum class GameSpeed { Slow, Normal, Fast, Instant };
 
 inline constexpr std::string_view kGameSpeedKey = "GameSpeed";
 // In the order the Options dialog lists them, each at its enumerator's index.
-inline constexpr std::array<std::string_view, 4> kGameSpeedNames{"Slow", "Normal", "Fast",
-                                                                 "Instant"};
+// Stored (and named on the command line) in English; the dialog translates them.
+inline constexpr std::array<std::string_view, 4> kGameSpeedNames{
+    USER_TEXT("Options", "Slow"), USER_TEXT("Options", "Normal"), USER_TEXT("Options", "Fast"),
+    USER_TEXT("Options", "Instant")};
 
 // The speed of a name in any letter case, none for another text.
 std::optional<GameSpeed> GameSpeedNamed(std::string_view name);

@@ -36,6 +36,7 @@ OptionsChoices OpeningChoices(const SettingsStore& store, const PlayerPreference
     choices.TablePort = StoredTablePort(store);
     choices.Speed = GameSpeedNamed(ReadOption(store, kGameSpeedKey)).value_or(GameSpeed::Normal);
     choices.CardDeck = StoredCardDeck(store);
+    choices.Language = StoredLanguage(store);
     return choices;
 }
 
@@ -52,6 +53,7 @@ PlayerPreferences StoreChoices(SettingsStore& store, const OptionsChoices& choic
     WriteOption(store, kTablePortKey, std::to_string(choices.TablePort));
     WriteOption(store, kGameSpeedKey, NameOf(choices.Speed));
     WriteOption(store, kCardDeckKey, choices.CardDeck);
+    StoreLanguage(store, choices.Language);
     PlayerPreferences preferences = ReadPreferences(store);
     preferences.HideFromSpectators = choices.HideCards ? 1 : 0;
     preferences.WatchingClosed = choices.AllowWatching ? 0 : 1;

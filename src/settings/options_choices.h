@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/language_choice.h"
 #include "settings/player_preferences.h"
 
 namespace trumbello {
@@ -12,7 +13,7 @@ class SettingsStore;
 // What the Options dialog shows, one field per control: the nickname box, the
 // five check boxes, the chosen animation (1 "Regular", 2 "Very Fast", 3 "Off")
 // the names chosen in the table colour and card back lists, the computer
-// players, port mapping and the table port.
+// players, port mapping, the table port, the card deck and the language.
 struct OptionsChoices {
     std::string Nickname;
     bool PlaySounds = false;
@@ -26,8 +27,9 @@ struct OptionsChoices {
     bool ExpertComputers = false;  // "Computer players": Classic or Expert
     bool PortMapping = true;       // "Open the table port on my router"
     int TablePort = kUsualTablePort;
-    GameSpeed Speed = GameSpeed::Normal;     // "Game Speed"
-    std::string CardDeck{kDefaultCardDeck};  // "Card Deck": the deck's folder
+    GameSpeed Speed = GameSpeed::Normal;          // "Game Speed"
+    std::string CardDeck{kDefaultCardDeck};       // "Card Deck": the deck's folder
+    std::string_view Language = kSystemLanguage;  // read at the next start
 
     bool operator==(const OptionsChoices&) const = default;
 };

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/user_text.h"
+
 namespace trumbello {
 
 // A colour by its red, green and blue parts, each 0..255.
@@ -29,21 +31,22 @@ struct CardBack {
     int Picture = 0;
 };
 
-// Both lists are in the order the Options dialog shows them.
+// Both lists are in the order the Options dialog shows them. Each entry is
+// stored by its English name; the dialog shows it translated.
 inline constexpr std::array<TableColour, 9> kTableColours{{
-    {"Black", {0, 0, 0}},
-    {"Blue", {0, 0, 128}},
-    {"Charcoal", {110, 40, 50}},
-    {"Gray", {128, 128, 128}},
-    {"Green", {0, 128, 0}},
-    {"Green Grass", {0, 50, 0}},
-    {"Lavender", {150, 0, 190}},
-    {"Red", {128, 0, 0}},
-    {"White", {255, 255, 255}},
+    {USER_TEXT("Options", "Black"), {0, 0, 0}},
+    {USER_TEXT("Options", "Blue"), {0, 0, 128}},
+    {USER_TEXT("Options", "Charcoal"), {110, 40, 50}},
+    {USER_TEXT("Options", "Gray"), {128, 128, 128}},
+    {USER_TEXT("Options", "Green"), {0, 128, 0}},
+    {USER_TEXT("Options", "Green Grass"), {0, 50, 0}},
+    {USER_TEXT("Options", "Lavender"), {150, 0, 190}},
+    {USER_TEXT("Options", "Red"), {128, 0, 0}},
+    {USER_TEXT("Options", "White"), {255, 255, 255}},
 }};
 
 inline constexpr std::array<CardBack, 3> kCardBacks{{
-    {"Colorful", 57},
+    {USER_TEXT("Options", "Colorful"), 57},
     {"Velmora", 59},
     {"Trumbello", 58},
 }};

@@ -12,37 +12,37 @@ TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
 }
 
 void TableMenus::AddFile(QMenuBar* bar) {
-    QMenu* file = bar->addMenu("&File");
-    file->addAction("&Options", QKeySequence("Ctrl+O"), this, &TableMenus::optionsChosen);
-    file->addAction("&Trumbello News", QKeySequence("Ctrl+W"), this, &TableMenus::newsChosen);
-    file->addAction("&View Game Settings", this, &TableMenus::gameSettingsChosen);
-    file->addAction("&Statistics", this, &TableMenus::statisticsChosen);
-    file->addAction("Hint", QKeySequence("H"), this, &TableMenus::hintChosen);
-    file->addAction("&Undo", QKeySequence("Ctrl+Z"), this, &TableMenus::undoChosen);
+    QMenu* file = bar->addMenu(tr("&File"));
+    file->addAction(tr("&Options"), QKeySequence("Ctrl+O"), this, &TableMenus::optionsChosen);
+    file->addAction(tr("&Trumbello News"), QKeySequence("Ctrl+W"), this, &TableMenus::newsChosen);
+    file->addAction(tr("&View Game Settings"), this, &TableMenus::gameSettingsChosen);
+    file->addAction(tr("&Statistics"), this, &TableMenus::statisticsChosen);
+    file->addAction(tr("Hint"), QKeySequence("H"), this, &TableMenus::hintChosen);
+    file->addAction(tr("&Undo"), QKeySequence("Ctrl+Z"), this, &TableMenus::undoChosen);
     file->addSeparator();
-    file->addAction("E&xit", this, &TableMenus::exitChosen);
+    file->addAction(tr("E&xit"), this, &TableMenus::exitChosen);
 }
 
 void TableMenus::AddMultiplayer(QMenuBar* bar) {
-    QMenu* multiplayer = bar->addMenu("&Multiplayer");
-    connect_ = multiplayer->addAction("&Connect to a Host", QKeySequence("Ctrl+C"), this,
+    QMenu* multiplayer = bar->addMenu(tr("&Multiplayer"));
+    connect_ = multiplayer->addAction(tr("&Connect to a Host"), QKeySequence("Ctrl+C"), this,
                                       &TableMenus::connectChosen);
     disconnect_ =
-        multiplayer->addAction("&Disconnect from a Host", this, &TableMenus::disconnectChosen);
-    exitHost_ = multiplayer->addAction("&Exit Host Mode", this, &TableMenus::exitHostChosen);
-    host_ = multiplayer->addAction("&Host Spades Game", QKeySequence("Ctrl+H"), this,
+        multiplayer->addAction(tr("&Disconnect from a Host"), this, &TableMenus::disconnectChosen);
+    exitHost_ = multiplayer->addAction(tr("&Exit Host Mode"), this, &TableMenus::exitHostChosen);
+    host_ = multiplayer->addAction(tr("&Host Spades Game"), QKeySequence("Ctrl+H"), this,
                                    &TableMenus::hostChosen);
-    invite_ = multiplayer->addAction("Copy &Invitation", this, &TableMenus::invitationChosen);
+    invite_ = multiplayer->addAction(tr("Copy &Invitation"), this, &TableMenus::invitationChosen);
     ShowNetworkState(false, false);
-    multiplayer->addAction("&Join The Raravi Vera", QKeySequence("Ctrl+J"), this,
+    multiplayer->addAction(tr("&Join The Raravi Vera"), QKeySequence("Ctrl+J"), this,
                            &TableMenus::lobbyChosen);
 }
 
 void TableMenus::AddHelp(QMenuBar* bar) {
-    QMenu* help = bar->addMenu("&Help");
-    help->addAction("C&ontents", QKeySequence("F1"), this, &TableMenus::helpChosen);
+    QMenu* help = bar->addMenu(tr("&Help"));
+    help->addAction(tr("C&ontents"), QKeySequence("F1"), this, &TableMenus::helpChosen);
     help->addSeparator();
-    help->addAction("A&bout", this, &TableMenus::aboutChosen);
+    help->addAction(tr("A&bout"), this, &TableMenus::aboutChosen);
 }
 
 void TableMenus::ShowNetworkState(bool hosting, bool client) {

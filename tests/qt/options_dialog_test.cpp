@@ -215,6 +215,25 @@ TEST(SpadesOptions, TheTablePortIsShownCheckedAndStored) {
     EXPECT_FALSE(t.Open(same).PortInUse()->isVisible());
 }
 
+// Each language by its own name, the stored one chosen, and the note that the
+// choice waits for the next start.
+TEST(SpadesOptions, TheLanguageIsShownByItsOwnNameAndStoredByItsCode) {
+    OptionsFixture t;
+    t.store.Write("Grovane", "Options", "Language", "fr");
+    SpadesOptions& d = t.Open();
+    EXPECT_EQ(Items(*d.Language()),
+              (QStringList{"System", "English", "Deutsch", QString::fromUtf8("Français")}));
+    EXPECT_EQ(d.Language()->currentIndex(), 3);
+    const auto& note = *d.findChild<QLabel*>("languageNote");
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_TRUE(note.text().contains("next start"));
+    d.Language()->setCurrentIndex(2);
+    d.accept();
+    EXPECT_EQ(t.Stored("Options", "Language"), "de");
+    t.store.Write("Grovane", "Options", "Language", "xx");
+    EXPECT_EQ(t.Open().Language()->currentIndex(), 0);
+}
+
 TEST(SpadesOptions, WhileConnectedOnlyTheNicknameIsLocked) {
     OptionsFixture t;
     t.store.Write("Grovane", "Internet", "NickName", "ann");

@@ -113,6 +113,7 @@ OptionsChoices EveryBoxChanged() {
     choices.TablePort = 7020;
     choices.Speed = GameSpeed::Slow;
     choices.CardDeck = "svg-dondorf";
+    choices.Language = "fr";
     return choices;
 }
 
@@ -126,17 +127,19 @@ TEST(StoreChoices, WritesExactlyThePreferenceKeys) {
                   "Grovane/Options/TableColor=Lavender", "Grovane/Options/CardBack=Velmora",
                   "Grovane/Options/Animation=2", "Grovane/Options/ComputerPlayers=Expert",
                   "Grovane/Options/PortMapping=0", "Grovane/Options/TablePort=7020",
-                  "Grovane/Options/GameSpeed=Slow", "Grovane/Options/CardDeck=svg-dondorf"}));
+                  "Grovane/Options/GameSpeed=Slow", "Grovane/Options/CardDeck=svg-dondorf",
+                  "Grovane/Options/Language=fr"}));
     store.writes.clear();
     StoreChoices(store, OptionsChoices());
-    EXPECT_EQ(store.writes,
-              (std::vector<std::string>{
-                  "Grovane/Internet/NickName=", "Grovane/Options/Sound=0",
-                  "Grovane/Options/Verify=0", "Grovane/Options/Shifting=0",
-                  "Grovane/Options/TableColor=Black", "Grovane/Options/CardBack=Trumbello",
-                  "Grovane/Options/Animation=1", "Grovane/Options/ComputerPlayers=Classic",
-                  "Grovane/Options/PortMapping=1", "Grovane/Options/TablePort=702",
-                  "Grovane/Options/GameSpeed=Normal", "Grovane/Options/CardDeck=svg-nicu-white"}));
+    EXPECT_EQ(
+        store.writes,
+        (std::vector<std::string>{
+            "Grovane/Internet/NickName=", "Grovane/Options/Sound=0", "Grovane/Options/Verify=0",
+            "Grovane/Options/Shifting=0", "Grovane/Options/TableColor=Black",
+            "Grovane/Options/CardBack=Trumbello", "Grovane/Options/Animation=1",
+            "Grovane/Options/ComputerPlayers=Classic", "Grovane/Options/PortMapping=1",
+            "Grovane/Options/TablePort=702", "Grovane/Options/GameSpeed=Normal",
+            "Grovane/Options/CardDeck=svg-nicu-white", "Grovane/Options/Language=System"}));
 }
 
 TEST(StoreChoices, ReturnsThePreferencesThenInForce) {
@@ -175,6 +178,7 @@ TEST(StoreChoices, ReplacesGarbageSoTheNextRunReadsCleanValues) {
     store.Write("Grovane", "Options", "CardBack", "Roses");
     store.Write("Grovane", "Options", "ComputerPlayers", "expert");
     store.Write("Grovane", "Options", "TablePort", "70000");
+    store.Write("Grovane", "Options", "Language", "Klingon");
     EXPECT_EQ(ReadPreferences(store).ExpertComputers, 0);
     const OptionsChoices opened = OpeningChoices(store, PlayerPreferences());
     StoreChoices(store, opened);
@@ -186,6 +190,7 @@ TEST(StoreChoices, ReplacesGarbageSoTheNextRunReadsCleanValues) {
     EXPECT_EQ(store.Read("Grovane", "Options", "CardBack"), "Trumbello");
     EXPECT_EQ(store.Read("Grovane", "Options", "ComputerPlayers"), "Classic");
     EXPECT_EQ(store.Read("Grovane", "Options", "TablePort"), "702");
+    EXPECT_EQ(store.Read("Grovane", "Options", "Language"), "System");
 }
 
 class ChoicesRoundTrip : public testing::TestWithParam<OptionsChoices> {};

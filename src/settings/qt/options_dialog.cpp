@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -53,17 +55,28 @@ QPoint OpeningPlace(const OptionsOpening& opening, const QWidget& dialog) {
     return dialog.screen()->geometry().topLeft();
 }
 
+// The list's names as the dialog shows them, translated.
 template <std::size_t N, typename Entry>
 QStringList Names(const std::array<Entry, N>& list) {
     QStringList names;
-    for (const Entry& entry : list) names << QText(entry.Name);
+    for (const Entry& entry : list) {
+        names << QCoreApplication::translate("Options", std::string(entry.Name).c_str());
+    }
     return names;
 }
 
-// The listed name shown in `box`, as the list's own text.
+// The listed name shown in `box`, as the list's own (stored) text.
 template <std::size_t N, typename Entry>
 std::string_view Chosen(const QComboBox& box, const std::array<Entry, N>& list) {
     return list.at(static_cast<std::size_t>(box.currentIndex())).Name;
+}
+
+// The place of the entry stored as `name` in `list`.
+template <std::size_t N, typename Entry>
+int IndexOf(std::string_view name, const std::array<Entry, N>& list) {
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [name](const Entry& entry) { return entry.Name == name; });
+    return found == list.end() ? 0 : static_cast<int>(found - list.begin());
 }
 
 QComboBox* DropDownList(const QStringList& items, QWidget* parent) {
@@ -86,7 +99,7 @@ SpadesOptions::SpadesOptions(SettingsStore& store, OptionsOpening opening, QWidg
       store_(store),
       opening_(std::move(opening)),
       preferences_(opening_.InForce) {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setModal(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kDarkBlue);
@@ -103,6 +116,7 @@ SpadesOptions::SpadesOptions(SettingsStore& store, OptionsOpening opening, QWidg
     auto* page = new QVBoxLayout(this);
     page->addLayout(columns);
     page->addWidget(BuildDeckRow());
+    page->addWidget(BuildLanguageRow());
     page->addWidget(BuildButtonRow());
     resize(TwipsSize(kWidth, kHeight));
 
@@ -128,26 +142,25 @@ void SpadesOptions::done(int result) {
 QWidget* SpadesOptions::BuildLeftColumn() {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
-    label3_ = new QLabel(QStringLiteral("Nickname to be Known As"), column);
+    label3_ = new QLabel(tr("Nickname to be Known As"), column);
     text1_ = new QLineEdit(column);
     text1_->setMaxLength(kNicknameLength);
     label3_->setBuddy(text1_);
-    nicknameLocked_ =
-        new QLabel(QStringLiteral("Leave the table and the lobby to change it."), column);
+    nicknameLocked_ = new QLabel(tr("Leave the table and the lobby to change it."), column);
     nicknameLocked_->setWordWrap(true);
     nicknameLocked_->hide();
     layout->addWidget(label3_);
     layout->addWidget(text1_);
     layout->addWidget(nicknameLocked_);
     const std::array<std::pair<std::size_t, const char*>, 5> boxes = {{
-        {0, "Play Sounds"},
-        {3, "Verify Bids"},
-        {4, "Hide Cards from Spectators"},
-        {5, "Disable Card Shifting"},
-        {1, "Allow Watching"},
+        {0, QT_TR_NOOP("Play Sounds")},
+        {3, QT_TR_NOOP("Verify Bids")},
+        {4, QT_TR_NOOP("Hide Cards from Spectators")},
+        {5, QT_TR_NOOP("Disable Card Shifting")},
+        {1, QT_TR_NOOP("Allow Watching")},
     }};
     for (const auto& [index, caption] : boxes) {
-        check1_.at(index) = new QCheckBox(QString::fromLatin1(caption), column);
+        check1_.at(index) = new QCheckBox(tr(caption), column);
         layout->addWidget(check1_.at(index));
     }
     layout->addStretch();
@@ -157,29 +170,31 @@ QWidget* SpadesOptions::BuildLeftColumn() {
 QWidget* SpadesOptions::BuildRightColumn() {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
-    auto* frame = new QGroupBox(QStringLiteral("Card Animation"), column);
+    auto* frame = new QGroupBox(tr("Card Animation"), column);
     auto* buttons = new QVBoxLayout(frame);
-    const std::array<const char*, 3> captions = {"Off", "Regular", "Very Fast"};
+    const std::array<const char*, 3> captions = {QT_TR_NOOP("Off"), QT_TR_NOOP("Regular"),
+                                                 QT_TR_NOOP("Very Fast")};
     for (std::size_t i = 0; i < option1_.size(); ++i) {
-        option1_.at(i) = new QRadioButton(QString::fromLatin1(captions.at(i)), frame);
+        option1_.at(i) = new QRadioButton(tr(captions.at(i)), frame);
         buttons->addWidget(option1_.at(i));
     }
     layout->addWidget(frame);
     combo1_ = DropDownList(Names(kTableColours), column);
     combo2_ = DropDownList(Names(kCardBacks), column);
-    layout->addLayout(LabelledList(new QLabel(QStringLiteral("Table Color"), column), combo1_));
-    layout->addLayout(LabelledList(new QLabel(QStringLiteral("CardBack"), column), combo2_));
-    computers_ = DropDownList({QStringLiteral("Classic"), QStringLiteral("Expert")}, column);
-    layout->addLayout(
-        LabelledList(new QLabel(QStringLiteral("Computer players:"), column), computers_));
-    portMapping_ = new QCheckBox(QStringLiteral("Open the table port on my router"), column);
+    layout->addLayout(LabelledList(new QLabel(tr("Table Color"), column), combo1_));
+    layout->addLayout(LabelledList(new QLabel(tr("CardBack"), column), combo2_));
+    computers_ = DropDownList({tr("Classic"), tr("Expert")}, column);
+    layout->addLayout(LabelledList(new QLabel(tr("Computer players:"), column), computers_));
+    portMapping_ = new QCheckBox(tr("Open the table port on my router"), column);
     portMapping_->setObjectName(QStringLiteral("portMapping"));
     layout->addWidget(portMapping_);
     AddTablePort(column, layout);
     QStringList speeds;
-    for (const std::string_view name : kGameSpeedNames) speeds << QText(name);
+    for (const std::string_view name : kGameSpeedNames) {
+        speeds << QCoreApplication::translate("Options", std::string(name).c_str());
+    }
     speed_ = DropDownList(speeds, column);
-    layout->addLayout(LabelledList(new QLabel(QStringLiteral("Game Speed"), column), speed_));
+    layout->addLayout(LabelledList(new QLabel(tr("Game Speed"), column), speed_));
     layout->addStretch();
     return column;
 }
@@ -190,10 +205,10 @@ void SpadesOptions::AddTablePort(QWidget* column, QVBoxLayout* layout) {
     tablePort_->setObjectName(QStringLiteral("tablePort"));
     tablePort_->setRange(1, kHighestPort);
     tablePort_->setToolTip(
-        QStringLiteral("The port your tables are hosted on; players outside "
-                       "your network need it open on your router. A change "
-                       "is used from the next table on."));
-    auto* label = new QLabel(QStringLiteral("Table port:"), column);
+        tr("The port your tables are hosted on; players outside "
+           "your network need it open on your router. A change "
+           "is used from the next table on."));
+    auto* label = new QLabel(tr("Table port:"), column);
     label->setBuddy(tablePort_);
     auto* row = new QHBoxLayout;
     row->addWidget(label);
@@ -206,7 +221,7 @@ void SpadesOptions::AddTablePort(QWidget* column, QVBoxLayout* layout) {
 }
 
 QWidget* SpadesOptions::BuildDeckRow() {
-    auto* frame = new QGroupBox(QStringLiteral("Card Deck"), this);
+    auto* frame = new QGroupBox(tr("Card Deck"), this);
     auto* layout = new QVBoxLayout(frame);
     decks_ = InstalledCardDecks(opening_.CardDecksFolder);
     deck_ = new QComboBox(frame);
@@ -258,12 +273,31 @@ void SpadesOptions::ShowPreview() {
     deckPreview_->setPixmap(preview);
 }
 
+// Each language by its own name; the choice is read at the next start.
+QWidget* SpadesOptions::BuildLanguageRow() {
+    auto* frame = new QGroupBox(tr("Language"), this);
+    auto* layout = new QVBoxLayout(frame);
+    language_ = new QComboBox(frame);
+    language_->setObjectName(QStringLiteral("language"));
+    for (const LanguageChoice& choice : kLanguageChoices) {
+        language_->addItem(choice.Stored == kSystemLanguage ? tr("System") : QText(choice.Name));
+    }
+    auto* note = new QLabel(tr("Used from the next start. The help pages and the news page "
+                               "stay in English."),
+                            frame);
+    note->setObjectName(QStringLiteral("languageNote"));
+    note->setWordWrap(true);
+    layout->addWidget(language_);
+    layout->addWidget(note);
+    return frame;
+}
+
 QWidget* SpadesOptions::BuildButtonRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
-    cmdexit_ = new QPushButton(QStringLiteral("OK"), row);
+    cmdexit_ = new QPushButton(tr("OK"), row);
     cmdexit_->setDefault(true);
-    cmdHelp_ = new QPushButton(QStringLiteral("&Help"), row);
+    cmdHelp_ = new QPushButton(tr("&Help"), row);
     layout->addStretch();
     layout->addWidget(cmdexit_);
     layout->addWidget(cmdHelp_);
@@ -285,16 +319,20 @@ void SpadesOptions::Show(const OptionsChoices& choices) {
     for (std::size_t i = 0; i < option1_.size(); ++i) {
         option1_.at(i)->setChecked(kAnimationByButton.at(i) == choices.AnimationMode);
     }
-    combo1_->setCurrentText(QText(choices.TableColour));
-    combo2_->setCurrentText(QText(choices.CardBack));
+    combo1_->setCurrentIndex(IndexOf(choices.TableColour, kTableColours));
+    combo2_->setCurrentIndex(IndexOf(choices.CardBack, kCardBacks));
     computers_->setCurrentIndex(choices.ExpertComputers ? 1 : 0);
     portMapping_->setChecked(choices.PortMapping);
     tablePort_->setValue(choices.TablePort);
     const int inUse = opening_.PortInUse;
-    portInUse_->setText(QStringLiteral("In use now: port %1").arg(inUse));
+    portInUse_->setText(tr("In use now: port %1").arg(inUse));
     portInUse_->setVisible(inUse != 0 && inUse != choices.TablePort);
     speed_->setCurrentIndex(static_cast<int>(choices.Speed));
     ShowDeck(choices.CardDeck);
+    const auto* language = std::find_if(
+        kLanguageChoices.begin(), kLanguageChoices.end(),
+        [&choices](const LanguageChoice& entry) { return entry.Stored == choices.Language; });
+    language_->setCurrentIndex(static_cast<int>(language - kLanguageChoices.begin()));
 }
 
 OptionsChoices SpadesOptions::Choices() const {
@@ -315,6 +353,8 @@ OptionsChoices SpadesOptions::Choices() const {
     choices.TablePort = tablePort_->value();
     choices.Speed = static_cast<GameSpeed>(speed_->currentIndex());
     choices.CardDeck = ChosenDeck();
+    choices.Language =
+        kLanguageChoices.at(static_cast<std::size_t>(language_->currentIndex())).Stored;
     return choices;
 }
 

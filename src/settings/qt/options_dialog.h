@@ -47,7 +47,8 @@ struct OptionsOpening {
 
 // The Options dialog: the player's nickname, sounds, bid verification, card
 // shifting, animation, game speed, table colour, card back, card deck (with a
-// preview), computer players, port mapping and table port, and the host's spectator options. It
+// preview), computer players, port mapping and table port, the language, and the host's spectator
+// options. It
 // opens with the stored values and, however it closes, stores the choices and puts the preferences
 // in force (`Preferences`).
 class SpadesOptions : public QDialog {
@@ -91,6 +92,8 @@ class SpadesOptions : public QDialog {
     QLabel* DeckPreview() const { return deckPreview_; }
     // Says the stored deck is no longer installed; shown only then.
     QLabel* DeckMissing() const { return deckMissing_; }
+    // "Language": System, then each language by its own name.
+    QComboBox* Language() const { return language_; }
     QPushButton* cmdexit() const { return cmdexit_; }
     QPushButton* cmdHelp() const { return cmdHelp_; }
 
@@ -104,6 +107,7 @@ class SpadesOptions : public QDialog {
     void ShowDeck(const std::string& stored);
     void ShowPreview();
     std::string ChosenDeck() const;
+    QWidget* BuildLanguageRow();
     QWidget* BuildButtonRow();
     void Show(const OptionsChoices& choices);
     OptionsChoices Choices() const;
@@ -129,6 +133,7 @@ class SpadesOptions : public QDialog {
     QComboBox* deck_ = nullptr;
     QLabel* deckPreview_ = nullptr;
     QLabel* deckMissing_ = nullptr;
+    QComboBox* language_ = nullptr;
     QPushButton* cmdexit_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
 };

@@ -3,7 +3,11 @@
 # help and version print and succeed, a wrong option is named, and a game
 # that cannot be shown ends with a message instead of an abort.
 program="$1"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 failures=0
 
 expect() {  # expect CODE PATTERN ARGS...: exit code and a line of the output
