@@ -27,7 +27,6 @@ bool ClaimOpen(const GameState& state) {
 bool PlayClaimedLine(Table& table, std::span<const PlayedCard> line) {
     GameState& state = table.State;
     for (const PlayedCard& play : line) {
-        state.LocalLeads = state.CurrentSeat == state.TrickLeader;  // the legality of a lead
         const HandArray& hand = state.Hands[state.CurrentSeat];
         const auto held = std::find(hand.begin(), hand.end(), play.Played);
         if (play.Seat != state.CurrentSeat || play.Played <= 0 || held == hand.end() ||
