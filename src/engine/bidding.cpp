@@ -4,6 +4,7 @@
 
 #include "engine/packets.h"
 #include "engine/table.h"
+#include "protocol/client_messages.h"
 
 namespace trumbello {
 namespace {
@@ -18,9 +19,7 @@ int LeadValue(std::string_view bid) {
 }
 
 void SendLocalBidToHost(Table& table, const std::string& bid) {
-    StartPacket(table, "MYBID");
-    table.Packet.Text = bid;
-    SendToHost(table);
+    SendToHost(table, protocol::Encode(protocol::MyBid{bid}));
     table.State.Tally[table.State.MySeat].Bid = bid;
     table.State.Client.Open = ClientDecision::None;
 }

@@ -66,4 +66,36 @@ void SendToHost(Table& table) {
     table.Sink.SendToHost(SerializePacket(table.Packet));
 }
 
+namespace {
+
+std::string SignedWire(const Table& table, GamePacket packet) {
+    packet.SenderSeat = table.State.MySeat;
+    packet.SenderConnection = table.State.MyConnection;
+    return SerializePacket(packet);
+}
+
+}  // namespace
+
+void BroadcastToHumans(Table& table, const GamePacket& packet) {
+    std::string wire;  // serialised once, and only when somebody receives it
+    for (int seat = 2; seat <= kMaxSeats; ++seat) {
+        if (!IsConnectedHuman(table.State, seat)) continue;
+        if (wire.empty()) wire = SignedWire(table, packet);
+        table.Sink.SendToConnection(table.State.Seats[seat].Connection, wire);
+    }
+}
+
+void SendToHumanSeat(Table& table, int seat, const GamePacket& packet) {
+    if (IsConnectedHuman(table.State, seat))
+        SendToConnection(table, table.State.Seats[seat].Connection, packet);
+}
+
+void SendToConnection(Table& table, int connection, const GamePacket& packet) {
+    table.Sink.SendToConnection(connection, SignedWire(table, packet));
+}
+
+void SendToHost(Table& table, const GamePacket& packet) {
+    table.Sink.SendToHost(SignedWire(table, packet));
+}
+
 }  // namespace trumbello

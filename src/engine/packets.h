@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "wire/game_packet.h"
+
 namespace trumbello {
 
 struct GameState;
@@ -32,5 +34,12 @@ void SendToHumanSeat(Table& table, int seat);
 void SendToHost(Table& table);
 // Serialises the packet and sends it on one connection.
 void SendToConnection(Table& table, int connection);
+
+// The same for an encoded message: each signs it with the table's own seat
+// and connection before it goes.
+void BroadcastToHumans(Table& table, const GamePacket& packet);
+void SendToHumanSeat(Table& table, int seat, const GamePacket& packet);
+void SendToHost(Table& table, const GamePacket& packet);
+void SendToConnection(Table& table, int connection, const GamePacket& packet);
 
 }  // namespace trumbello

@@ -9,6 +9,7 @@
 #include "engine/packets.h"
 #include "engine/spectators.h"
 #include "engine/table.h"
+#include "protocol/client_messages.h"
 
 namespace trumbello {
 namespace {
@@ -33,15 +34,15 @@ void CloseReceivedCards(Table& table) {
 
 void SendPassToHost(Table& table, const std::vector<int>& slots) {
     GameState& state = table.State;
-    StartPacket(table, "MYPASS");
     auto& given = state.ReceivedCards[state.Partner(state.MySeat)];  // as the host records it
+    protocol::MyPass pass;
     int k = 1;
     for (const int slot : slots) {
-        given[static_cast<std::size_t>(k)] = state.Hands[state.MySeat][slot];
-        SetSlot(table, k++, state.Hands[state.MySeat][slot]);
+        given[static_cast<std::size_t>(k++)] = state.Hands[state.MySeat][slot];
+        pass.Cards.push_back(state.Hands[state.MySeat][slot]);
         table.View.ShowCardBackInPlace(slot);
     }
-    SendToHost(table);
+    SendToHost(table, protocol::Encode(pass));
     state.LocalTurn = false;
     state.Client.Open = ClientDecision::None;
 }

@@ -10,6 +10,7 @@
 #include "engine/spectators.h"
 #include "engine/table.h"
 #include "engine/trick_settlement.h"
+#include "protocol/client_messages.h"
 
 namespace trumbello {
 namespace {
@@ -193,9 +194,7 @@ bool PlayLocalCard(Table& table, int slot) {
     state.LocalTurn = false;
     table.View.FlyOwnCard(slot, card);
     if (IsClient(state)) {
-        StartPacket(table, "MYMOVE");
-        table.Packet.Text = std::to_string(card);
-        SendToHost(table);
+        SendToHost(table, protocol::Encode(protocol::MyMove{card}));
     } else {
         RecordPlayedCard(table, state.MySeat, card);
     }

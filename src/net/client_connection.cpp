@@ -7,6 +7,7 @@
 #include "engine/table_reset.h"
 #include "net/chat.h"
 #include "net/client_values.h"
+#include "protocol/client_messages.h"
 #include "wire/program_version.h"
 #include "wire/text_cuts.h"
 
@@ -38,11 +39,10 @@ void BackToIdle(Table& table, std::string_view caption) {
 
 void SendStatus(Table& table) {
     const GameState& state = table.State;
-    StartPacket(table, "MYSTATUS");
-    SetSlot(table, 0, state.Client.LocalAddress);
-    SetSlot(table, 1, std::string(FirstCharacters(state.Client.Nickname, kNameOnWire)));
-    SetSlot(table, 2, state.MyConnection);
-    SendToHost(table);
+    const protocol::MyStatus status{
+        state.Client.LocalAddress, std::string(FirstCharacters(state.Client.Nickname, kNameOnWire)),
+        state.MyConnection};
+    SendToHost(table, protocol::Encode(status));
 }
 
 std::string JoinLine(const ClientLink& link) {

@@ -14,6 +14,7 @@
 #include "net/client_handlers.h"
 #include "net/client_values.h"
 #include "net/table_sounds.h"
+#include "protocol/client_messages.h"
 
 namespace trumbello {
 namespace {
@@ -84,8 +85,7 @@ bool OnNotice(Table& table, const GamePacket& packet) {
 }
 
 bool OnPing(Table& table, const GamePacket&) {
-    StartPacket(table, "PREP");
-    SendToHost(table);
+    SendToHost(table, protocol::Encode(protocol::PingReply{}));
     return true;
 }
 

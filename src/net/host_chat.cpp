@@ -9,7 +9,6 @@
 #include "net/host_handlers.h"
 #include "net/host_names.h"
 #include "net/table_sounds.h"
-#include "wire/game_packet.h"
 #include "wire/text_cuts.h"
 
 namespace trumbello {
@@ -83,20 +82,20 @@ bool IsTableSound(std::string_view name) {
 
 }  // namespace
 
-void HandleTableChat(Table& table, int seat, const GamePacket& packet) {
+void HandleTableChat(Table& table, int seat, const protocol::ChatLine& chat) {
     SeatInfo& info = table.State.Seats[seat];
     if (info.Muted) return;
-    const std::string line = RelayedLine(info, packet.Text);
+    const std::string line = RelayedLine(info, chat.Line);
     if (!line.empty() && WithinChatRate(table, seat)) SendChatLine(table, line);
 }
 
-void HandleSoundRequest(Table& table, int seat, const GamePacket& packet) {
+void HandleSoundRequest(Table& table, int seat, const protocol::SoundRequest& request) {
     SeatInfo& info = table.State.Seats[seat];
-    if (info.Muted || seat > kPlayerSeats || !IsTableSound(packet.Text)) return;
+    if (info.Muted || seat > kPlayerSeats || !IsTableSound(request.Sound)) return;
     const double now = table.Time->Seconds();
     if (info.LastSoundTime && now - *info.LastSoundTime < kSoundInterval) return;
     info.LastSoundTime = now;
-    const std::string name = packet.Text;
+    const std::string name = request.Sound;
     table.View.PlaySoundEvent(name);
     SendChatLine(table, "*** Sound from " + info.Name);
     StartPacket(table, "SOUND");
@@ -104,9 +103,9 @@ void HandleSoundRequest(Table& table, int seat, const GamePacket& packet) {
     BroadcastToHumans(table);
 }
 
-void HandleWatchRequest(Table& table, int seat, const GamePacket& packet) {
+void HandleWatchRequest(Table& table, int seat, const protocol::WatchRequest& request) {
     GameState& state = table.State;
-    const std::string wanted = AsciiUpper(packet.Params[0]);
+    const std::string wanted = AsciiUpper(request.Player);
     if (seat <= kPlayerSeats || !state.GameStarted || state.HideFromSpectators || wanted.empty()) {
         return;
     }
@@ -122,7 +121,7 @@ void HandleWatchRequest(Table& table, int seat, const GamePacket& packet) {
     }
 }
 
-void HandlePingReply(Table& table, int seat) {
+void HandlePingReply(Table& table, int seat, const protocol::PingReply&) {
     table.View.ShowChatLine("### Ping Reply from " + table.State.Seats[seat].Name);
 }
 

@@ -9,6 +9,7 @@
 #include "net/host_connections.h"
 #include "net/spectator_seating.h"
 #include "net/table_sounds.h"
+#include "protocol/client_messages.h"
 #include "wire/text_cuts.h"
 
 namespace trumbello {
@@ -161,9 +162,7 @@ bool RequestToWatch(Table& table, std::string_view entry) {
     if (!state.ClientConnected || state.MySeat <= kPlayerSeats) return false;
     if (entry.starts_with('@')) entry.remove_prefix(1);
     if (entry.empty()) return false;
-    StartPacket(table, "REQUEST");
-    SetSlot(table, 0, std::string(entry));
-    SendToHost(table);
+    SendToHost(table, protocol::Encode(protocol::WatchRequest{std::string(entry)}));
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "net/host_names.h"
 #include "net/host_who.h"
 #include "net/rejoin_offer.h"
-#include "wire/game_packet.h"
 
 namespace trumbello {
 namespace {
@@ -28,7 +27,7 @@ void TellMovedNewcomer(Table& table, int seat, int connection) {
 }  // namespace
 
 // The newcomer's reply to "TELLME": slot 0 its address, slot 1 its name.
-void HandleJoinStatus(Table& table, int seat, int connection, const GamePacket& packet) {
+void HandleJoinStatus(Table& table, int seat, int connection, const protocol::MyStatus& status) {
     GameState& state = table.State;
     SeatInfo& info = state.Seats[seat];
     if (state.WatchingClosed) {
@@ -37,11 +36,11 @@ void HandleJoinStatus(Table& table, int seat, int connection, const GamePacket& 
         table.Sink.CloseConnection(connection);
         return;
     }
-    std::string asked = CleanField(packet.Params[1], kMaxNameCharacters);
+    std::string asked = CleanField(status.Name, kMaxNameCharacters);
     if (asked.empty()) asked = "NoName";
     const std::string name = NewcomerName(state, asked, seat);
     AddToWhoList(state, name);
-    info.Address = CleanField(packet.Params[0], kMaxAddressCharacters);
+    info.Address = CleanField(status.Address, kMaxAddressCharacters);
     info.Name = name;
     info.Kind = std::string(kHuman);
     info.JoinName = asked;

@@ -1,5 +1,7 @@
 #include "net/host_packets.h"
 
+#include <array>
+
 #include "engine/table.h"
 #include "net/host_handlers.h"
 #include "wire/packet_codec.h"
@@ -26,19 +28,54 @@ bool SignedByHolder(const SeatInfo& info, int seat, const GamePacket& packet) {
            (info.SignedSeat != 0 && packet.SenderSeat == info.SignedSeat);
 }
 
+using HostHandler = void (*)(Table&, int seat, const GamePacket&);
+
+struct CommandHandler {
+    std::string_view Command;
+    HostHandler Handle;
+};
+
+// A decision goes to its handler decoded or not; anything else only decoded.
+template <typename Message>
+void Decision(Table& table, int seat, const GamePacket& packet) {
+    HandleDecision(table, seat, protocol::Decode<Message>(packet));
+}
+
+template <typename Message, void (*Handle)(Table&, int, const Message&)>
+void Decoded(Table& table, int seat, const GamePacket& packet) {
+    if (const auto message = protocol::Decode<Message>(packet)) Handle(table, seat, *message);
+}
+
+template <typename Message, void (*Handle)(Table&, int, const Message&)>
+constexpr CommandHandler Entry() {
+    return {Message::kCommand, &Decoded<Message, Handle>};
+}
+
+template <typename Message>
+constexpr CommandHandler DecisionEntry() {
+    return {Message::kCommand, &Decision<Message>};
+}
+
+constexpr std::array<CommandHandler, 7> kHandlers{{
+    DecisionEntry<protocol::MyBid>(),
+    DecisionEntry<protocol::MyPass>(),
+    DecisionEntry<protocol::MyMove>(),
+    Entry<protocol::ChatLine, HandleTableChat>(),
+    Entry<protocol::SoundRequest, HandleSoundRequest>(),
+    Entry<protocol::WatchRequest, HandleWatchRequest>(),
+    Entry<protocol::PingReply, HandlePingReply>(),
+}};
+
 void Dispatch(Table& table, int seat, const GamePacket& packet) {
-    const std::string& command = packet.Command;
-    if (command == "MYBID" || command == "MYPASS" || command == "MYMOVE") {
-        HandleDecision(table, seat, packet);
-    } else if (command == "PCHAT") {
-        HandleTableChat(table, seat, packet);
-    } else if (command == "SREQ") {
-        HandleSoundRequest(table, seat, packet);
-    } else if (command == "REQUEST") {
-        HandleWatchRequest(table, seat, packet);
-    } else if (command == "PREP") {
-        HandlePingReply(table, seat);
+    for (const CommandHandler& entry : kHandlers) {
+        if (entry.Command == packet.Command) entry.Handle(table, seat, packet);
     }
+}
+
+// A newcomer not yet named may only name itself.
+void NameNewcomer(Table& table, int seat, int connection, const GamePacket& packet) {
+    if (const auto status = protocol::Decode<protocol::MyStatus>(packet))
+        HandleJoinStatus(table, seat, connection, *status);
 }
 
 }  // namespace
@@ -53,8 +90,7 @@ void HandleHostPacket(Table& table, int connection, std::string_view packetText)
     if (seat == 0 || !SignedByHolder(state.Seats[seat], seat, packet)) return;
     state.Seats[seat].SignedSeat = packet.SenderSeat;
     if (!IsHuman(state.Seats[seat])) {
-        // A newcomer not yet named may only name itself.
-        if (packet.Command == "MYSTATUS") HandleJoinStatus(table, seat, connection, packet);
+        NameNewcomer(table, seat, connection, packet);
         return;
     }
     Dispatch(table, seat, packet);

@@ -7,6 +7,7 @@
 #include "engine/packets.h"
 #include "engine/table.h"
 #include "net/chat.h"
+#include "protocol/client_messages.h"
 
 namespace trumbello {
 
@@ -44,9 +45,7 @@ void SendTableSound(Table& table, std::string_view name) {
         table.Packet.Text = std::string(name);
         BroadcastToHumans(table);
     } else if (state.ClientConnected) {
-        StartPacket(table, "SREQ");
-        table.Packet.Text = std::string(name);
-        SendToHost(table);
+        SendToHost(table, protocol::Encode(protocol::SoundRequest{std::string(name)}));
     }
 }
 
