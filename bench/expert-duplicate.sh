@@ -5,44 +5,67 @@
 # solve, seats 3 and 4 (Red) roll out.
 #
 #   bench/expert-duplicate.sh [SIM] [DEALS] [PROCESSES] [-- SIM OPTIONS...]
+#   TRUMBELLO_BENCH_OUT=FOLDER bench/expert-duplicate.sh --tally
 #
 # Plays DEALS deals (400 by default; twice as many games) split over PROCESSES
 # copies of SIM (build/tools/sim/trumbello-sim; 6 copies), each at nice 10
-# with its own seed, and reports the games each pair won, the solving pair's
-# share of the games decided with its 95% confidence interval (Wilson), each
-# Expert's median decision time and, with --play-loss in the options, the
-# tricks each lost against best play. The copies' own summaries stay in
-# TRUMBELLO_BENCH_OUT (a temporary folder by default).
+# with its own seed and its own log in TRUMBELLO_BENCH_OUT (a temporary folder
+# by default), then tallies. The tally counts the deals whose two games both
+# ended (so --tally on the folder of a run still going counts what is done):
+# the games each pair won, and the solving pair's share of the games won with
+# its 95% confidence interval (Wilson). Each copy's summary (the Experts'
+# median decision times and, with --play-loss, the tricks each lost against
+# best play) follows once it has finished.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+out="${TRUMBELLO_BENCH_OUT:-$(mktemp -d)}"
+
+tally() {
+    cat "$out"/copy-*.jsonl 2>/dev/null | awk '
+        /"event":"game"/ { match($0, /"game":[0-9]+/); game = substr($0, RSTART + 7, RLENGTH - 7) + 0 }
+        /"event":"end"/ {
+            match($0, /"result":[0-9]/); result = substr($0, RSTART + 9, 1) + 0
+            if (game % 2 == 1) { first = result; have = 1; next }
+            if (!have) next
+            have = 0; deals++
+            won[first]++; won[result]++
+        }
+        END {
+            blue = won[1]; red = won[2]; decided = blue + red
+            printf "deals %d (games %d): solver pair won %d, rollout pair %d, tied %d, stopped %d\n",
+                   deals, 2 * deals, blue, red, won[3], won[0]
+            if (decided == 0) exit
+            p = blue / decided; z = 1.96; n = decided
+            centre = (p + z * z / (2 * n)) / (1 + z * z / n)
+            half = z * sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n)
+            printf "solver pair share of games won %.1f%% (95%% CI %.1f%% .. %.1f%%)\n",
+                   100 * p, 100 * (centre - half), 100 * (centre + half)
+        }'
+    for summary in "$out"/copy-*.txt; do
+        [ -s "$summary" ] && sed "s|^|$(basename "$summary" .txt): |" "$summary"
+    done
+    return 0
+}
+
+if [ "${1:-}" = "--tally" ]; then
+    tally
+    exit 0
+fi
 sim="${1:-build/tools/sim/trumbello-sim}"
 deals="${2:-400}"
 processes="${3:-6}"
 shift $(($# < 3 ? $# : 3))
 [ "${1:-}" = "--" ] && shift
-out="${TRUMBELLO_BENCH_OUT:-$(mktemp -d)}"
 mkdir -p "$out"
 per=$(((deals + processes - 1) / processes))
 pids=()
 for copy in $(seq 1 "$processes"); do
     nice -n 10 "$sim" --games "$per" --seed "$((1000 + copy))" --duplicate \
         --computer 1=expert --computer 2=expert --computer 3=expert --computer 4=expert \
-        --expert-search 1=solver --expert-search 2=solver "$@" >"$out/copy-$copy.txt" &
+        --expert-search 1=solver --expert-search 2=solver --log "$out/copy-$copy.jsonl" "$@" \
+        >"$out/copy-$copy.txt" &
     pids+=($!)
 done
 for pid in "${pids[@]}"; do wait "$pid"; done
-cat "$out"/copy-*.txt | awk '
-    /^games / { games += $2; blue += $9; red += $11; tie += $13; stopped += $NF }
-    /^expert card decisions/ { print "rollout expert, one copy: " $0 }
-    /^solver expert card decisions/ { print "solver expert, one copy: " $0 }
-    /^play loss/ { print }
-    END {
-        decided = blue + red
-        p = decided > 0 ? blue / decided : 0
-        z = 1.96
-        centre = (p + z * z / (2 * decided)) / (1 + z * z / decided)
-        half = z * sqrt(p * (1 - p) / decided + z * z / (4 * decided * decided)) / (1 + z * z / decided)
-        printf "games %d: solver pair won %d, rollout pair %d, tied %d, stopped %d\n", games, blue, red, tie, stopped
-        printf "solver pair share of decided games %.1f%% (95%% CI %.1f%% .. %.1f%%)\n", 100 * p, 100 * (centre - half), 100 * (centre + half)
-    }'
-echo "copies' summaries in $out"
+tally
+echo "logs and summaries in $out"

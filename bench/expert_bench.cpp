@@ -1,15 +1,21 @@
 // Speed of the Expert player: whole hands played out on its search state
-// from a fresh deal, by random legal cards and by the rollout policy, and one
-// card decision of 10,000 playouts early in a hand.
+// from a fresh deal, by random legal cards and by the rollout policy, one
+// card decision of 10,000 playouts early in a hand, and card decisions by
+// rollouts and by solving sampled deals at each number of tricks left (where
+// the solving Expert's switch from one to the other is chosen).
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string>
 
+#include <vector>
+
+#include "ai/expert/card_search.h"
 #include "ai/expert/expert_player.h"
 #include "ai/expert/rollout_policy.h"
 #include "ai/expert/search_state.h"
+#include "ai/expert/solved_card_search.h"
 #include "engine/game_state.h"
 
 namespace {
@@ -94,5 +100,59 @@ void CardDecision(benchmark::State& bench) {
         benchmark::Counter(static_cast<double>(playouts), benchmark::Counter::kIsRate);
 }
 BENCHMARK(CardDecision)->Unit(benchmark::kMillisecond);
+
+// What the seat to play knows after the rollout policy played random deals
+// down to `tricksLeft` tricks: its own cards and the others' counts.
+std::vector<DealKnowledge> LatePositions(int tricksLeft) {
+    std::vector<DealKnowledge> positions;
+    FastRandom random(11);
+    for (int n = 0; n < 32; ++n) {
+        SearchState state = Deal(random);
+        state.SpadesBroken = true;
+        const int cards = 4 * (13 - tricksLeft) + n % 4;  // into the trick for some
+        for (int played = 0; played < cards; ++played)
+            state.Play(RolloutCard(state, TableShape{}, random));
+        DealKnowledge knowledge;
+        knowledge.Me = state.ToPlay;
+        knowledge.Public = state;
+        for (int seat = 0; seat < 4; ++seat) {
+            const auto s = static_cast<std::size_t>(seat);
+            knowledge.Counts[s] = Count(state.Hands[s]);
+            if (seat == state.ToPlay) continue;
+            knowledge.Unseen |= state.Hands[s];
+            knowledge.Public.Hands[s] = 0;
+        }
+        positions.push_back(knowledge);
+    }
+    return positions;
+}
+
+template <typename Decide>
+void RunLateDecisions(benchmark::State& bench, Decide decide) {
+    const auto positions = LatePositions(static_cast<int>(bench.range(0)));
+    const HandValue value(trumbello::HouseRules{}, {"3", "3", "3", "3"});
+    std::size_t next = 0;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(decide(positions[next], value));
+        next = (next + 1) % positions.size();
+    }
+}
+
+void RolloutDecisionByTricksLeft(benchmark::State& bench) {
+    RunLateDecisions(bench, [](const DealKnowledge& knowledge, const HandValue& value) {
+        return SearchCard(knowledge, value, TableShape{}, 10000, 5).Bit;
+    });
+}
+BENCHMARK(RolloutDecisionByTricksLeft)->DenseRange(3, 10)->Unit(benchmark::kMillisecond);
+
+// 60 deals solved for each decision.
+void SolvedDecisionByTricksLeft(benchmark::State& bench) {
+    trumbello::solver::Solver solver(14);
+    const SeatBids bids{"3", "3", "3", "3"};
+    RunLateDecisions(bench, [&](const DealKnowledge& knowledge, const HandValue& value) {
+        return SolveCard(knowledge, bids, value, TableShape{}, 60, 5, solver).Bit;
+    });
+}
+BENCHMARK(SolvedDecisionByTricksLeft)->DenseRange(3, 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

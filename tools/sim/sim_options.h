@@ -27,8 +27,8 @@ struct SimOptions {
     bool Duplicate = false;  // each game a second time, every hand moved one seat on
     int ExpertPlayouts = 10000;
     SeatSearches ExpertSearch{};  // how each Expert seat weighs its cards (rollouts unless told)
-    int SolverTricks = 6;         // a solving Expert solves from this many tricks left
-    int SolverDeals = 40;         // deals it solves per card decision
+    int SolverTricks = 7;         // a solving Expert solves with at most this many tricks left
+    int SolverDeals = 60;         // deals it solves per card decision
     int PlayLossTricks = 0;       // cards played with at most this many tricks left are judged
 };
 
@@ -56,8 +56,8 @@ inline constexpr const char* kUsage =
     "                        how the Expert of that seat (or of every seat) weighs its\n"
     "                        cards: rollouts (default), or solving each sampled deal\n"
     "                        exactly in the last tricks\n"
-    "  --solver-tricks N     the solving Expert solves with at most N tricks left (default 6)\n"
-    "  --solver-deals N      deals it solves per card decision (default 40)\n"
+    "  --solver-tricks N     the solving Expert solves with at most N tricks left (default 7)\n"
+    "  --solver-deals N      deals it solves per card decision (default 60)\n"
     "  --play-loss TRICKS    judge every card played with at most TRICKS tricks left\n"
     "                        against best play, and print the tricks each computer\n"
     "                        kind lost per hand\n";

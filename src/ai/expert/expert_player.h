@@ -20,8 +20,8 @@ namespace trumbello::expert {
 struct ExpertSettings {
     int Playouts = 12000;  // playouts per card decision
     CardSearch Search = CardSearch::Rollout;
-    int SolverTricks = 6;         // with Solver: solved when at most this many tricks are left
-    int SolverDeals = 40;         // with Solver: deals solved per card decision
+    int SolverTricks = 7;         // with Solver: solved when at most this many tricks are left
+    int SolverDeals = 60;         // with Solver: deals solved per card decision
     int BidDeals = 240;           // sampled deals per bid decision
     int PassDeals = 80;           // sampled deals per card weighed for a pass
     std::uint64_t Seed = 0x5EED;  // mixed into every decision's seed
