@@ -64,7 +64,7 @@ TEST(HostSockets, HandsOnWholePacketsFromSplitAndMergedReads) {
     QTcpSocket& client = *t.clients[0];
     client.write("noise29841~1~~PCHAT~hel");
     client.flush();
-    QTest::qWait(50);
+    QTest::qWait(50);  // the rest comes in a read of its own
     client.write("lo~2~1~^9629841~1~~PREP~~2~1~^96");
     while (packets.count() < 2 && packets.wait(kWait)) {
     }
@@ -86,7 +86,7 @@ TEST(HostSockets, SendsToConnectedSocketsOnlyAndClosesAfterWritingOut) {
     QSignalSpy closed(&client, &QAbstractSocket::disconnected);
     ASSERT_TRUE(closed.wait(kWait));
     EXPECT_EQ(client.readAll(), "29841~1~~MSGBOX~bye~1~1~^96");
-    QTest::qWait(50);
+    QTest::qWait(50);            // time for a departure report, which must not come
     EXPECT_EQ(lost.count(), 0);  // the host's own close is no departure
     EXPECT_FALSE(t.sockets.Connected(1));
     t.sockets.Send(1, "after");  // a closed socket is not written to
@@ -133,10 +133,10 @@ TEST(HostSockets, ReportsWaitInTheRunnerOneReadASocketAndTheDepartureLast) {
                                "29841~1~~PCHAT~three~2~1~^96"}) {
         client.write(packet);
         client.flush();
-        QTest::qWait(50);
+        QTest::qWait(50);  // each packet in a read of its own
     }
     client.disconnectFromHost();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting.size() >= 2; }, kWait));
     ASSERT_EQ(waiting.size(), 2u);  // one read, one departure
     EXPECT_EQ(arrived.count(), 0);
     for (auto& work : std::exchange(waiting, {})) work();
@@ -193,10 +193,8 @@ TEST(HostSockets, APeerThatStopsReadingIsDroppedAtTheSendCap) {
     EXPECT_EQ(passed.at(0).at(0).toInt(), 2);
 
     QTcpSocket& reader = *t.clients[0];
-    for (int waited = 0; waited < kWait && reader.bytesAvailable() < qint64(sentToReader);
-         waited += 10) {
-        QTest::qWait(10);
-    }
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return reader.bytesAvailable() >= qint64(sentToReader); }, kWait));
     EXPECT_EQ(reader.bytesAvailable(), qint64(sentToReader));
     EXPECT_TRUE(t.sockets.Connected(1));
     EXPECT_EQ(lost.count(), 0);

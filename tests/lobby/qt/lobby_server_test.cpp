@@ -181,10 +181,11 @@ TEST_F(LobbyServerTest, AWrongPasswordEndsTheLogin) {
     EXPECT_FALSE(ann.Lobby().Opened());
     EXPECT_FALSE(ann.Lobby().Protocol().Joined());
     EXPECT_EQ(ann.Lobby().LogText(), "Disconnected from The Raravi Vera.");
-    // It does not come back by itself.
+    // It does not come back by itself, neither at the tick nor after the
+    // pause between two attempts.
     ann.Lobby().Tick();
-    QTest::qWait(1500);
-    EXPECT_FALSE(ann.Lobby().SocketConnected());
+    EXPECT_FALSE(QTest::qWaitFor([&] { return ann.Lobby().SocketConnected(); },
+                                 LobbyClient::kRetryMilliseconds + 500));
 }
 
 TEST_F(LobbyServerTest, AJoinedLobbyReconnectsWhenTheServerComesBack) {

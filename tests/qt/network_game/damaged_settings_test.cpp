@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <ostream>
 #include <string>
@@ -22,9 +21,7 @@ namespace trumbello {
 namespace {
 
 using testing_support::FreePort;
-using testing_support::Listening;
-
-constexpr int kStartMilliseconds = 20000;
+using testing_support::WaitedForListening;
 
 struct FileCase {
     const char* name;
@@ -69,10 +66,7 @@ TEST_P(DamagedSettingsAtStart, TheProgramStartsWithTheDefaultsAndTellsTheUserOnc
     const int port = FreePort();
     program.start(TRUMBELLO_PROGRAM,
                   {"--host", "--port", QString::number(port), "--nickname", "host"});
-    for (int waited = 0; waited < kStartMilliseconds && !Listening(port); waited += 50) {
-        QTest::qWait(50);
-    }
-    EXPECT_TRUE(Listening(port)) << "the table did not open";
+    EXPECT_TRUE(WaitedForListening(port)) << "the table did not open";
     program.kill();
     program.waitForFinished();
 

@@ -30,6 +30,7 @@ using testing_support::GameOverWithItsHistory;
 using testing_support::HostedWindow;
 using testing_support::kGameMilliseconds;
 using testing_support::RawClient;
+using testing_support::Waited;
 
 constexpr int kWaitMilliseconds = 20000;
 
@@ -44,7 +45,7 @@ class BareClient {
 
     // Waits for "TELLME" and answers it with "MYSTATUS".
     bool Join() {
-        if (!WaitFor([this] { return seat_ > 0; })) return false;
+        if (!Waited([this] { return seat_ > 0; })) return false;
         Send("MYSTATUS", "", {"127.0.0.1", name_, std::to_string(connection_)});
         return true;
     }
@@ -71,10 +72,6 @@ class BareClient {
         return lines;
     }
     bool Closed() const { return socket_.state() == QAbstractSocket::UnconnectedState; }
-    static bool WaitFor(const std::function<bool()>& done, int milliseconds = 20000) {
-        for (int waited = 0; waited < milliseconds && !done(); waited += 20) QTest::qWait(20);
-        return done();
-    }
 
   private:
     void Read() {
@@ -112,14 +109,13 @@ class HostedTable : public HostedWindow {
         session.SetStartWhen(3);
         for (const char* name : {"north", "west", "east"}) {
             clients.push_back(Client(name));
-            ASSERT_TRUE(BareClient::WaitFor([&] { return InWhoList(name); })) << name;
+            ASSERT_TRUE(Waited([&] { return InWhoList(name); })) << name;
         }
-        ASSERT_TRUE(BareClient::WaitFor([this] { return state.GameStarted; }));
+        ASSERT_TRUE(Waited([this] { return state.GameStarted; }));
     }
     // Waits until the cards of a hand are being played.
     bool InTrickPlay() {
-        return BareClient::WaitFor([this] { return state.Stage >= 0 && !state.GameOver; },
-                                   kGameMilliseconds);
+        return Waited([this] { return state.Stage >= 0 && !state.GameOver; }, kGameMilliseconds);
     }
     bool InWhoList(const std::string& entry) const {
         return std::find(state.WhoList.begin(), state.WhoList.end(), entry) != state.WhoList.end();
@@ -158,8 +154,7 @@ class HostedTable : public HostedWindow {
     // "PREP", whose line the host shows for the `count`-th time.
     void RoundTrip(BareClient& bare, int count) {
         bare.Send("PREP");
-        ASSERT_TRUE(BareClient::WaitFor(
-            [&] { return HostShowsCount("### Ping Reply from bare") == count; }));
+        ASSERT_TRUE(Waited([&] { return HostShowsCount("### Ping Reply from bare") == count; }));
     }
 
     std::vector<std::unique_ptr<Copy>> clients;
@@ -178,13 +173,13 @@ TEST_F(HostedTable, AKickInTheMiddleOfAHandClosesThatConnectionAndTheGameGoesOn)
     UseHostOptions("west", HostControl::Kick);
 
     const std::string kicked = "*** west has been kicked from the game.";
-    EXPECT_TRUE(BareClient::WaitFor([&] { return Contains(watcher.ChatLines(), kicked); }));
+    EXPECT_TRUE(Waited([&] { return Contains(watcher.ChatLines(), kicked); }));
     EXPECT_TRUE(HostShows(kicked));
     EXPECT_FALSE(session.HostOptions().isVisible());
     EXPECT_EQ(state.Seats[3].Kind, "Computer");
     EXPECT_FALSE(InWhoList("west"));
     EXPECT_EQ(clients[1]->ExitCodeServing(), 3);  // its table went away before the game was over
-    ASSERT_TRUE(BareClient::WaitFor([this] { return state.GameOver; }, kGameMilliseconds));
+    ASSERT_TRUE(Waited([this] { return state.GameOver; }, kGameMilliseconds));
     for (const std::size_t staying : {0U, 2U}) {
         EXPECT_EQ(clients[staying]->ExitCodeServing(), 0) << staying;
         EXPECT_TRUE(GameOverWithItsHistory(clients[staying]->Output())) << staying;
@@ -196,15 +191,15 @@ TEST_F(HostedTable, APlayerWhoDropsOutInTheMiddleOfAHandAndComesBackGetsTheSeatA
     ASSERT_TRUE(InTrickPlay());
 
     clients[1]->Kill();
-    ASSERT_TRUE(BareClient::WaitFor([this] { return state.Seats[3].Kind == "Computer"; }));
+    ASSERT_TRUE(Waited([this] { return state.Seats[3].Kind == "Computer"; }));
     const std::string computer = state.Seats[3].Name;
     auto back = Client("west");
 
-    ASSERT_TRUE(BareClient::WaitFor(
-        [this] { return state.Seats[3].Name == "west" && state.Seats[3].Kind == "Human"; }));
+    ASSERT_TRUE(
+        Waited([this] { return state.Seats[3].Name == "west" && state.Seats[3].Kind == "Human"; }));
     EXPECT_TRUE(Contains(prompts.questions, "west is back. Give west the seat again?"));
     EXPECT_TRUE(HostShows("### west has been placed into the game."));
-    ASSERT_TRUE(BareClient::WaitFor([this] { return state.GameOver; }, kGameMilliseconds));
+    ASSERT_TRUE(Waited([this] { return state.GameOver; }, kGameMilliseconds));
     for (Copy* client : {clients[0].get(), clients[2].get(), back.get()}) {
         EXPECT_EQ(client->ExitCodeServing(), 0);
         const QByteArray output = client->Output();
@@ -217,20 +212,20 @@ TEST_F(HostedTable, APlayerWhoDropsOutInTheMiddleOfAHandAndComesBackGetsTheSeatA
 TEST_F(HostedTable, EveryControlReachesAPlayerAndSoundsSentBackToBackAreRelayedOnce) {
     BareClient bare(port, "bare");
     ASSERT_TRUE(bare.Join());
-    ASSERT_TRUE(BareClient::WaitFor([this] { return InWhoList("bare"); }));
+    ASSERT_TRUE(Waited([this] { return InWhoList("bare"); }));
 
     for (int request = 0; request < 3; ++request) bare.Send("SREQ", "OHNO");
     RoundTrip(bare, 1);
     // The host's "PING" comes after everything it sent before.
     UseHostOptions("bare", HostControl::Ping);
-    ASSERT_TRUE(BareClient::WaitFor([&] { return !bare.Received("PING").empty(); }));
+    ASSERT_TRUE(Waited([&] { return !bare.Received("PING").empty(); }));
     EXPECT_EQ(bare.Received("SOUND").size(), 1U);
     const std::vector<std::string> chat = bare.ChatLines();
     EXPECT_EQ(std::count(chat.begin(), chat.end(), "*** Sound from bare"), 1);
     RoundTrip(bare, 2);
 
     UseHostOptions("bare", HostControl::WakeUp);
-    ASSERT_TRUE(BareClient::WaitFor([&] { return bare.Received("SOUND").size() == 2; }));
+    ASSERT_TRUE(Waited([&] { return bare.Received("SOUND").size() == 2; }));
     EXPECT_EQ(bare.Received("SOUND").back().Text, "WAKEUP");
 
     UseHostOptions("bare", HostControl::Info);
@@ -238,14 +233,12 @@ TEST_F(HostedTable, EveryControlReachesAPlayerAndSoundsSentBackToBackAreRelayedO
     EXPECT_TRUE(HostShows("*** bare is not muted | bare is playing"));
 
     UseHostOptions("bare", HostControl::Mute);
-    ASSERT_TRUE(BareClient::WaitFor(
-        [&] { return Contains(bare.ChatLines(), "*** bare has been muted."); }));
+    ASSERT_TRUE(Waited([&] { return Contains(bare.ChatLines(), "*** bare has been muted."); }));
     bare.Send("PCHAT", "<bare>nobody hears this");
     RoundTrip(bare, 3);
     UseHostOptions("bare", HostControl::Mute);
     bare.Send("PCHAT", "<bare>back again");
-    ASSERT_TRUE(
-        BareClient::WaitFor([&] { return Contains(bare.ChatLines(), "<bare>back again"); }));
+    ASSERT_TRUE(Waited([&] { return Contains(bare.ChatLines(), "<bare>back again"); }));
     EXPECT_FALSE(Contains(bare.ChatLines(), "<bare>nobody hears this"));
     EXPECT_FALSE(HostShows("nobody hears this"));
 
@@ -253,7 +246,7 @@ TEST_F(HostedTable, EveryControlReachesAPlayerAndSoundsSentBackToBackAreRelayedO
     EXPECT_TRUE(HostShows("Attemping to ReSynch player with server..."));
 
     UseHostOptions("bare", HostControl::Kick);
-    EXPECT_TRUE(BareClient::WaitFor([&] { return bare.Closed(); }));
+    EXPECT_TRUE(Waited([&] { return bare.Closed(); }));
     EXPECT_TRUE(Contains(bare.ChatLines(), "*** bare has been kicked from the game."));
     EXPECT_EQ(state.WhoList, std::vector<std::string>{"@host"});
 }
@@ -266,13 +259,13 @@ TEST_F(HostedTable, AKickedPeerIsRefusedUntilTheHostLiftsTheKick) {
     RawClient player;
     ASSERT_TRUE(player.Connect(port));
     player.Greet("player");
-    ASSERT_TRUE(BareClient::WaitFor([this] { return state.GameStarted; }));
+    ASSERT_TRUE(Waited([this] { return state.GameStarted; }));
     const QHostAddress eveAddress("127.0.0.2");
     RawClient eve;
     ASSERT_TRUE(eve.Connect(port, eveAddress));
     ASSERT_GE(eve.Seat(), 5);
     eve.Greet("eve");
-    ASSERT_TRUE(BareClient::WaitFor([&] { return InWhoList("eve"); }));
+    ASSERT_TRUE(Waited([&] { return InWhoList("eve"); }));
 
     UseHostOptions("eve", HostControl::Kick);
     ASSERT_TRUE(eve.WaitForClose(kWaitMilliseconds));
@@ -303,7 +296,7 @@ TEST_F(HostedTable, AKickedPeerIsRefusedUntilTheHostLiftsTheKick) {
     RawClient back;
     ASSERT_TRUE(back.Connect(port, eveAddress));
     back.Greet("eve");
-    ASSERT_TRUE(BareClient::WaitFor([&] { return InWhoList("eve"); }));
+    ASSERT_TRUE(Waited([&] { return InWhoList("eve"); }));
 
     UseHostOptions("eve", HostControl::Kick);
     EXPECT_TRUE(refused());

@@ -70,11 +70,11 @@ TEST(LobbyNames, ANineCharacterNicknameAndTheRoomsSuffixAreTheTablesNamesToo) {
     };
     const int firstPort = FreePort();
     Copy first(hostFromLobby(firstPort));
-    ASSERT_TRUE(Waited([&] { return Listening(firstPort); }));
+    ASSERT_TRUE(WaitedForListening(firstPort));
     int secondPort = FreePort();
     while (secondPort == firstPort) secondPort = FreePort();
     Copy second(hostFromLobby(secondPort));
-    ASSERT_TRUE(Waited([&] { return Listening(secondPort); }));
+    ASSERT_TRUE(WaitedForListening(secondPort));
 
     EXPECT_EQ(TableName(firstPort), "abcdefgh");
     EXPECT_EQ(TableName(secondPort), "abcdef_1");

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include <memory>
 #include <vector>
 
@@ -21,10 +19,8 @@ using testing_support::NetworkGame;
 TEST_F(NetworkGame, ThreeClientsAndTheHostPlayAGameWithPassingToItsEnd) {
     auto host = Host(3, {"PassingOn=1", "TargetScore=100"});
     std::vector<std::unique_ptr<Copy>> clients;
-    for (const char* name : {"north", "west", "east"}) {
-        clients.push_back(Client(name));
-        QTest::qWait(200);  // they join in this order: seats 2, 3, 4
-    }
+    // They take seats 2, 3 and 4 in this order.
+    for (const char* name : {"north", "west", "east"}) clients.push_back(ClientInTurn(name));
     ASSERT_EQ(host->ExitCode(), 0);
     EXPECT_TRUE(GameOverWithItsHistory(host->Output()));
     for (auto& client : clients) {
@@ -57,8 +53,7 @@ TEST_F(NetworkGame, ASpectatorJoiningDuringTheGameWatchesItToTheEnd) {
 
 TEST_F(NetworkGame, APlayerWhoDropsOutIsReplacedAndTheGameEnds) {
     auto host = Host(2, kTwoHandsAtLeast);
-    auto staying = Client("stays");
-    QTest::qWait(200);
+    auto staying = ClientInTurn("stays");
     auto leaving = Client("leaves");
     ASSERT_TRUE(host->WaitForLine());  // in the middle of the game
     leaving->Kill();

@@ -26,10 +26,8 @@
 namespace trumbello {
 namespace {
 
-using testing_support::Copy;
 using testing_support::HostedWindow;
 using testing_support::kGameMilliseconds;
-using testing_support::Listening;
 using testing_support::NetworkGame;
 using testing_support::RawClient;
 using testing_support::Waited;
@@ -100,16 +98,12 @@ class Chatter {
 
 TEST_F(NetworkGame, AnAutoPlayedHostInItsOwnProcessDecidesOnceATurnWhileASpectatorChatsFast) {
     // Rules under which the game lasts four hands at least, far beyond the tricks watched.
-    QStringList arguments{"--host",       "--port", QString::number(port), "--auto-play",
-                          "--start-when", "1",      "--nickname",          "host"};
     QStringList rules = testing_support::kTwoHandsAtLeast;
     rules.replace(0, "TargetScore=500");
-    for (const QString& rule : rules) arguments << "--rule" << rule;
-    Copy host(arguments, testing_support::kSeenPace);
-    ASSERT_TRUE(Waited([&] { return Listening(port); }, 10000));
+    auto host = Host(1, rules, testing_support::kSeenPace);
     auto player = Client("player");
     // Once the first hand has ended the spectator cannot be given a seat.
-    ASSERT_TRUE(host.WaitForLine());
+    ASSERT_TRUE(host->WaitForLine());
     RawClient spectator;
     ASSERT_TRUE(spectator.Connect(port));
     spectator.Greet("chatty");

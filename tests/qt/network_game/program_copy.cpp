@@ -7,6 +7,9 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 #include "settings/qt/ini_settings_store.h"
 
 namespace trumbello::testing_support {
@@ -22,20 +25,39 @@ int FreePort() {
     return probe.serverPort();
 }
 
-bool Listening(int port) {
-    const QString local = QString(":%1 ").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+namespace {
+
+// The states (the kernel's codes) of the TCP sockets whose local port is `port`.
+std::vector<QByteArray> SocketStates(int port) {
+    const QString local = QString(":%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    std::vector<QByteArray> states;
     for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
         QFile file(table);
         if (!file.open(QIODevice::ReadOnly)) continue;
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() > 3 && QString(fields[1]).endsWith(local.trimmed()) &&
-                fields[3] == "0A") {
-                return true;
+            if (fields.size() > 3 && QString(fields[1]).endsWith(local)) {
+                states.push_back(fields[3]);
             }
         }
     }
-    return false;
+    return states;
+}
+
+}  // namespace
+
+bool Listening(int port) {
+    const std::vector<QByteArray> states = SocketStates(port);
+    return std::find(states.begin(), states.end(), "0A") != states.end();
+}
+
+bool WaitedForListening(int port, int milliseconds) {
+    return Waited([port] { return Listening(port); }, milliseconds);
+}
+
+int Connections(int port) {
+    const std::vector<QByteArray> states = SocketStates(port);
+    return static_cast<int>(std::count(states.begin(), states.end(), "01"));
 }
 
 Copy::Copy(QStringList arguments, const CopyPace& pace) : Copy(std::move(arguments), pace, {}) {}
@@ -82,11 +104,9 @@ int Copy::ExitCode(int milliseconds) {
 }
 
 int Copy::ExitCodeServing(int milliseconds) {
-    for (int waited = 0; waited < milliseconds && process_.state() != QProcess::NotRunning;
-         waited += 20) {
-        QTest::qWait(20);
+    if (!Waited([this] { return process_.state() == QProcess::NotRunning; }, milliseconds)) {
+        return -1;
     }
-    if (process_.state() != QProcess::NotRunning) return -1;
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
 }
 
@@ -124,14 +144,21 @@ std::unique_ptr<Copy> NetworkGame::Host(int joiners, const QStringList& rules, c
     arguments << options;
     for (const QString& rule : rules) arguments << "--rule" << rule;
     auto host = std::make_unique<Copy>(arguments, pace);
-    for (int waited = 0; waited < 10000 && !Listening(port); waited += 50) QTest::qWait(50);
-    EXPECT_TRUE(Listening(port));
+    EXPECT_TRUE(WaitedForListening(port));
     return host;
 }
 
 std::unique_ptr<Copy> NetworkGame::Client(const QString& nickname) {
     return std::make_unique<Copy>(QStringList{"--connect", QString("127.0.0.1:%1").arg(port),
                                               "--auto-play", "--nickname", nickname});
+}
+
+std::unique_ptr<Copy> NetworkGame::ClientInTurn(const QString& nickname) {
+    const int before = Connections(port);
+    auto client = Client(nickname);
+    EXPECT_TRUE(Waited([&] { return Connections(port) > before; }, kStartMilliseconds))
+        << nickname.toStdString() << " did not connect";
+    return client;
 }
 
 }  // namespace trumbello::testing_support

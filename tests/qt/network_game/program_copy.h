@@ -16,6 +16,8 @@
 namespace trumbello::testing_support {
 
 inline constexpr int kGameMilliseconds = 240000;
+// The longest a copy may take to open its table, on a busy machine.
+inline constexpr int kStartMilliseconds = 20000;
 
 // Rules under which the first hand never ends the game: without the blind
 // bids, the moon and ten for 200, no hand is worth 300 or costs 250.
@@ -31,6 +33,11 @@ int FreePort();
 // The port is open for connections: read from the kernel's table of sockets,
 // so that no probing connection joins the table.
 bool Listening(int port);
+// Runs the event loop until a table listens on the port; whether one does.
+bool WaitedForListening(int port, int milliseconds = kStartMilliseconds);
+// The connections to the port that the kernel has established, whether or
+// not the program listening there has accepted them yet; from the same table.
+int Connections(int port);
 
 // How the cards move in a copy of the program: the card animation as the
 // Options dialog stores it, and the game speed of the run. Whole games go at
@@ -95,6 +102,9 @@ struct NetworkGame : testing::Test {
                                const CopyPace& pace = kInstantPace,
                                const QStringList& options = {});
     std::unique_ptr<Copy> Client(const QString& nickname);
+    // A client whose connection is established when it returns: clients
+    // started so one after another take the seats in that order.
+    std::unique_ptr<Copy> ClientInTurn(const QString& nickname);
 
     const int port = FreePort();
 };

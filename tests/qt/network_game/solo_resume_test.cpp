@@ -72,7 +72,7 @@ TEST_F(NetworkGame, AHostedGameWithAPlayerLeavesTheSavedGameAlone) {
 
     copy.Restart({"--host", "--port", QString::number(port), "--auto-play", "--start-when", "1",
                   "--rule", "TargetScore=100"});
-    ASSERT_TRUE(testing_support::Waited([&] { return testing_support::Listening(port); }, 10000));
+    ASSERT_TRUE(testing_support::WaitedForListening(port));
     auto player = Client("player");
     ASSERT_EQ(copy.ExitCodeServing(), 0);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QTest>
 
 #include <algorithm>
 #include <numeric>
@@ -15,6 +14,7 @@
 #include "engine/cards.h"
 #include "joined_window.h"
 #include "net/host_controls.h"
+#include "raw_client.h"
 #include "table/card_image.h"
 
 namespace trumbello {
@@ -57,15 +57,23 @@ struct SpectatorTable : JoinedWindow {
         return true;
     }
 
+    // Whether the host's trick play is under way: a spectator of the test's
+    // own sees a card played and leaves before the window joins.
+    bool CardsBeingPlayed() const {
+        const auto probe = testing_support::Spectator(port);
+        if (!probe) return false;
+        probe->Greet("probe");
+        return probe->WaitForCommand("MOVE", 0, kGameMilliseconds).has_value();
+    }
+
     const GameState& state;
 };
 
 TEST_F(SpectatorTable,
        EveryPlateShowsItsBidTheWatchedHandLosesEachCardPlayedAndThePlateFollowsTheTurn) {
-    // At the fast speed the first hand's trick play is under way after three seconds.
     auto host = Host(1, {"TargetScore=500", "PassingOn=0"}, testing_support::kFastPace);
     auto player = Client("player");
-    QTest::qWait(3000);  // the game is under way
+    ASSERT_TRUE(CardsBeingPlayed());
     JoinHost();
     ASSERT_TRUE(Waited([&] { return state.ClientConnected && state.MySeat > kPlayerSeats; }));
     // Once cards are played every seat has bid, however late the spectator came.

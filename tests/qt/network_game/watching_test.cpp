@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -52,17 +50,10 @@ bool IsBlankHand(const GamePacket& packet) {
 // A game between the host (seat 1) and a second copy of the program (seat 2,
 // "player"), both playing by themselves towards 500 points, and a spectator
 // that sat down once the game was running.
-struct WatchedGame : testing::Test {
-    WatchedGame() {
-        host = std::make_unique<Copy>(
-            QStringList{"--host", "--port", QString::number(port), "--auto-play", "--start-when",
-                        "1", "--nickname", "host", "--rule", "TargetScore=500", "--chat-input"});
-        for (int waited = 0; waited < 10000 && !testing_support::Listening(port); waited += 50) {
-            QTest::qWait(50);
-        }
-        player = std::make_unique<Copy>(QStringList{"--connect", QString("127.0.0.1:%1").arg(port),
-                                                    "--auto-play", "--nickname", "player"});
-    }
+struct WatchedGame : testing_support::NetworkGame {
+    WatchedGame()
+        : host(Host(1, {"TargetScore=500"}, testing_support::kInstantPace, {"--chat-input"})),
+          player(Client("player")) {}
 
     // The spectator: seated and named, with the host's first hand for it.
     void SeatSpectator() {
@@ -73,7 +64,6 @@ struct WatchedGame : testing::Test {
             << "seat " << spectator->Seat() << ", received " << spectator->Commands();
     }
 
-    const int port = testing_support::FreePort();
     std::unique_ptr<Copy> host;
     std::unique_ptr<Copy> player;
     std::unique_ptr<RawClient> spectator;
