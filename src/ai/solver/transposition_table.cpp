@@ -1,5 +1,7 @@
 #include "ai/solver/transposition_table.h"
 
+#include <algorithm>
+
 namespace trumbello::solver {
 
 TranspositionTable::TranspositionTable(int sizeBits)
@@ -31,8 +33,8 @@ std::optional<TranspositionTable::Answer> TranspositionTable::Find(const Positio
             if (((entry.Owners[0] ^ shape.Owners[0]) & entry.Mask[0]) != 0 ||
                 ((entry.Owners[1] ^ shape.Owners[1]) & entry.Mask[1]) != 0)
                 continue;
-            if (entry.Lower && entry.Bound >= needed) return Answer{true, entry.Mask};
-            if (!entry.Lower && entry.Bound < needed) return Answer{false, entry.Mask};
+            if (entry.Lower >= needed) return Answer{true, entry.Mask};
+            if (entry.Upper < needed) return Answer{false, entry.Mask};
         }
     }
     return std::nullopt;
@@ -46,14 +48,29 @@ void TranspositionTable::Store(const PositionShape& shape, const OwnerMask& mask
     if (place == heads_.size()) return;
     Head* head = &heads_[place];
     if (head->Search != search_) *head = {shape.Lengths, search_, extra, kNoEntry};
-    const auto at = static_cast<std::int32_t>(used_++);
-    entries_[static_cast<std::size_t>(at)] = {
-        {shape.Owners[0] & mask[0], shape.Owners[1] & mask[1]},
-        mask,
-        head->First,
-        reached,
-        static_cast<std::int8_t>(reached ? needed : needed - 1)};
-    head->First = at;
+    const OwnerMask owners{shape.Owners[0] & mask[0], shape.Owners[1] & mask[1]};
+    Entry* entry = SamePattern(head->First, owners, mask);
+    if (entry == nullptr) {
+        const auto at = static_cast<std::int32_t>(used_++);
+        entry = &entries_[static_cast<std::size_t>(at)];
+        *entry = {owners, mask, head->First};
+        head->First = at;
+    }
+    if (reached)
+        entry->Lower = std::max(entry->Lower, static_cast<std::int8_t>(needed));
+    else
+        entry->Upper = std::min(entry->Upper, static_cast<std::int8_t>(needed - 1));
+}
+
+TranspositionTable::Entry* TranspositionTable::SamePattern(std::int32_t first,
+                                                           const OwnerMask& owners,
+                                                           const OwnerMask& mask) {
+    for (std::int32_t at = first; at != kNoEntry;) {
+        Entry& entry = entries_[static_cast<std::size_t>(at)];
+        if (entry.Mask == mask && entry.Owners == owners) return &entry;
+        at = entry.Next;
+    }
+    return nullptr;
 }
 
 }  // namespace trumbello::solver

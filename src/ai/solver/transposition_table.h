@@ -53,13 +53,15 @@ class TranspositionTable {
         OwnerMask Owners{};
         OwnerMask Mask{};
         std::int32_t Next = kNoEntry;
-        bool Lower = false;  // a lower bound, else an upper one
-        std::int8_t Bound = 0;
+        std::int8_t Lower = 0;   // the counted seats take at least this many
+        std::int8_t Upper = 99;  // and at most this many
     };
     // The place of the head of the shape's lengths, leader and spades broken,
     // or of the free one to take for them; the number of heads when neither
     // is within reach.
     std::size_t HeadOf(const PositionShape& shape, std::uint8_t extra) const;
+    // The entry of the list from `first` with these owners and mask.
+    Entry* SamePattern(std::int32_t first, const OwnerMask& owners, const OwnerMask& mask);
     // Results resting on the top spade are listed apart by its holder; the
     // others in one list for any holder.
     static std::uint8_t ListOf(const PositionShape& shape, bool bySpadeHolder) {

@@ -1,5 +1,7 @@
 #include "ai/solver/trick_search.h"
 
+#include <array>
+
 #include "ai/solver/move_order.h"
 #include "ai/solver/quick_tricks.h"
 
@@ -95,8 +97,13 @@ bool TrickSearch::TryMoves(const SearchState& state, int needed, CardSet& releva
     const unsigned side = maximizing ? goal_.Maximizers : ~goal_.Maximizers & 0xFU;
     const MoveList moves = OrderedMoves(state, side);
     relevant = 0;
+    // Per suit, the rank below which a card is known to do as the tried
+    // lower cards did: the results so far rest on no card below it.
+    std::array<int, 4> lowestWin{};
     for (int i = 0; i < moves.Size; ++i) {
         const int bit = moves.Bits[static_cast<std::size_t>(i)];
+        const auto suit = static_cast<std::size_t>(SuitOfBit(bit));
+        if ((bit & 15) < lowestWin[suit]) continue;
         SearchState next = state;
         next.Play(bit);
         const bool trickDone = next.InTrick == 0;
@@ -114,6 +121,11 @@ bool TrickSearch::TryMoves(const SearchState& state, int needed, CardSet& releva
             return maximizing;
         }
         relevant |= childRelevant;
+        if (lowestWin[suit] == 0) {
+            const CardSet suitRelevant = relevant & expert::SuitMask(SuitOfBit(bit));
+            const int low = suitRelevant != 0 ? expert::LowestBit(suitRelevant) & 15 : 16;
+            if ((bit & 15) < low) lowestWin[suit] = low;
+        }
     }
     return !maximizing;
 }
