@@ -22,7 +22,7 @@ struct CardValue {
 class Solver {
   public:
     // A table of 2^sizeBits lists and room for four times as many results
-    // (about 48 MB for the default).
+    // (about 50 MB for the default).
     explicit Solver(int sizeBits = 18) : table_(sizeBits) {}
 
     // The tricks from here the side of search seat `seat` takes.

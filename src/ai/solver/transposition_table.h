@@ -10,19 +10,20 @@
 namespace trumbello::solver {
 
 // Results of earlier searches at trick starts: "the counted seats take at
-// least (or at most) N tricks from here", each valid for every position of
+// least N and at most M tricks from here", each valid for every position of
 // the same lengths, leader and spades broken whose highest cards of each suit
 // are held as the stored owners say, down to the lowest card the result
 // rested on. The results of one set of lengths, leader and spades broken are
-// lists, newest first, found through an open-addressed table of heads: one
-// for each holder of the top spade of the results that rest on it, one for
-// the rest; the lists share one pool of fixed size. A new search forgets
-// every result by raising the search number and emptying the pool, without
+// lists of small blocks, newest first, found through an open-addressed table
+// of heads: one for each holder of the top spade of the results that rest on
+// it, one for the rest; the blocks, side by side in memory so that a list
+// reads quickly, share one pool of fixed size. A new search forgets every
+// result by raising the search number and emptying the pool, without
 // touching the memory; so does a full pool, and the search goes on (every
 // result is proven, so forgetting any is safe).
 class TranspositionTable {
   public:
-    // 2^sizeBits heads and four times as many results.
+    // 2^sizeBits heads and room for four times as many results.
     explicit TranspositionTable(int sizeBits);
 
     void StartSearch() {
@@ -41,36 +42,46 @@ class TranspositionTable {
     void Store(const PositionShape& shape, const OwnerMask& mask, bool reached, int needed);
 
   private:
-    static constexpr int kNoEntry = -1;
+    static constexpr int kNoBlock = -1;
     static constexpr std::size_t kProbes = 16;
+    static constexpr std::size_t kBlockEntries = 4;
     struct Head {
         std::uint64_t Lengths = 0;
         std::uint32_t Search = 0;
         std::uint8_t Extra = 0;
-        std::int32_t First = kNoEntry;
+        std::int32_t First = kNoBlock;
     };
     struct Entry {
         OwnerMask Owners{};
         OwnerMask Mask{};
-        std::int32_t Next = kNoEntry;
         std::int8_t Lower = 0;   // the counted seats take at least this many
         std::int8_t Upper = 99;  // and at most this many
+        bool Matches(const OwnerMask& owners) const {
+            return ((Owners[0] ^ owners[0]) & Mask[0]) == 0 &&
+                   ((Owners[1] ^ owners[1]) & Mask[1]) == 0;
+        }
+    };
+    struct Block {
+        std::array<Entry, kBlockEntries> Entries{};
+        std::int32_t Next = kNoBlock;
+        std::uint32_t Size = 0;
     };
     // The place of the head of the shape's lengths, leader and spades broken,
     // or of the free one to take for them; the number of heads when neither
     // is within reach.
     std::size_t HeadOf(const PositionShape& shape, std::uint8_t extra) const;
-    // The entry of the list from `first` with these owners and mask.
-    Entry* SamePattern(std::int32_t first, const OwnerMask& owners, const OwnerMask& mask);
     // Results resting on the top spade are listed apart by its holder; the
     // others in one list for any holder.
     static std::uint8_t ListOf(const PositionShape& shape, bool bySpadeHolder) {
         const auto holder = static_cast<std::uint8_t>(shape.Owners[0] & 3U);
         return static_cast<std::uint8_t>(shape.Extra | (bySpadeHolder ? (holder + 1) << 3 : 0));
     }
+    // The entry of the head's list with exactly these owners and mask, or a
+    // new one at its front (the pool has room for a block).
+    Entry* EntryFor(Head& head, const OwnerMask& owners, const OwnerMask& mask);
 
     std::vector<Head> heads_;
-    std::vector<Entry> entries_;
+    std::vector<Block> blocks_;
     std::size_t mask_;
     std::size_t used_ = 0;
     std::uint32_t search_ = 1;
