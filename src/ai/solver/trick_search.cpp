@@ -31,9 +31,22 @@ bool TrickSearch::Reaches(const SearchState& state, int needed) {
 bool TrickSearch::Reaches(const SearchState& state, int needed, CardSet& relevant) {
     relevant = 0;
     if (needed <= 0) return true;
-    if (needed > TricksLeft(state)) return false;
+    const int left = TricksLeft(state);
+    if (needed > left) return false;
+    if (left == 1) return LastTrick(state, relevant);
     return state.InTrick == 0 ? AtTrickStart(state, needed, relevant)
                               : TryMoves(state, needed, relevant);
+}
+
+bool TrickSearch::LastTrick(const SearchState& state, CardSet& relevant) {
+    ++nodes_;
+    SearchState next = state;
+    while (next.InTrick < 3)
+        next.Play(expert::LowestBit(next.Hands[static_cast<std::size_t>(next.ToPlay)]));
+    const int last = expert::LowestBit(next.Hands[static_cast<std::size_t>(next.ToPlay)]);
+    relevant = RankThatWon(next, last);
+    next.Play(last);
+    return IsCounted(next.Leader);
 }
 
 int TrickSearch::Value(const SearchState& state) {
@@ -78,8 +91,6 @@ std::optional<bool> TrickSearch::SureAnswer(const SearchState& state, int needed
 }
 
 bool TrickSearch::AtTrickStart(const SearchState& state, int needed, CardSet& relevant) {
-    const int left = TricksLeft(state);
-    if (left == 1) return TryMoves(state, needed, relevant);
     if (const std::optional<bool> sure = SureAnswer(state, needed, relevant)) return *sure;
     const PositionShape shape = ShapeOf(state);
     if (const auto stored = table_.Find(shape, needed)) {

@@ -35,6 +35,8 @@ class TrickSearch {
     std::int64_t Nodes() const { return nodes_; }
 
   private:
+    // The last trick, every card forced: whether the counted seats take it.
+    bool LastTrick(const SearchState& state, CardSet& relevant);
     bool AtTrickStart(const SearchState& state, int needed, CardSet& relevant);
     bool TryMoves(const SearchState& state, int needed, CardSet& relevant);
     std::optional<bool> SureAnswer(const SearchState& state, int needed, CardSet& relevant) const;
