@@ -2,7 +2,8 @@
 # The solving Expert against the Expert that searches by rollouts, in
 # duplicate games: each deal is played twice, the second time with every hand
 # moved one seat on, so each pair holds both sides' cards. Seats 1 and 2 (Blue)
-# solve, seats 3 and 4 (Red) roll out.
+# solve, seats 3 and 4 (Red) roll out, unless the options given after "--"
+# seat others (a later --computer or --expert-search overrides these).
 #
 #   bench/expert-duplicate.sh [SIM] [DEALS] [PROCESSES] [-- SIM OPTIONS...]
 #   TRUMBELLO_BENCH_OUT=FOLDER bench/expert-duplicate.sh --tally
@@ -12,8 +13,8 @@
 # with its own seed and its own log in TRUMBELLO_BENCH_OUT (a temporary folder
 # by default), then tallies. The tally counts the deals whose two games both
 # ended (so --tally on the folder of a run still going counts what is done):
-# the games each pair won, and the solving pair's share of the games won with
-# its 95% confidence interval (Wilson). Each copy's summary (the Experts'
+# the games each pair won, and Blue's share of the games won with its 95%
+# confidence interval (Wilson). Each copy's summary (the Experts'
 # median decision times and, with --play-loss, the tricks each lost against
 # best play) follows once it has finished.
 set -euo pipefail
@@ -32,13 +33,13 @@ tally() {
         }
         END {
             blue = won[1]; red = won[2]; decided = blue + red
-            printf "deals %d (games %d): solver pair won %d, rollout pair %d, tied %d, stopped %d\n",
+            printf "deals %d (games %d): blue won %d, red %d, tied %d, stopped %d\n",
                    deals, 2 * deals, blue, red, won[3], won[0]
             if (decided == 0) exit
             p = blue / decided; z = 1.96; n = decided
             centre = (p + z * z / (2 * n)) / (1 + z * z / n)
             half = z * sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n)
-            printf "solver pair share of games won %.1f%% (95%% CI %.1f%% .. %.1f%%)\n",
+            printf "blue share of games won %.1f%% (95%% CI %.1f%% .. %.1f%%)\n",
                    100 * p, 100 * (centre - half), 100 * (centre + half)
         }'
     for summary in "$out"/copy-*.txt; do
