@@ -24,8 +24,10 @@ TableSession::TableSession(FormMain& window, Prompts& prompts, SettingsStore& se
     : window_(window),
       settings_(settings),
       rng_(seed),
-      computer_(expert::ExpertSettings{.Playouts = kExpertPlayouts, .Seed = seed}),
-      hintExpert_(expert::ExpertSettings{.Playouts = kHintPlayouts, .Seed = seed}),
+      computer_(expert::ExpertSettings{
+          .Playouts = kExpertPlayouts, .Search = CardSearch::Solver, .Seed = seed}),
+      hintExpert_(expert::ExpertSettings{
+          .Playouts = kHintPlayouts, .Search = CardSearch::Solver, .Seed = seed}),
       table_(window, sink_, prompts, rng_, computer_),
       server_(table_),
       reachability_(server_, window),
