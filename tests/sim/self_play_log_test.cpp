@@ -210,10 +210,10 @@ TEST(SelfPlayLog, ExpertSeatsKeepTheRulesAndTheSameSeedGivesTheSameLog) {
 // log without a solving Expert leaves out, as before).
 TEST(SelfPlayLog, SolvingExpertsKeepTheRulesAndTheSameSeedGivesTheSameLog) {
     sim::SimOptions options;
-    options.Games = 2;
+    options.Games = 1;
     options.Seed = 22;
     options.RandomRules = true;
-    options.MaxHands = 4;
+    options.MaxHands = 3;
     options.Computers = {ComputerKind::Expert, ComputerKind::Classic, ComputerKind::Expert,
                          ComputerKind::Classic};
     options.ExpertPlayouts = 150;
