@@ -9,14 +9,15 @@
 #   TRUMBELLO_BENCH_OUT=FOLDER bench/expert-duplicate.sh --tally
 #
 # Plays DEALS deals (400 by default; twice as many games) split over PROCESSES
-# copies of SIM (build/tools/sim/trumbello-sim; 6 copies), each at nice 10
-# with its own seed and its own log in TRUMBELLO_BENCH_OUT (a temporary folder
-# by default), then tallies. The tally counts the deals whose two games both
-# ended (so --tally on the folder of a run still going counts what is done):
-# the games each pair won, and Blue's share of the games won with its 95%
-# confidence interval (Wilson). Each copy's summary (the Experts'
-# median decision times and, with --play-loss, the tricks each lost against
-# best play) follows once it has finished.
+# copies of SIM (build/tools/sim/trumbello-sim; 6 copies), each at nice 10,
+# in runs of TRUMBELLO_BENCH_CHUNK deals (all of a copy's by default), each run
+# with its own seed, log and summary in TRUMBELLO_BENCH_OUT (a temporary
+# folder by default); then tallies. The tally counts the deals whose two games
+# both ended (so --tally on the folder of a run still going counts what is
+# done): the games each pair won, and Blue's share of the games won with its
+# 95% confidence interval (Wilson); and over the runs that have finished, the
+# tricks each computer player lost against best play per seat and hand (with
+# --play-loss) and each run's median decision times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${TRUMBELLO_BENCH_OUT:-$(mktemp -d)}"
@@ -42,10 +43,40 @@ tally() {
             printf "blue share of games won %.1f%% (95%% CI %.1f%% .. %.1f%%)\n",
                    100 * p, 100 * (centre - half), 100 * (centre + half)
         }'
+    cat "$out"/copy-*.txt 2>/dev/null | awk '
+        /^play loss/ {
+            line = $0; sub(/^[^:]*: /, "", line)
+            while (match(line, /[a-z ]+ [0-9.]+ tricks\/hand \([0-9]+ cards, [0-9]+ lost, [0-9]+ seat-hands\)/)) {
+                item = substr(line, RSTART, RLENGTH); line = substr(line, RSTART + RLENGTH)
+                name = item; sub(/ [0-9.]+ tricks.*/, "", name); sub(/^ +/, "", name)
+                split(substr(item, index(item, "(") + 1), f, /[ ,]+/)
+                cards[name] += f[1]; lost[name] += f[3]; hands[name] += f[5]
+            }
+        }
+        END {
+            for (name in cards)
+                printf "play loss: %s %.3f tricks per seat and hand (%d cards judged, %d tricks lost, %d seat-hands)\n",
+                       name, lost[name] / hands[name], cards[name], lost[name], hands[name]
+        }'
     for summary in "$out"/copy-*.txt; do
-        [ -s "$summary" ] && sed "s|^|$(basename "$summary" .txt): |" "$summary"
+        [ -s "$summary" ] && grep "card decisions" "$summary" | sed "s|^|$(basename "$summary" .txt): |"
     done
     return 0
+}
+
+# One copy's deals, run after run.
+play_copy() {
+    local copy="$1" deals="$2" chunk="$3"
+    shift 3
+    local done=0
+    while [ "$done" -lt "$deals" ]; do
+        local games=$((deals - done < chunk ? deals - done : chunk))
+        nice -n 10 "$sim" --games "$games" --seed "$((1000 * copy + done))" --duplicate \
+            --computer 1=expert --computer 2=expert --computer 3=expert --computer 4=expert \
+            --expert-search 1=solver --expert-search 2=solver \
+            --log "$out/copy-$copy-$done.jsonl" "$@" >"$out/copy-$copy-$done.txt"
+        done=$((done + games))
+    done
 }
 
 if [ "${1:-}" = "--tally" ]; then
@@ -59,12 +90,10 @@ shift $(($# < 3 ? $# : 3))
 [ "${1:-}" = "--" ] && shift
 mkdir -p "$out"
 per=$(((deals + processes - 1) / processes))
+chunk="${TRUMBELLO_BENCH_CHUNK:-$per}"
 pids=()
 for copy in $(seq 1 "$processes"); do
-    nice -n 10 "$sim" --games "$per" --seed "$((1000 + copy))" --duplicate \
-        --computer 1=expert --computer 2=expert --computer 3=expert --computer 4=expert \
-        --expert-search 1=solver --expert-search 2=solver --log "$out/copy-$copy.jsonl" "$@" \
-        >"$out/copy-$copy.txt" &
+    play_copy "$copy" "$per" "$chunk" "$@" &
     pids+=($!)
 done
 for pid in "${pids[@]}"; do wait "$pid"; done

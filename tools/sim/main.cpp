@@ -81,9 +81,10 @@ void PrintPlayLoss(std::FILE* out, const SimOptions& options, const SelfPlay& pl
     for (std::size_t p = 0; p < seats.size(); ++p) {
         if (seats[p] == 0) continue;
         const double seatHands = static_cast<double>(hands) * seats[p];
-        std::fprintf(out, " %s %.3f tricks/hand (%ld cards, %ld lost)", kPlayerNames[p],
+        std::fprintf(out, " %s %.3f tricks/hand (%ld cards, %ld lost, %.0f seat-hands)",
+                     kPlayerNames[p],
                      seatHands > 0 ? static_cast<double>(loss.Lost()[p]) / seatHands : 0.0,
-                     loss.Cards()[p], loss.Lost()[p]);
+                     loss.Cards()[p], loss.Lost()[p], seatHands);
     }
     std::fprintf(out, "\n");
 }
