@@ -11,14 +11,10 @@
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
 #include "qt/controls.h"
-#include "qt/settle.h"
-#include "settings/memory_settings_store.h"
+#include "qt/solo_table.h"
 #include "settings/player_preferences.h"
 #include "table/card_image.h"
-#include "table/card_pictures.h"
 #include "table/form_main.h"
-#include "table/sound_player.h"
-#include "table/table_session.h"
 #include "ui/twips.h"
 
 namespace trumbello {
@@ -28,28 +24,16 @@ using testing_support::ButtonCalled;
 using testing_support::Control;
 using testing_support::HasButton;
 
-class YesPrompts : public Prompts {
-  public:
-    bool AskYesNo(std::string_view, int) override { return true; }
-    HouseRules ChooseHouseRules(const HouseRules&) override { return {}; }
-};
-
-class ExpertGame : public testing::Test {
+class ExpertGame : public testing::Test, public testing_support::SoloTable {
   protected:
-    ExpertGame() : session(window, prompts, settings, 777), state(session.GetTable().State) {
-        sounds.SetEnabled(false);
-        window.SetAnimation(FormMain::Animation::Off);
-        window.SetSpeed(GameSpeed::Instant);
-        session.SetNickname("tester");
-        session.GetTable().State.TablePort = 0;
+    ExpertGame() : SoloTable(777) {
         settings.Write("Grovane", "Options", "ComputerPlayers", "Expert");
         session.ApplyPreferences(ReadPreferences(settings));
-        window.show();
     }
 
     // Counts the event loop's turns while an Expert thinks.
     void Settle() {
-        testing_support::Settle(session, [this] {
+        SoloTable::Settle([this] {
             if (session.Thinking()) ++turnsWhileThinking;
         });
     }
@@ -63,13 +47,6 @@ class ExpertGame : public testing::Test {
         return raised;
     }
 
-    CardPictures pictures;
-    SoundPlayer sounds;
-    FormMain window{pictures, sounds};
-    YesPrompts prompts;
-    MemorySettingsStore settings;
-    TableSession session;
-    const GameState& state;
     int turnsWhileThinking = 0;
 };
 

@@ -18,16 +18,12 @@
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
 #include "qt/controls.h"
-#include "qt/settle.h"
-#include "settings/memory_settings_store.h"
+#include "qt/solo_table.h"
 #include "support/table_fixture.h"
 #include "table/card_image.h"
-#include "table/card_pictures.h"
 #include "table/form_main.h"
 #include "table/play_feedback.h"
 #include "table/seat_view.h"
-#include "table/sound_player.h"
-#include "table/table_session.h"
 #include "table/table_shape.h"
 
 namespace trumbello {
@@ -36,17 +32,11 @@ namespace {
 using testing_support::ButtonCalled;
 using testing_support::Control;
 using Tag = FormMain::CardTag;
-using testing_support::RulesPrompts;
+using testing_support::SoloTable;
 
-class KeyboardTable : public testing::Test {
+class KeyboardTable : public testing::Test, public SoloTable {
   protected:
-    KeyboardTable() : session(window, prompts, settings, 4242), state(session.GetTable().State) {
-        sounds.SetEnabled(false);
-        window.SetAnimation(FormMain::Animation::Off);
-        window.SetSpeed(GameSpeed::Instant);
-        session.SetNickname("tester");
-        session.GetTable().State.TablePort = 0;
-        window.show();
+    KeyboardTable() : SoloTable(4242) {
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
@@ -55,8 +45,6 @@ class KeyboardTable : public testing::Test {
     static void Key(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
     static void Key(char key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
     static QWidget* Focus() { return QApplication::focusWidget(); }
-
-    void Settle() { testing_support::Settle(session); }
 
     // "Start" reached with Tab and pressed with Space.
     void StartByKeys() {
@@ -106,14 +94,6 @@ class KeyboardTable : public testing::Test {
             if (inHand(s)) return s;
         return -1;
     }
-
-    CardPictures pictures;
-    SoundPlayer sounds;
-    FormMain window{pictures, sounds};
-    RulesPrompts prompts;
-    MemorySettingsStore settings;
-    TableSession session;
-    const GameState& state;
 };
 
 // A whole hand against three computer players without the mouse: the hand

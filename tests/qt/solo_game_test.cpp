@@ -16,17 +16,13 @@
 #include "engine/game_state.h"
 #include "engine/trick_play.h"
 #include "qt/controls.h"
-#include "qt/settle.h"
-#include "settings/memory_settings_store.h"
+#include "qt/solo_table.h"
 #include "stats/statistics_store.h"
 #include "support/table_fixture.h"
 #include "table/card_image.h"
-#include "table/card_pictures.h"
 #include "table/form_main.h"
 #include "table/seat_view.h"
-#include "table/sound_player.h"
 #include "table/statistics_window.h"
-#include "table/table_session.h"
 #include "table/table_shape.h"
 #include "ui/twips.h"
 
@@ -36,36 +32,15 @@ namespace {
 using testing_support::ButtonCalled;
 using testing_support::Control;
 using testing_support::HasButton;
+using testing_support::SoloTable;
 
-class RulesPrompts : public Prompts {
-  public:
-    bool AskYesNo(std::string_view question, int) override {
-        questions.emplace_back(question);
-        return true;
-    }
-    HouseRules ChooseHouseRules(const HouseRules&) override { return rules; }
-    HouseRules rules;
-    std::vector<std::string> questions;
-};
-
-class SoloGame : public testing::Test {
+class SoloGame : public testing::Test, public SoloTable {
   protected:
     void Click(const QString& caption) {
         QTest::mouseClick(&ButtonCalled(window, caption), Qt::LeftButton);
     }
 
-    SoloGame() : session(window, prompts, settings, 12345), state(session.GetTable().State) {
-        sounds.SetEnabled(false);
-        window.SetAnimation(FormMain::Animation::Off);
-        window.SetSpeed(GameSpeed::Instant);
-        session.SetNickname("tester");
-        // Tests run side by side: each table listens on a free port of its own.
-        session.GetTable().State.TablePort = 0;
-        prompts.rules.TargetScore = 100;
-        window.show();
-    }
-
-    void Settle() { testing_support::Settle(session); }
+    SoloGame() : SoloTable(12345) { prompts.rules.TargetScore = 100; }
 
     void Bid() {
         QPushButton& showCards = ButtonCalled(window, "Show Cards");
@@ -118,13 +93,6 @@ class SoloGame : public testing::Test {
         }
     }
 
-    CardPictures pictures;
-    SoundPlayer sounds;
-    FormMain window{pictures, sounds};
-    RulesPrompts prompts;
-    MemorySettingsStore settings;
-    TableSession session;
-    const GameState& state;
     int bids = 0;
     int cards = 0;
 };

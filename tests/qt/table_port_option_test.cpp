@@ -8,29 +8,17 @@
 #include <QSpinBox>
 
 #include "qt/modal_answer.h"
-#include "settings/memory_settings_store.h"
+#include "qt/solo_table.h"
 #include "settings/player_preferences.h"
 #include "settings/qt/options_dialog.h"
-#include "table/card_pictures.h"
-#include "table/form_main.h"
-#include "table/sound_player.h"
-#include "table/table_session.h"
 
 namespace trumbello {
 namespace {
 
 using testing_support::ModalAnswer;
 
-class NoPrompts : public Prompts {
-  public:
-    bool AskYesNo(std::string_view, int) override { return true; }
-};
-
-struct TablePortOption : testing::Test {
-    TablePortOption() : session(window, prompts, settings, 5) {
-        sounds.SetEnabled(false);
-        session.ApplyPreferences(ReadPreferences(settings));
-    }
+struct TablePortOption : testing::Test, testing_support::SoloTable {
+    TablePortOption() : SoloTable(5) { session.ApplyPreferences(ReadPreferences(settings)); }
 
     // Opens Options from the table, keeps what the port controls showed and
     // closes the dialog with `port` in the port box (0 leaves it).
@@ -46,13 +34,6 @@ struct TablePortOption : testing::Test {
     }
     std::string Stored() const { return settings.Read("Grovane", "Options", "TablePort"); }
 
-    NoPrompts prompts;
-    MemorySettingsStore settings;
-    CardPictures pictures;
-    SoundPlayer sounds;
-    FormMain window{pictures, sounds};
-    TableSession session;
-    GameState& state = session.GetTable().State;
     int shown = 0;
     QString inUse;
 };

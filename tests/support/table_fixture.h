@@ -88,12 +88,18 @@ class RecordingView : public TableView {
     std::function<void()> onHandReport;  // at each hand's summary
 };
 
-// Says yes to every question and starts each game under `rules`.
+// Gives `answer` to every question (each one kept) and starts each game
+// under `rules`.
 class RulesPrompts : public Prompts {
   public:
-    bool AskYesNo(std::string_view, int) override { return true; }
+    bool AskYesNo(std::string_view question, int) override {
+        questions.emplace_back(question);
+        return answer;
+    }
     HouseRules ChooseHouseRules(const HouseRules&) override { return rules; }
     HouseRules rules;
+    bool answer = true;
+    std::vector<std::string> questions;
 };
 
 class AnswerPrompts : public Prompts {

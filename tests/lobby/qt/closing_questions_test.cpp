@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "settings/memory_settings_store.h"
-#include "support/table_fixture.h"
-#include "table/card_pictures.h"
-#include "table/form_main.h"
-#include "table/sound_player.h"
-#include "table/table_session.h"
+#include <string>
+#include <vector>
+
+#include "qt/solo_table.h"
 
 namespace trumbello {
 namespace {
@@ -20,27 +18,22 @@ struct ClosingCase {
 class ClosingQuestions : public testing::TestWithParam<ClosingCase> {};
 
 TEST_P(ClosingQuestions, NameTheLobbyWhileItIsJoined) {
-    CardPictures pictures;
-    SoundPlayer sounds;
-    FormMain window(pictures, sounds);
-    testing_support::AnswerPrompts prompts;
-    prompts.answer = false;
-    MemorySettingsStore settings;
-    TableSession session(window, prompts, settings, 1);
+    testing_support::SoloTable table(1);
+    table.prompts.answer = false;
     const ClosingCase& c = GetParam();
-    session.GetTable().State.Hosting = c.Hosting;
-    session.GetTable().State.ClientConnected = c.Client;
-    session.SetLobbyJoined([&c] { return c.Lobby; });
-    window.show();
+    table.state.Hosting = c.Hosting;
+    table.state.ClientConnected = c.Client;
+    table.session.SetLobbyJoined([&c] { return c.Lobby; });
 
-    const bool closed = window.close();
+    const bool closed = table.window.close();
 
+    const std::vector<std::string>& questions = table.prompts.questions;
     if (c.Question.empty()) {
-        EXPECT_TRUE(prompts.questions.empty());
+        EXPECT_TRUE(questions.empty());
         EXPECT_TRUE(closed);
     } else {
-        ASSERT_EQ(prompts.questions.size(), 1u);
-        EXPECT_EQ(prompts.questions.front().substr(0, c.Question.size()), c.Question);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions.front().substr(0, c.Question.size()), c.Question);
         EXPECT_FALSE(closed);  // "No" keeps the program open
     }
 }

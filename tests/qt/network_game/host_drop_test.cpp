@@ -89,7 +89,6 @@ TEST_P(HostDrop, ThePeopleAtTheTableAreToldAndTheirTablesAreIdleAgain) {
 
     ASSERT_TRUE(relay.WaitFor(Relay::Match(stage.killAfter), 0, kGameMilliseconds))
         << relay.Commands();
-    const GameState& state = session.GetTable().State;
     ASSERT_TRUE(state.ClientConnected);
     host->Kill();
 

@@ -28,7 +28,6 @@ TEST_F(IPv6Join, AHostedTableIsJoinedAtTheIPv6Loopback) {
     if (!HasIPv6Loopback()) GTEST_SKIP() << "this machine has no IPv6 loopback address";
     auto host = Host(1, {"TargetScore=500"});
     session.Join(QString("[::1]:%1").arg(port).toStdString());
-    const GameState& state = session.GetTable().State;
     EXPECT_TRUE(Waited([&] {
         return state.ClientConnected && state.MySeat >= 2 && state.MySeat <= kPlayerSeats;
     }));
@@ -41,7 +40,6 @@ struct JoinByName : JoinedWindow {
 TEST_F(JoinByName, AHostedTableIsJoinedByHostName) {
     auto host = Host(1, {"TargetScore=500"});
     session.Join(QString("localhost:%1").arg(port).toStdString());
-    const GameState& state = session.GetTable().State;
     EXPECT_TRUE(Waited([&] {
         return state.ClientConnected && state.MySeat >= 2 && state.MySeat <= kPlayerSeats;
     }));

@@ -25,7 +25,7 @@ using testing_support::JoinedWindow;
 using testing_support::Waited;
 
 struct JoinedHint : JoinedWindow {
-    JoinedHint() : JoinedWindow(11), state(session.GetTable().State) {}
+    JoinedHint() : JoinedWindow(11) {}
 
     std::vector<int> RaisedSlots() const {
         std::vector<int> raised;
@@ -35,8 +35,6 @@ struct JoinedHint : JoinedWindow {
         }
         return raised;
     }
-
-    const GameState& state;
 };
 
 TEST_F(JoinedHint, TheExpertsBidAndCardsAreShownWithoutBeingPlayed) {

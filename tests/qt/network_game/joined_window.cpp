@@ -4,12 +4,8 @@
 
 namespace trumbello::testing_support {
 
-JoinedWindow::JoinedWindow(std::uint64_t seed) : session(window, prompts, settings, seed) {
-    sounds.SetEnabled(false);
-    window.SetAnimation(FormMain::Animation::Off);
-    window.SetSpeed(GameSpeed::Instant);
+JoinedWindow::JoinedWindow(std::uint64_t seed) : SoloTable(seed) {
     session.SetNickname("here");
-    window.show();
 }
 
 JoinedWindow::~JoinedWindow() {

@@ -23,7 +23,7 @@ using testing_support::kGameMilliseconds;
 using testing_support::Waited;
 
 struct ReturnedPlayer : JoinedWindow {
-    ReturnedPlayer() : JoinedWindow(24), state(session.GetTable().State) {}
+    ReturnedPlayer() : JoinedWindow(24) {}
 
     bool Seated() const {
         return state.ClientConnected && state.MySeat >= 1 && state.MySeat <= kPlayerSeats;
@@ -59,8 +59,6 @@ struct ReturnedPlayer : JoinedWindow {
         std::sort(shown.begin(), shown.end());
         return shown;
     }
-
-    const GameState& state;
 };
 
 TEST_F(ReturnedPlayer, HoldsItsCardsWithoutGapsAndSeesTheTrickUnderWayWithOneTurnMarked) {

@@ -25,7 +25,7 @@ using testing_support::kGameMilliseconds;
 using testing_support::Waited;
 
 struct SpectatorTable : JoinedWindow {
-    SpectatorTable() : JoinedWindow(23), state(session.GetTable().State) {}
+    SpectatorTable() : JoinedWindow(23) {}
 
     int ShownCards() const {
         int shown = 0;
@@ -65,8 +65,6 @@ struct SpectatorTable : JoinedWindow {
         probe->Greet("probe");
         return probe->WaitForCommand("MOVE", 0, kGameMilliseconds).has_value();
     }
-
-    const GameState& state;
 };
 
 TEST_F(SpectatorTable,
