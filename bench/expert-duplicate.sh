@@ -11,8 +11,9 @@
 # Plays DEALS deals (400 by default; twice as many games) split over PROCESSES
 # copies of SIM (build/tools/sim/trumbello-sim; 6 copies), each at nice 10,
 # in runs of TRUMBELLO_BENCH_CHUNK deals (all of a copy's by default), each run
-# with its own seed, log and summary in TRUMBELLO_BENCH_OUT (a temporary
-# folder by default); then tallies. The tally counts the deals whose two games
+# with its own seed (TRUMBELLO_BENCH_SEED, 0 by default, plus 1000 times the
+# copy's number plus the deals before it), log and summary in
+# TRUMBELLO_BENCH_OUT (a temporary folder by default); then tallies. The tally counts the deals whose two games
 # both ended (so --tally on the folder of a run still going counts what is
 # done): the games each pair won, and Blue's share of the games won with its
 # 95% confidence interval (Wilson); and over the runs that have finished, the
@@ -71,7 +72,7 @@ play_copy() {
     local done=0
     while [ "$done" -lt "$deals" ]; do
         local games=$((deals - done < chunk ? deals - done : chunk))
-        nice -n 10 "$sim" --games "$games" --seed "$((1000 * copy + done))" --duplicate \
+        nice -n 10 "$sim" --games "$games" --seed "$((seed + 1000 * copy + done))" --duplicate \
             --computer 1=expert --computer 2=expert --computer 3=expert --computer 4=expert \
             --expert-search 1=solver --expert-search 2=solver \
             --log "$out/copy-$copy-$done.jsonl" "$@" >"$out/copy-$copy-$done.txt"
@@ -91,6 +92,7 @@ shift $(($# < 3 ? $# : 3))
 mkdir -p "$out"
 per=$(((deals + processes - 1) / processes))
 chunk="${TRUMBELLO_BENCH_CHUNK:-$per}"
+seed="${TRUMBELLO_BENCH_SEED:-0}"
 pids=()
 for copy in $(seq 1 "$processes"); do
     play_copy "$copy" "$per" "$chunk" "$@" &
