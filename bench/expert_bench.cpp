@@ -77,7 +77,7 @@ trumbello::GameState FirstTrick() {
             state.Hands[seat][slot++] = CardOf(LowestBit(cards));
         state.Tally[seat].Bid = three;
     }
-    state.Stage = 0;
+    state.Stage = trumbello::HandStage::Tricks(0);
     state.TrickLeader = 1;
     state.TrickCards.fill(trumbello::kGoneCard);
     state.TrickCards[1] = state.Hands[1][0];

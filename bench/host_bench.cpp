@@ -69,7 +69,7 @@ struct FullHost {
 
     void AskSeatTwo() {
         GameState& state = table.State;
-        state.Stage = 0;
+        state.Stage = HandStage::Tricks(0);
         state.TrickLeader = 1;
         state.TrickCards = {-1, 41, -1, 46, -1};
         state.Hands[2] = hand;

@@ -110,7 +110,7 @@ struct LatencyHost {
         GameState& state = table.State;
         state.GameStarted = true;
         state.RunState = RunState::Running;
-        state.Stage = 0;
+        state.Stage = HandStage::Tricks(0);
         state.TrickLeader = 1;
         state.TrickCards = {-1, 41, -1, 46, -1};
         state.Hands[2] = {5, 20, 45, 31, 7, 8, 9, 10, 11, 12, 13, 33, 34};

@@ -26,7 +26,7 @@ struct DealtTable {
         DealHand(table);
         const std::string three = "3";
         for (int seat = 1; seat <= 4; ++seat) table.State.Tally[seat].Bid = three;
-        table.State.Stage = 0;
+        table.State.Stage = HandStage::Tricks(0);
         table.State.TrickLeader = 1;
         table.State.TrickCards[1] = table.State.Hands[1][0];
         table.State.CurrentSeat = 3;
@@ -60,7 +60,7 @@ BENCHMARK(ComputerCardDecision);
 void ComputerBidding(benchmark::State& run) {
     DealtTable dealt(5);
     dealt.table.State.Tally[3].Bid.clear();
-    dealt.table.State.Stage = -1;
+    dealt.table.State.Stage = HandStage::Bidding();
     for (auto _ : run) benchmark::DoNotOptimize(ComputerBid(dealt.table.State));
 }
 BENCHMARK(ComputerBidding);

@@ -90,7 +90,7 @@ BidOptions BidOptionsFor(const GameState& state, int seat) {
 
 bool HandleClientBid(Table& table, int seat, const std::string& bid) {
     const GameState& state = table.State;
-    if (state.Stage != -1 || seat != state.CurrentSeat) return false;
+    if (!state.Stage.IsBidding() || seat != state.CurrentSeat) return false;
     if (!BidOptionsFor(state, seat).Offers(bid)) return false;
     AcceptBid(table, seat, bid);
     return true;

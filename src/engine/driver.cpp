@@ -25,7 +25,7 @@ void ClampCurrentSeat(GameState& state) {
 
 // Play begins: the high bidder or the first leader takes the first turn.
 void BeginPlay(GameState& state) {
-    state.Stage = 0;
+    state.Stage = HandStage::Tricks(0);
     if (state.Rules.HighBidderLeads == 1) {
         FindHighBidder(state);
     } else {
@@ -47,7 +47,7 @@ void FinishBidding(Table& table) {
     if (state.Rules.PassingOn == 0) {
         BeginPlay(state);
     } else if (state.Rules.PassingOn == 1) {
-        state.Stage = -2;
+        state.Stage = HandStage::Passing();
     }
 }
 
@@ -153,21 +153,21 @@ void ComputerBiddingTurn(Table& table) {
 void HandOutTurn(Table& table) {
     GameState& state = table.State;
     const int seat = state.CurrentSeat;
-    const bool passing = state.Stage == -2 && state.Rules.PassingOn == 1;
+    const bool passing = state.Stage.IsPassing() && state.Rules.PassingOn == 1;
     if (IsHuman(state.Seats[seat])) {
-        if (state.Stage >= 0) {
+        if (state.Stage.InPlay()) {
             HumanTrickTurn(table);
         } else if (passing) {
             HumanPassingTurn(table);
-        } else if (state.Stage == -1) {
+        } else if (state.Stage.IsBidding()) {
             HumanBiddingTurn(table);
         }
     } else if (IsComputer(state.Seats[seat])) {
-        if (state.Stage >= 0 && seat != 1) {
+        if (state.Stage.InPlay() && seat != 1) {
             table.Computer.PlayCard(table);
         } else if (passing && seat != 1) {
             table.Computer.Pass(table);
-        } else if (state.Stage == -1) {
+        } else if (state.Stage.IsBidding()) {
             ComputerBiddingTurn(table);
         }
     }
@@ -181,14 +181,14 @@ void AdvancePhases(Table& table) {
         current.Takeover = false;
         state.TurnDone = true;
     }
-    if (state.TurnDone && state.Stage == -2 && state.Rules.PassingOn == 1 &&
+    if (state.TurnDone && state.Stage.IsPassing() && state.Rules.PassingOn == 1 &&
         EveryoneHasPassed(state)) {
         ExchangePassedCards(table);
         ShowReceivedCards(table);
     }
-    if (state.Stage != -1 && table.View.BidMarkersShown()) table.View.HideBidMarkers();
-    if (state.Stage == -2 && state.Rules.PassingOn == 0) BeginPlay(state);
-    if (state.TurnDone && state.Stage == -1 && EveryoneHasBid(state)) FinishBidding(table);
+    if (!state.Stage.IsBidding() && table.View.BidMarkersShown()) table.View.HideBidMarkers();
+    if (state.Stage.IsPassing() && state.Rules.PassingOn == 0) BeginPlay(state);
+    if (state.TurnDone && state.Stage.IsBidding() && EveryoneHasBid(state)) FinishBidding(table);
 }
 
 }  // namespace
@@ -202,8 +202,8 @@ bool DriverPass(Table& table) {
             EndTrick(table);
             return true;
         }
-        state.FirstTrick = state.Stage == 0 ? 1 : 0;
-        if (state.Stage > 12) {
+        state.FirstTrick = state.Stage.IsFirstTrick() ? 1 : 0;
+        if (state.Stage.HandOver()) {
             ScoreHand(table);
             if (state.RunState != RunState::Over) NextHand(table);
             return state.RunState == RunState::Running;
@@ -212,13 +212,13 @@ bool DriverPass(Table& table) {
         HandOutTurn(table);
     }
     // A pass that left play begun with the bid markers up hides them in the next.
-    const bool markersDue = state.Stage != -1 && table.View.BidMarkersShown();
+    const bool markersDue = !state.Stage.IsBidding() && table.View.BidMarkersShown();
     return state.Hosting && state.RunState == RunState::Running && (state.TurnDone || markersDue);
 }
 
 void StartHand(Table& table) {
     GameState& state = table.State;
-    state.Stage = -1;
+    state.Stage = HandStage::Bidding();
     state.RunState = RunState::Running;
     state.TurnDone = true;
     table.View.EnableCardInput();
@@ -236,7 +236,7 @@ void StartHand(Table& table) {
 
 void ResetHand(Table& table) {
     GameState& state = table.State;
-    state.Stage = -1;
+    state.Stage = HandStage::Bidding();
     state.CurrentSeat = 1;
     state.TrickLeader = 1;
     state.SpadesBroken = 0;

@@ -33,7 +33,7 @@ bool ConfirmRestart(Table& table) {
     state.RunState = RunState::Stopped;
     state.GameStarted = false;
     state.GameOver = true;
-    state.Stage = -1;
+    state.Stage = HandStage::Bidding();
     state.CurrentSeat = 1;
     state.TrickLeader = 1;
     return true;
@@ -93,7 +93,7 @@ void BeginFirstHand(Table& table) {
     state.RunState = RunState::Running;
     state.TurnDone = false;
     state.CurrentSeat = 1;
-    state.Stage = -1;
+    state.Stage = HandStage::Bidding();
 }
 
 void TellSeats(Table& table) {
@@ -137,7 +137,7 @@ void NewGameReset(Table& table) {
     state.Hand = HandRecord{};
     state.PastHands.clear();
     state.ScoreLine.clear();
-    state.Stage = -1;
+    state.Stage = HandStage::Bidding();
     state.CurrentSeat = state.TrickLeader = 1;
     state.HandStarter = 0;
     state.NeededBid = 0;

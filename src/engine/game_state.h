@@ -9,6 +9,7 @@
 #include "engine/chat_rate.h"
 #include "engine/client_link.h"
 #include "engine/hand_record.h"
+#include "engine/hand_stage.h"
 #include "engine/house_rules.h"
 #include "engine/seats.h"
 
@@ -113,7 +114,6 @@ enum class RunState { Over = -1, Stopped = 0, Running = 1 };
 // The one record of table and game state: authoritative on the host, a mirror
 // on a client. Arrays indexed by seat use 1..4 (or 1..20); element 0 is unused.
 //
-// Stage: -2 passing, -1 bidding, 0..12 tricks completed, 13 hand over.
 struct GameState {
     HouseRules Rules;
     std::array<SeatInfo, kMaxSeats + 1> Seats;
@@ -127,7 +127,7 @@ struct GameState {
     int DealPointer = 0;
     int DeckSize = kDeckSize;
 
-    int Stage = -1;
+    HandStage Stage = HandStage::Bidding();
     int CurrentSeat = 1;
     int TrickLeader = 1;
     int HandStarter = 0;

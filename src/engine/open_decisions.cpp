@@ -6,8 +6,8 @@ namespace trumbello {
 namespace {
 
 // The host's own seat is to act in the stage and has not.
-bool HostSeatActs(const GameState& state, int stage) {
-    return state.Hosting && state.RunState == RunState::Running && state.Stage == stage &&
+bool HostSeatActs(const GameState& state, Phase phase) {
+    return state.Hosting && state.RunState == RunState::Running && state.Stage.Now() == phase &&
            state.CurrentSeat == state.MySeat && state.MySeat >= 1 && state.MySeat <= kPlayerSeats &&
            !state.TurnDone;
 }
@@ -20,16 +20,16 @@ bool ClientSeated(const GameState& state) {
 
 bool BidOpen(const GameState& state) {
     if (ClientSeated(state)) return state.Client.Open == ClientDecision::Bid;
-    return HostSeatActs(state, -1) && state.Tally[state.MySeat].Bid.empty();
+    return HostSeatActs(state, Phase::Bidding) && state.Tally[state.MySeat].Bid.empty();
 }
 
 bool PassOpen(const GameState& state) {
     if (ClientSeated(state)) return state.Client.Open == ClientDecision::Pass;
-    return HostSeatActs(state, -2);
+    return HostSeatActs(state, Phase::Passing);
 }
 
 bool CardOpen(const GameState& state) {
-    return state.LocalTurn && state.Stage >= 0 && state.CurrentSeat == state.MySeat;
+    return state.LocalTurn && state.Stage.InPlay() && state.CurrentSeat == state.MySeat;
 }
 
 }  // namespace trumbello

@@ -83,7 +83,7 @@ void CommitPass(Table& table, int seat, std::span<const Card> cards) {
 
 bool HandleClientPass(Table& table, int seat, std::span<const Card> cards) {
     const GameState& state = table.State;
-    if (state.Stage != -2 || seat != state.CurrentSeat) return false;
+    if (!state.Stage.IsPassing() || seat != state.CurrentSeat) return false;
     if (static_cast<int>(cards.size()) != state.Rules.PassCount) return false;
     const HandArray& hand = state.Hands[seat];
     for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -121,7 +121,7 @@ void ExchangePassedCards(Table& table) {
     SendHands(table, "9999");
     table.View.ShowHand();
     SendViewedHands(table, 0);
-    state.Stage = 0;
+    state.Stage = HandStage::Tricks(0);
     if (table.Log) table.Log->Exchanged();
 }
 

@@ -38,7 +38,7 @@ void ShowResumedGame(Table& table) {
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
         if (state.TrickCards[seat] > 0) table.View.ShowTrickPicture(seat, state.TrickCards[seat]);
     }
-    if (state.Stage > 0) table.View.EnableLastTrick(true);
+    if (state.Stage.TricksTaken() > 0) table.View.EnableLastTrick(true);
     const bool localTurnOpen = state.RunState == RunState::Running && state.CurrentSeat == 1 &&
                                !state.TurnDone && !state.ReceivedShown;
     if (localTurnOpen) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <type_traits>
 #include <vector>
 
 #include "engine/game_state.h"
@@ -52,7 +53,9 @@ void VisitGame(State& s, Visitor& v, int version) {
     v.Cards("deck", s.Deck);
     v.Number("dealpointer", s.DealPointer, 0, kDeckSize + 1);
     v.Number("decksize", s.DeckSize, 0, kDeckSize);
-    v.Number("stage", s.Stage, -2, kHandSize);
+    int stage = s.Stage.Number();
+    v.Number("stage", stage, -2, kHandSize);
+    if constexpr (!std::is_const_v<State>) s.Stage = HandStage::FromNumber(stage).value_or(s.Stage);
     v.Number("currentseat", s.CurrentSeat, 1, kPlayerSeats);
     v.Number("trickleader", s.TrickLeader, 1, kPlayerSeats);
     v.Number("handstarter", s.HandStarter, 0, kPlayerSeats);

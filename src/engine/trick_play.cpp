@@ -153,7 +153,7 @@ void RecordPlayedCard(Table& table, int seat, Card card) {
 
 bool HandleClientMove(Table& table, int seat, Card card) {
     const GameState& state = table.State;
-    if (state.Stage < 0 || seat != state.CurrentSeat || seat < 1 || seat > kPlayerSeats)
+    if (!state.Stage.InPlay() || seat != state.CurrentSeat || seat < 1 || seat > kPlayerSeats)
         return false;
     const HandArray& hand = state.Hands[seat];
     if (card <= 0 || std::find(hand.begin(), hand.end(), card) == hand.end()) return false;

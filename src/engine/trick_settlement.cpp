@@ -23,8 +23,8 @@ TrickSettlement SettleTrick(const GameState& state) {
     settled.Winner = TrickWinnerSoFar(state);
     settled.WinningCard = state.TrickCards[static_cast<std::size_t>(settled.Winner)];
     settled.SpadesBroken = state.SpadesBroken == 1 || SpadeInTrick(state);
-    settled.NextStage = std::min(state.Stage + 1, kTricksPerHand);
-    settled.HandOver = settled.NextStage == kTricksPerHand;
+    settled.NextStage = state.Stage.NextTrick();
+    settled.HandOver = settled.NextStage.HandOver();
     return settled;
 }
 

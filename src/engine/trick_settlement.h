@@ -3,14 +3,12 @@
 #include <array>
 
 #include "engine/cards.h"
+#include "engine/hand_stage.h"
 #include "engine/seats.h"
 
 namespace trumbello {
 
 struct GameState;
-
-// The tricks of one hand: `Stage` reaches this count once the last is settled.
-inline constexpr int kTricksPerHand = 13;
 
 // Whether all four cards of the trick on the table are down.
 bool TrickComplete(const GameState& state);
@@ -27,7 +25,7 @@ struct TrickSettlement {
     int Winner = 0;
     Card WinningCard = kNoCard;
     bool SpadesBroken = false;  // once the trick is taken: broken before, or a spade fell in it
-    int NextStage = 0;          // tricks completed once it is taken
+    HandStage NextStage;        // the stage once it is taken
     bool HandOver = false;      // it was the hand's last trick
 };
 

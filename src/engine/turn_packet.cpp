@@ -47,9 +47,9 @@ void BuildTurnPacket(Table& table) {
     const GameState& state = table.State;
     StartPacket(table, "TURN");
     SetSlot(table, 0, state.CurrentSeat);
-    if (state.Stage >= 0) {
+    if (state.Stage.InPlay()) {
         FillTrickTurn(table);
-    } else if (state.Stage == -2 && state.Rules.PassingOn == 1) {
+    } else if (state.Stage.IsPassing() && state.Rules.PassingOn == 1) {
         FillPassingTurn(table);
     } else {
         FillBiddingTurn(table);

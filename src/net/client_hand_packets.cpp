@@ -83,7 +83,7 @@ bool OnBidLabels(Table& table, const GamePacket& packet) {
         table.View.SetBidLabel(seat, packet.Params[static_cast<std::size_t>(seat)]);
     }
     // Labels given in the middle of a hand tell how many tricks are done.
-    if (taken > 0) table.State.Stage = std::min(taken, kHandSize);
+    if (taken > 0) table.State.Stage = HandStage::Tricks(taken);
     return true;
 }
 

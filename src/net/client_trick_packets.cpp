@@ -83,9 +83,9 @@ void AdoptTurn(GameState& state, const TurnInfo& turn) {
         state.SpadesBroken = turn.SpadesBroken;
         state.TrickLeader = turn.TrickLeader;
         state.FirstTrick = turn.FirstTrick;
-        state.Stage = std::max(state.Stage, 0);
+        state.Stage = HandStage::Tricks(state.Stage.TricksTaken());
     } else {
-        state.Stage = turn.Mode;
+        state.Stage = turn.Mode == kPassingMode ? HandStage::Passing() : HandStage::Bidding();
     }
     if (turn.Mode == kBiddingMode) {
         state.NeededBid = turn.NeededBid;

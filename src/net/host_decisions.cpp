@@ -19,20 +19,20 @@ bool AwaitsSeat(const GameState& state, int seat) {
 }
 
 bool Take(Table& table, int seat, const protocol::MyBid& bid) {
-    return table.State.Stage == -1 && HandleClientBid(table, seat, bid.Bid);
+    return table.State.Stage.IsBidding() && HandleClientBid(table, seat, bid.Bid);
 }
 
 bool Take(Table& table, int seat, const protocol::MyPass& pass) {
     const GameState& state = table.State;
     const int count = state.Rules.PassCount;
-    if (state.Stage != -2 || state.Rules.PassingOn != 1 || count < 1) return false;
+    if (!state.Stage.IsPassing() || state.Rules.PassingOn != 1 || count < 1) return false;
     if (static_cast<int>(pass.Cards.size()) != count) return false;
     return HandleClientPass(table, seat, pass.Cards);
 }
 
 bool Take(Table& table, int seat, const protocol::MyMove& move) {
     const GameState& state = table.State;
-    if (state.Stage < 0 || state.Stage > 12) return false;
+    if (!state.Stage.TrickUnderWay()) return false;
     return HandleClientMove(table, seat, move.Card);
 }
 

@@ -25,7 +25,7 @@ std::string SeatedBidLabel(const SeatTally& tally) {
 // The cards of the trick under way, as "MOVE"s in the order they were played.
 void SendTrickSoFar(Table& table, int connection) {
     const GameState& state = table.State;
-    if (state.Stage < 0) return;
+    if (!state.Stage.InPlay()) return;
     int seat = state.TrickLeader;
     for (int played = 0; played < kPlayerSeats && state.TrickCards[seat] > 0; ++played) {
         StartMovePacket(table, seat, state.TrickCards[seat]);

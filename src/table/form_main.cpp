@@ -240,7 +240,7 @@ void FormMain::ShowTurn() {
     seats_->MarkTurn(seat > 0 ? Position(seat) : 0);
     const bool mine = seat > 0 && seat == State().MySeat;
     const bool handTurn =
-        mine && ((State().LocalTurn && State().Stage >= 0) || passPanel_->Shown());
+        mine && ((State().LocalTurn && State().Stage.InPlay()) || passPanel_->Shown());
     if (handTurn && !handTurn_ && MayTakeFocus()) FocusTable();
     handTurn_ = handTurn;
 }

@@ -47,7 +47,7 @@ std::array<int, kHandSize> HandRow::WatchedPictures() const {
     const bool hidden =
         std::none_of(watched_.begin(), watched_.end(), [](Card c) { return c > 0; });
     if (hidden) {
-        const int held = kHandSize - std::max(State().Stage, 0);
+        const int held = kHandSize - State().Stage.TricksTaken();
         std::fill_n(pictures.begin(), held, State().CardBackImage);
         return pictures;
     }

@@ -13,7 +13,7 @@ namespace {
 std::pair<std::size_t, int> KeptPoint(const GameState& state) {
     const std::string& history =
         state.Partners() ? state.PartnershipHistory : state.IndividualHistory;
-    return {history.size(), state.Stage};
+    return {history.size(), state.Stage.Number()};
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 namespace trumbello {
 namespace {
 
-constexpr int kLastTrickStage = 12;
-
 std::string SuitWord(Suit suit) {
     switch (suit) {
         case Suit::Club:
@@ -43,7 +41,7 @@ std::string CardName(Card card) {
 }
 
 std::string CardRefusal(const GameState& state, int slot) {
-    if (!state.LocalTurn || state.Stage < 0 || slot < 0 || slot >= kHandSize) return {};
+    if (!state.LocalTurn || !state.Stage.InPlay() || slot < 0 || slot >= kHandSize) return {};
     const HandArray& hand = state.Hands[state.MySeat];
     const Card card = hand[static_cast<std::size_t>(slot)];
     if (card <= 0 || IsLegalCard(state, card) == 1) return {};
@@ -59,7 +57,7 @@ std::string PassRefusal(const GameState& state, int chosen) {
 
 int TurnSeat(const GameState& state) {
     const bool seat = state.CurrentSeat >= 1 && state.CurrentSeat <= kPlayerSeats;
-    if (!seat || state.GameOver || state.Stage > kLastTrickStage) return 0;
+    if (!seat || state.GameOver || state.Stage.HandOver()) return 0;
     if (state.Hosting) return state.RunState == RunState::Running ? state.CurrentSeat : 0;
     return state.ClientConnected && state.Client.TurnHeard ? state.CurrentSeat : 0;
 }

@@ -137,7 +137,7 @@ void TrickArea::ToggleLastTrick() {
         const Card card = State().TrickCards[seat];
         SetPicture(Position(seat), card > 0 ? card : 0);
     }
-    if (State().Stage >= 0 && State().TrickCards[State().CurrentSeat] <= 0) {
+    if (State().Stage.InPlay() && State().TrickCards[State().CurrentSeat] <= 0) {
         SetPicture(Position(State().CurrentSeat), State().CardBackImage);
     }
 }

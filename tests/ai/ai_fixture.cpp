@@ -59,7 +59,7 @@ Deal::Deal() {
         state_.Seats[seat].Kind = std::string(kComputer);
         state_.Hands[seat].fill(-1);
     }
-    state_.Stage = 0;
+    state_.Stage = HandStage::Tricks(0);
     state_.RunState = RunState::Running;
 }
 
@@ -138,7 +138,7 @@ Deal& Deal::MinimumTeamBid(int bid) {
 Deal& Deal::PassCount(int count) {
     state_.Rules.PassingOn = 1;
     state_.Rules.PassCount = count;
-    state_.Stage = -2;
+    state_.Stage = HandStage::Passing();
     return *this;
 }
 

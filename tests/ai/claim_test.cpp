@@ -20,7 +20,7 @@ namespace {
 using testing_support::SoloGame;
 
 bool LateLocalTurn(const GameState& state) {
-    return state.Stage >= 9 && ClaimOpen(state);
+    return state.Stage.TricksTaken() >= 9 && ClaimOpen(state);
 }
 
 // What the claimant's team bid in tricks, for hands without a nil or a team bid.
@@ -63,7 +63,7 @@ void ClaimThroughGames(int games, Claims& seen) {
                 EXPECT_GE(best, need);
                 const std::vector<PlayedCard> played = state.Hand.Plays;
                 EXPECT_TRUE(PlayClaimedLine(table.table, claim.Line));
-                EXPECT_EQ(state.Stage, 13);
+                EXPECT_TRUE(state.Stage.HandOver());
                 EXPECT_EQ(state.Tally[1].Caught + state.Tally[2].Caught, best);
                 table.PlayUntil([&](const GameState& s) { return s.PastHands.size() > scored; });
                 // Scored as played: the record holds the line, the team made its bid.
@@ -98,9 +98,10 @@ TEST(Claim, IsAcceptedOrRefusedByBestPlayAndAnAcceptedOneIsScoredAsPlayed) {
 TEST(Claim, IsOpenOnlyAtTheLocalTurnOfATableOfComputers) {
     SoloGame table(5, {});
     ASSERT_TRUE(StartGame(table.table, "me"));
-    table.PlayUntil([](const GameState& s) { return s.Stage == -1 && s.CurrentSeat == 1; });
+    table.PlayUntil([](const GameState& s) { return s.Stage.IsBidding() && s.CurrentSeat == 1; });
     EXPECT_FALSE(ClaimOpen(table.state));  // bidding
-    table.PlayUntil([](const GameState& s) { return s.Stage == 2 && s.LocalTurn; });
+    table.PlayUntil(
+        [](const GameState& s) { return s.Stage == HandStage::Tricks(2) && s.LocalTurn; });
     ASSERT_TRUE(table.state.LocalTurn);
     EXPECT_TRUE(ClaimOpen(table.state));
     table.state.Seats[3].Kind = std::string(kHuman);  // a remote player sits there
@@ -112,7 +113,8 @@ TEST(Claim, IsOpenOnlyAtTheLocalTurnOfATableOfComputers) {
 TEST(Claim, ACatchableNilOrAHandNotInPlayIsRefused) {
     SoloGame table(5, {});
     ASSERT_TRUE(StartGame(table.table, "me"));
-    table.PlayUntil([](const GameState& s) { return s.Stage == 11 && s.LocalTurn; });
+    table.PlayUntil(
+        [](const GameState& s) { return s.Stage == HandStage::Tricks(11) && s.LocalTurn; });
     ASSERT_TRUE(table.state.LocalTurn);
     HandRecord hand = table.state.Hand;
     solver::Solver solver(12);

@@ -93,8 +93,9 @@ INSTANTIATE_TEST_SUITE_P(PartnersOrNot, KeptRecords, testing::Bool());
 TEST(HandRecord, TheHandUnderWayHoldsTheCardsPlayedSoFar) {
     SoloGame game(8, {});
     ASSERT_TRUE(StartGame(game.table, "me"));
-    game.PlayUntil(
-        [](const GameState& s) { return s.Stage == 5 && s.TrickCards[s.TrickLeader] > 0; });
+    game.PlayUntil([](const GameState& s) {
+        return s.Stage == HandStage::Tricks(5) && s.TrickCards[s.TrickLeader] > 0;
+    });
     const HandRecord& hand = game.state.Hand;
     ASSERT_EQ(hand.Plays.size(), 21U);
     EXPECT_EQ(hand.Plays.back().Seat, game.state.TrickLeader);
@@ -105,7 +106,7 @@ TEST(HandRecord, TheHandUnderWayHoldsTheCardsPlayedSoFar) {
 TEST(HandRecord, ALineThatIsNoWholeRecordIsRefused) {
     SoloGame game(8, {});
     ASSERT_TRUE(StartGame(game.table, "me"));
-    game.PlayUntil([](const GameState& s) { return s.Stage == 1; });
+    game.PlayUntil([](const GameState& s) { return s.Stage == HandStage::Tricks(1); });
     const std::string good = HandRecordText(game.state.Hand);
     ASSERT_TRUE(HandRecordFromText(good).has_value());
     const std::size_t plays = good.rfind('|');

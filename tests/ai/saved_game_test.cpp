@@ -78,22 +78,28 @@ TEST_P(SavedAtEveryStage, TheRestoredGamePlaysOnAsTheUnbrokenOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, SavedAtEveryStage,
-    testing::Values(
-        StageCase{"Bidding", true, false,
-                  [](const GameState& s) { return s.Stage == -1 && BidsMade(s) == 2; }},
-        StageCase{"Passing", true, true,
-                  [](const GameState& s) {
-                      return s.Stage == -2 && s.ReceivedCards[2][1] > 0 &&
-                             s.ReceivedCards[1][1] == 0;
-                  }},
-        StageCase{"MidTrick", true, false,
-                  [](const GameState& s) { return s.Stage == 6 && TrickCardsDown(s) == 2; }},
-        StageCase{"AfterATrick", false, false,
-                  [](const GameState& s) { return s.Stage == 3 && TrickCardsDown(s) == 0; }},
-        StageCase{"BetweenHands", true, true,
-                  [](const GameState& s) {
-                      return !s.PartnershipHistory.empty() && s.Stage == -1 && BidsMade(s) == 0;
-                  }}),
+    testing::Values(StageCase{"Bidding", true, false,
+                              [](const GameState& s) {
+                                  return s.Stage.IsBidding() && BidsMade(s) == 2;
+                              }},
+                    StageCase{"Passing", true, true,
+                              [](const GameState& s) {
+                                  return s.Stage.IsPassing() && s.ReceivedCards[2][1] > 0 &&
+                                         s.ReceivedCards[1][1] == 0;
+                              }},
+                    StageCase{"MidTrick", true, false,
+                              [](const GameState& s) {
+                                  return s.Stage == HandStage::Tricks(6) && TrickCardsDown(s) == 2;
+                              }},
+                    StageCase{"AfterATrick", false, false,
+                              [](const GameState& s) {
+                                  return s.Stage == HandStage::Tricks(3) && TrickCardsDown(s) == 0;
+                              }},
+                    StageCase{"BetweenHands", true, true,
+                              [](const GameState& s) {
+                                  return !s.PartnershipHistory.empty() && s.Stage.IsBidding() &&
+                                         BidsMade(s) == 0;
+                              }}),
     [](const testing::TestParamInfo<StageCase>& stage) { return std::string(stage.param.name); });
 
 struct DamagedCase {
@@ -111,7 +117,7 @@ class DamagedSave : public testing::TestWithParam<DamagedCase> {};
 TEST_P(DamagedSave, IsRefusedWithAReasonAndChangesNothing) {
     SoloGame source(5, {});
     ASSERT_TRUE(StartGame(source.table, "me"));
-    source.PlayUntil([](const GameState& s) { return s.Stage == 4; });
+    source.PlayUntil([](const GameState& s) { return s.Stage == HandStage::Tricks(4); });
     const std::string damaged = GetParam().damage(SavedGameText(source.state, source.rng));
 
     SoloGame fresh(6, {});
@@ -172,8 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SavedGame, AGameOfTheFirstVersionIsStillRead) {
     SoloGame source(5, {});
     ASSERT_TRUE(StartGame(source.table, "me"));
-    source.PlayUntil(
-        [](const GameState& s) { return !s.PartnershipHistory.empty() && s.Stage == 2; });
+    source.PlayUntil([](const GameState& s) {
+        return !s.PartnershipHistory.empty() && s.Stage == HandStage::Tricks(2);
+    });
     std::string text = SavedGameText(source.state, source.rng);
     text = Replaced(text, "Trumbello saved game 2", "Trumbello saved game 1");
     const std::size_t records = text.find("\nhand ");

@@ -69,15 +69,15 @@ void AnswerSeatOne(Table& table) {
     GameState& state = table.State;
     if (state.ReceivedShown) PressPassButton(table, {});
     if (state.CurrentSeat != 1) return;
-    if (state.Stage == -1 && state.Tally[1].Bid.empty()) {
+    if (state.Stage.IsBidding() && state.Tally[1].Bid.empty()) {
         const std::string bid = ComputerBid(state);
         ASSERT_TRUE(bid == "NIL" ? LocalBid(table, BidButton::Nil, "")
                                  : LocalBid(table, BidButton::Bid, bid));
-    } else if (state.Stage == -2) {
+    } else if (state.Stage.IsPassing()) {
         std::vector<int> slots;
         for (int slot = 1; slot <= state.Rules.PassCount; ++slot) slots.push_back(slot);
         PressPassButton(table, slots);
-    } else if (state.Stage >= 0 && state.LocalTurn) {
+    } else if (state.Stage.InPlay() && state.LocalTurn) {
         PlayFirstLegalCard(table);
     }
 }

@@ -60,10 +60,10 @@ struct SoloGame {
         if (state.ReceivedShown) PressPassButton(table, {});
         if (state.RunState != RunState::Running || state.CurrentSeat != 1 || state.TurnDone)
             return state.ReceivedShown;
-        if (beforeLocal && (state.Stage == -1 || state.LocalTurn)) beforeLocal();
-        if (state.Stage == -1) {
+        if (beforeLocal && (state.Stage.IsBidding() || state.LocalTurn)) beforeLocal();
+        if (state.Stage.IsBidding()) {
             AcceptBid(table, 1, computer.Bid(table));
-        } else if (state.Stage == -2) {
+        } else if (state.Stage.IsPassing()) {
             computer.Pass(table);
         } else if (state.LocalTurn) {
             state.LocalTurn = false;

@@ -21,7 +21,7 @@ using testing_support::SoloGame;
 
 bool LocalDecisionOpen(const GameState& s) {
     return s.RunState == RunState::Running && s.CurrentSeat == 1 && !s.TurnDone &&
-           (s.Stage == -1 || s.LocalTurn);
+           (s.Stage.IsBidding() || s.LocalTurn);
 }
 
 struct UndoCase {
@@ -77,7 +77,7 @@ TEST(UndoSteps, NeverGoIntoTheHandBefore) {
     game.beforeLocal = [&] { undo.Before(game.state, game.rng); };
     ASSERT_TRUE(StartGame(game.table, "me"));
     game.PlayUntil([](const GameState& s) {
-        return !s.PartnershipHistory.empty() && s.Stage == -1 && LocalDecisionOpen(s);
+        return !s.PartnershipHistory.empty() && s.Stage.IsBidding() && LocalDecisionOpen(s);
     });
     ASSERT_FALSE(game.state.PartnershipHistory.empty());
     const std::string now = SavedGameText(game.state, game.rng);

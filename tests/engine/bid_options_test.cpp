@@ -48,7 +48,7 @@ class PanelOffers : public testing::TestWithParam<OfferCase> {};
 TEST_P(PanelOffers, ForSeatOne) {
     TableFixture f;
     f.state.Rules = ForcePartnerRules(GetParam().rules);
-    f.state.Stage = -1;
+    f.state.Stage = HandStage::Bidding();
     f.state.Tally[2].Bid = GetParam().partnerBid;
     const BidOptions options = BidOptionsFor(f.state, 1);
     const auto expected = Bids(GetParam().offered);
@@ -159,16 +159,16 @@ TEST(BidOptions, PressesUnderTheMinimumTeamBid) {
 TEST(ClientBid, AcceptedOnlyFromTheSeatToActAndOnlyAnOfferedBid) {
     TableFixture f;
     f.MakeRemoteHuman(3);
-    f.state.Stage = -1;
+    f.state.Stage = HandStage::Bidding();
     f.state.CurrentSeat = 3;
     f.state.Tally[4].Bid = "5";
     EXPECT_FALSE(HandleClientBid(f.table, 4, "4"));        // not its turn
     EXPECT_FALSE(HandleClientBid(f.table, 3, "Blind 6"));  // partner has bid
     EXPECT_FALSE(HandleClientBid(f.table, 3, "14"));       // no such bid
     EXPECT_FALSE(HandleClientBid(f.table, 3, "0"));        // zero bids are off
-    f.state.Stage = 0;
+    f.state.Stage = HandStage::Tricks(0);
     EXPECT_FALSE(HandleClientBid(f.table, 3, "4"));  // play has begun
-    f.state.Stage = -1;
+    f.state.Stage = HandStage::Bidding();
     EXPECT_TRUE(HandleClientBid(f.table, 3, "TEN for 200"));
     EXPECT_EQ(f.state.Tally[4].Bid, "TEN for 200");
     EXPECT_EQ(f.state.CurrentSeat, 2);
@@ -177,7 +177,7 @@ TEST(ClientBid, AcceptedOnlyFromTheSeatToActAndOnlyAnOfferedBid) {
 TEST(ClientBid, PartnersTeamBidUncoversTheHostsHand) {
     TableFixture f;
     f.MakeRemoteHuman(2);
-    f.state.Stage = -1;
+    f.state.Stage = HandStage::Bidding();
     f.state.CurrentSeat = 2;
     EXPECT_TRUE(HandleClientBid(f.table, 2, "Blind Moon"));
     EXPECT_EQ(f.state.Tally[1].Bid, "Blind Moon");

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The host's player at its bidding turn, partner (seat 2) already bid `partnerBid`.
 TableFixture& AtLocalBid(TableFixture& f, const std::string& partnerBid) {
-    f.state.Stage = -1;
+    f.state.Stage = HandStage::Bidding();
     f.state.CurrentSeat = 1;
     f.state.Tally[2].Bid = partnerBid;
     ComputeBidPermissions(f.state);

@@ -60,13 +60,13 @@ TEST(Driver, PacketsAreBuiltOnlyWhileAConnectedHumanCanReceiveThem) {
     TableFixture f;
     GameRunner runner(f);
     runner.StartGame();
-    runner.RunUntil([&] { return f.state.Stage == 1; });
+    runner.RunUntil([&] { return f.state.Stage == HandStage::Tricks(1); });
     // Seat 2's human leaves and a computer plays on: nobody is connected.
     f.state.Seats[2].Kind = std::string(kComputer);
     f.state.Seats[2].Connection = 0;
     f.table.Packet = GamePacket{};
     const std::size_t sent = f.sink.sent.size();
-    runner.RunUntil([&] { return f.state.Stage == 3; });
+    runner.RunUntil([&] { return f.state.Stage == HandStage::Tricks(3); });
     EXPECT_EQ(f.sink.sent.size(), sent);
     EXPECT_EQ(f.table.Packet.Command, "");  // not even built
 
@@ -74,7 +74,7 @@ TEST(Driver, PacketsAreBuiltOnlyWhileAConnectedHumanCanReceiveThem) {
     f.state.Seats[5].Kind = std::string(kHuman);
     f.state.Seats[5].Connection = 5;
     f.state.Seats[5].WatchedSeat = 3;
-    runner.RunUntil([&] { return f.state.Stage == 4; });
+    runner.RunUntil([&] { return f.state.Stage == HandStage::Tricks(4); });
     const auto packets = f.sink.PacketsTo(5);
     std::map<std::string, int> counts;
     for (const GamePacket& p : packets) ++counts[p.Command];
@@ -191,7 +191,7 @@ TEST(Driver, TeamBidCopiedToAHumanSendsNoTurn) {
     EXPECT_EQ(f.state.Tally[2].Bid, "Blind Moon");
     const auto commands = Commands(f.sink.PacketsTo(2));
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "TURN"), 2);  // seat 1's, then play
-    EXPECT_EQ(f.state.Stage, 0);
+    EXPECT_EQ(f.state.Stage, HandStage::Tricks(0));
 }
 
 TEST(Driver, TakeoverHandsTheTurnToTheComputer) {
@@ -216,8 +216,8 @@ TEST(Driver, HighBidderLeadsTheFirstTrick) {
     f.state.HandStarter = 1;
     ResetHand(f.table);
     StartHand(f.table);
-    for (int i = 0; i < 50 && f.state.Stage < 0; ++i) {
-        if (!DriverPass(f.table) && f.state.Stage == -1) {
+    for (int i = 0; i < 50 && !f.state.Stage.InPlay(); ++i) {
+        if (!DriverPass(f.table) && f.state.Stage.IsBidding()) {
             if (f.state.CurrentSeat == 1) {
                 ASSERT_TRUE(LocalBid(f.table, BidButton::Bid, "2"));
             } else if (f.state.CurrentSeat == 2) {
@@ -225,7 +225,7 @@ TEST(Driver, HighBidderLeadsTheFirstTrick) {
             }
         }
     }
-    EXPECT_EQ(f.state.Stage, 0);
+    EXPECT_EQ(f.state.Stage, HandStage::Tricks(0));
     EXPECT_EQ(f.state.TrickLeader, 2);  // 2, 3, 5, 3: seat 2 bid most
     EXPECT_EQ(f.state.CurrentSeat, 2);
 }

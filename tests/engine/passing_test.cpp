@@ -13,7 +13,7 @@ struct PassingFixture : TableFixture {
     PassingFixture() {
         state.Rules.PassingOn = 1;
         state.Rules.PassCount = 3;
-        state.Stage = -2;
+        state.Stage = HandStage::Passing();
         GiveHand(1, {27, 28, 1, 2, 3, 40, 41, 42, 14, 15, 16, 17, 18});
         GiveHand(2, {29, 30, 4, 5, 6, 43, 44, 45, 19, 20, 21, 22, 23});
         GiveHand(3, {31, 32, 7, 8, 9, 46, 47, 48, 24, 25, 26, 33, 34});
@@ -48,7 +48,7 @@ TEST(Exchange, ReceivedCardsFillTheFreedSlotsAndHandsAreResorted) {
     ASSERT_TRUE(HandleClientPass(f.table, 2, std::vector<Card>{29, 4, 43}));
     ASSERT_TRUE(HandleClientPass(f.table, 4, std::vector<Card>{35, 10, 49}));
     ExchangePassedCards(f.table);
-    EXPECT_EQ(f.state.Stage, 0);
+    EXPECT_EQ(f.state.Stage, HandStage::Tricks(0));
     const HandArray seat2{27, 30, 5, 6, 40, 44, 45, 14, 19, 20, 21, 22, 23};
     EXPECT_EQ(f.state.Hands[2], seat2);
     for (int seat = 1; seat <= 4; ++seat) {
@@ -98,7 +98,7 @@ TEST(ClientPass, RefusesWhatTheSeatMayNotPass) {
         EXPECT_FALSE(HandleClientPass(f.table, seat, cards));
     }
     EXPECT_EQ(f.state.ReceivedCards[4][1], 0);
-    f.state.Stage = -1;
+    f.state.Stage = HandStage::Bidding();
     EXPECT_FALSE(HandleClientPass(f.table, 3, std::vector<Card>{31, 7, 46}));
 }
 

@@ -117,7 +117,7 @@ TEST(RecordPlayedCard, UpdatesTheTableAndTellsEveryHuman) {
 TEST(EndTrick, WinnerLeadsAndSpadesBreak) {
     TableFixture f;
     f.MakeRemoteHuman(4);
-    f.state.Stage = 2;
+    f.state.Stage = HandStage::Tricks(2);
     f.state.TrickLeader = 1;
     f.state.Tally[2].Bid = "4";
     f.state.TrickCards = {-1, 45, 14, 46, 47};  // seat 2 trumps a heart lead
@@ -126,7 +126,7 @@ TEST(EndTrick, WinnerLeadsAndSpadesBreak) {
     EXPECT_EQ(f.state.TrickLeader, 2);
     EXPECT_EQ(f.state.Tally[2].Caught, 1);
     EXPECT_EQ(f.state.SpadesBroken, 1);
-    EXPECT_EQ(f.state.Stage, 3);
+    EXPECT_EQ(f.state.Stage, HandStage::Tricks(3));
     EXPECT_EQ(f.state.LastTrick, (std::array<Card, 5>{-1, 45, 14, 46, 47}));
     EXPECT_EQ(f.state.TrickCards, (std::array<Card, 5>{-1, -1, -1, -1, -1}));
     EXPECT_EQ(f.view.bidLabels[2], "Bid:4 Caught:1");
@@ -145,16 +145,16 @@ TEST(HandleClientMove, AcceptsOnlyTheSeatToActWithAHeldLegalCard) {
     TableFixture f;
     f.MakeRemoteHuman(3);
     f.GiveHand(3, {40, 41, 2});
-    f.state.Stage = 0;
+    f.state.Stage = HandStage::Tricks(0);
     f.state.TrickLeader = 1;
     f.state.TrickCards[1] = 45;
     f.state.CurrentSeat = 3;
     EXPECT_FALSE(HandleClientMove(f.table, 2, 40));  // not its turn
     EXPECT_FALSE(HandleClientMove(f.table, 3, 52));  // not held
     EXPECT_FALSE(HandleClientMove(f.table, 3, 2));   // must follow suit
-    f.state.Stage = -1;
+    f.state.Stage = HandStage::Bidding();
     EXPECT_FALSE(HandleClientMove(f.table, 3, 40));  // bidding, not play
-    f.state.Stage = 0;
+    f.state.Stage = HandStage::Tricks(0);
     EXPECT_TRUE(HandleClientMove(f.table, 3, 41));
     EXPECT_EQ(f.state.TrickCards[3], 41);
     EXPECT_EQ(f.state.CurrentSeat, 2);

@@ -25,7 +25,7 @@ GameState WithTrick(const SettleCase& c) {
     state.TrickCards = c.trick;
     state.TrickLeader = c.leader;
     state.CurrentSeat = c.leader;
-    state.Stage = c.stage;
+    state.Stage = HandStage::Tricks(c.stage);
     state.SpadesBroken = c.brokenBefore;
     return state;
 }
@@ -48,7 +48,7 @@ TEST(SettleTrick, WinnerSpadesAndHandEndByTrick) {
         EXPECT_EQ(settled.WinningCard, c.trick[static_cast<std::size_t>(c.winner)]) << c.name;
         EXPECT_EQ(settled.SpadesBroken, c.broken) << c.name;
         EXPECT_EQ(settled.HandOver, c.handOver) << c.name;
-        EXPECT_EQ(settled.NextStage, c.stage + 1) << c.name;
+        EXPECT_EQ(settled.NextStage, HandStage::Tricks(c.stage + 1)) << c.name;
         EXPECT_EQ(settled.Trick, c.trick) << c.name;
     }
 }
@@ -73,7 +73,7 @@ TEST(SettleTrick, TakingAndClearingApplyTheSettlement) {
     ClearTrick(state, settled);
     EXPECT_EQ(state.TrickCards, (Trick{-1, -1, -1, -1, -1}));
     EXPECT_EQ(state.TrickLeader, 2);
-    EXPECT_EQ(state.Stage, 3);
+    EXPECT_EQ(state.Stage, HandStage::Tricks(3));
     EXPECT_EQ(state.Tally[2].Caught, 1);
 }
 

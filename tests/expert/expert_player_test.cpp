@@ -27,7 +27,7 @@ GameState LateTrick(const std::array<std::string, 4>& bids, const std::array<int
                     std::array<Card, 4> played, std::vector<Card> mine,
                     const std::array<Card, 4>& lastCards) {
     GameState state;
-    state.Stage = 11;
+    state.Stage = HandStage::Tricks(11);
     state.TrickLeader = 3;
     state.CurrentSeat = 1;
     state.SpadesBroken = 1;
@@ -192,7 +192,7 @@ TEST(SolverExpertCard, PlaysALegalCardInTheLastTricks) {
         }
         const std::array<std::string, 4> bids{"NIL", "4", "3", hand % 4 == 0 ? "NIL" : "2"};
         for (int seat = 1; seat <= 4; ++seat) state.Tally[seat].Bid = bids[seat - 1];
-        state.Stage = 0;
+        state.Stage = HandStage::Tricks(0);
         state.TrickCards.fill(kGoneCard);
         const int turns = 28 + static_cast<int>(random() % 12);
         ExpertPlayer expert({.Search = CardSearch::Solver, .SolverDeals = 3});
@@ -220,7 +220,7 @@ TEST(DealSampler, DealsAgreeWithEverythingTheSeatKnows) {
     FastRandom sampling(3);
     for (int hand = 0; hand < 60; ++hand) {
         GameState state = DealtForBidding(random, HouseRules{});
-        state.Stage = 0;
+        state.Stage = HandStage::Tricks(0);
         state.TrickCards.fill(kGoneCard);
         for (int turn = 0; turn < 52; ++turn) {
             const int seat = state.CurrentSeat;
@@ -279,7 +279,7 @@ TEST(SeatKnowledge, AJoinedPlayerKnowsWhatItWouldKnowOnTheHost) {
     std::mt19937 random(7);
     for (int hand = 0; hand < 20; ++hand) {
         GameState state = DealtForBidding(random, HouseRules{});
-        state.Stage = 0;
+        state.Stage = HandStage::Tricks(0);
         state.TrickCards.fill(kGoneCard);
         std::bitset<kHighJoker + 1> played;
         Card last = kNoCard;

@@ -26,7 +26,7 @@ GameState RandomDeal(std::mt19937& random, bool jokers) {
     std::shuffle(deck.begin(), deck.end(), random);
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
         std::copy_n(deck.begin() + (seat - 1) * kHandSize, kHandSize, state.Hands[seat].begin());
-    state.Stage = 0;
+    state.Stage = HandStage::Tricks(0);
     state.TrickLeader = state.CurrentSeat = std::uniform_int_distribution(1, 4)(random);
     state.TrickCards.fill(kGoneCard);
     return state;

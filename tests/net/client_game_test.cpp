@@ -78,13 +78,13 @@ void ExpectMirrored(const GameState& host, const GameState& client) {
         EXPECT_EQ(client.PartnershipHistory, host.PartnershipHistory);
         EXPECT_EQ(client.IndividualHistory, host.IndividualHistory);
     }
-    if (host.Stage == -1) {
+    if (host.Stage.IsBidding()) {
         EXPECT_EQ(client.NeededBid, host.NeededBid);
     }
-    if (host.Stage < 0) return;
+    if (!host.Stage.InPlay()) return;
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
         EXPECT_EQ(client.TrickCards[seat], host.TrickCards[seat]) << "trick seat " << seat;
-        if (host.Stage > 0) {
+        if (host.Stage.TricksTaken() > 0) {
             EXPECT_EQ(client.LastTrick[seat], host.LastTrick[seat]);
         }
     }

@@ -77,7 +77,7 @@ NetworkGame::NetworkGame(const HouseRules& rules, std::uint64_t seed)
 bool NetworkGame::OwnTurnOpen() const {
     const GameState& state = client.state;
     return state.Client.Open != ClientDecision::None ||
-           (state.LocalTurn && state.Stage >= 0 && state.CurrentSeat == state.MySeat);
+           (state.LocalTurn && state.Stage.InPlay() && state.CurrentSeat == state.MySeat);
 }
 
 bool NetworkGame::DeliverToClient() {
@@ -121,11 +121,11 @@ bool NetworkGame::HostSeatOneActs() {
     }
     if (state.CurrentSeat != 1 || state.TurnDone || state.RunState != RunState::Running)
         return false;
-    if (state.Stage == -1 && state.Tally[1].Bid.empty()) {
+    if (state.Stage.IsBidding() && state.Tally[1].Bid.empty()) {
         const std::string bid = hostComputer.Bid(host);
         return SubmitLocalBid(host, bid == "NIL" ? BidButton::Nil : BidButton::Bid, bid);
     }
-    if (state.Stage == -2 && state.ReceivedCards[2][1] == 0) {
+    if (state.Stage.IsPassing() && state.ReceivedCards[2][1] == 0) {
         std::vector<int> slots;
         for (int slot = 1; slot <= state.Rules.PassCount; ++slot) slots.push_back(slot);
         PressPassButton(host, slots);

@@ -18,11 +18,11 @@ using Slots = std::map<int, std::string>;
 // Everything a host packet could change on the client, as one text.
 std::string Fingerprint(const GameState& s) {
     std::ostringstream out;
-    out << s.MySeat << '/' << s.MyConnection << '/' << s.Stage << '/' << s.CurrentSeat << '/'
-        << s.TrickLeader << '/' << s.SpadesBroken << '/' << s.FirstTrick << '/' << s.LocalTurn
-        << '/' << LeadsTrick(s) << '/' << s.ReceivedShown << '/' << s.NeededBid << '/' << s.GameOver
-        << '/' << s.JustSeated << '/' << static_cast<int>(s.Client.Phase) << '/'
-        << static_cast<int>(s.Client.Open) << '|';
+    out << s.MySeat << '/' << s.MyConnection << '/' << s.Stage.Number() << '/' << s.CurrentSeat
+        << '/' << s.TrickLeader << '/' << s.SpadesBroken << '/' << s.FirstTrick << '/'
+        << s.LocalTurn << '/' << LeadsTrick(s) << '/' << s.ReceivedShown << '/' << s.NeededBid
+        << '/' << s.GameOver << '/' << s.JustSeated << '/' << static_cast<int>(s.Client.Phase)
+        << '/' << static_cast<int>(s.Client.Open) << '|';
     for (const auto& hand : s.Hands)
         for (const Card c : hand) out << c << ',';
     for (const Card c : s.TrickCards) out << c << ',';
@@ -303,11 +303,11 @@ TEST(HandleClientPacket, BidLabelsMidHandGiveTheTricksDone) {
     };
     for (const auto& c : cases) {
         SeatedClient client;
-        client.state.Stage = c.stage;
+        client.state.Stage = HandStage::FromNumber(c.stage).value();
         Slots slots;
         for (int seat = 1; seat <= 4; ++seat) slots[seat] = c.labels[seat - 1];
         ASSERT_TRUE(HandleClientPacket(client.table, HostPacket("BIDS", "", slots)));
-        EXPECT_EQ(client.state.Stage, c.expected) << c.labels[0];
+        EXPECT_EQ(client.state.Stage.Number(), c.expected) << c.labels[0];
     }
 }
 
@@ -334,7 +334,7 @@ TEST(HandleClientPacket, OwnBiddingTurnOpensTheBidPanelWithPop) {
     EXPECT_EQ(client.state.Client.Open, ClientDecision::Bid);
     EXPECT_EQ(client.state.NeededBid, 2);
     EXPECT_EQ(client.state.BidPermissions, (std::array<int, 6>{0, 1, 0, 1, 1, 0}));
-    EXPECT_EQ(client.state.Stage, -1);
+    EXPECT_EQ(client.state.Stage, HandStage::Bidding());
 }
 
 TEST(HandleClientPacket, TheWinnerEndsTheGameAndThePlayersAutoPlay) {
@@ -372,7 +372,7 @@ TEST(HandleClientPacket, FourthCardCompletesTheTrickBeforeTheHostsResult) {
     EXPECT_EQ(client.view.trickPictures,
               (std::map<int, int>{{1, s.CardBackImage}, {2, 0}, {3, 0}, {4, 0}}));
     EXPECT_EQ(client.state.SpadesBroken, 1);
-    EXPECT_EQ(client.state.Stage, 1);
+    EXPECT_EQ(client.state.Stage, HandStage::Tricks(1));
     EXPECT_EQ(client.state.Hands[2][2], -1);  // the own 12 is gone
     EXPECT_EQ(client.state.LeadCount(Suit::Club), 1);
 }

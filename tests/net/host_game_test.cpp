@@ -54,16 +54,16 @@ class FullTable : public HostFixture {
 
   private:
     void AnswerLocal() {
-        if (state.Stage == -1 && view.bidPanelOpened > localBids_) {
+        if (state.Stage.IsBidding() && view.bidPanelOpened > localBids_) {
             ++localBids_;
             ASSERT_TRUE(LocalBid(table, BidButton::Bid, "3"));
-        } else if (state.Stage == -2 && view.passButton.starts_with("Pass")) {
+        } else if (state.Stage.IsPassing() && view.passButton.starts_with("Pass")) {
             std::vector<int> slots;
             for (int slot = 0; slot < kHandSize && slots.size() < 2; ++slot) {
                 if (state.Hands[1][slot] > 0) slots.push_back(slot);
             }
             PressPassButton(table, slots);
-        } else if (state.Stage >= 0 && state.LocalTurn) {
+        } else if (state.Stage.InPlay() && state.LocalTurn) {
             PlayFirstLegalCard(table);
         }
     }

@@ -40,15 +40,15 @@ struct WaitingTable : HostFixture {
         GiveHand(3, {6, 21, 46, 32});
         GiveHand(4, {7, 22, 47, 33});
         if (stage == Stage::Bidding) {
-            state.Stage = -1;
+            state.Stage = HandStage::Bidding();
             state.Tally[1].Bid = "4";
             state.Tally[3].Bid = "3";
         } else if (stage == Stage::Passing) {
             state.Rules.PassingOn = 1;
             state.Rules.PassCount = 2;
-            state.Stage = -2;
+            state.Stage = HandStage::Passing();
         } else {
-            state.Stage = 0;
+            state.Stage = HandStage::Tricks(0);
             state.TrickLeader = 1;
             state.TrickCards[1] = 41;  // hearts led
             state.TrickCards[3] = 46;

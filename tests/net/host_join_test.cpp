@@ -279,7 +279,7 @@ TEST(HostDeparture, APlayerLeavingOutOfTurnIsTakenOverWhenItsTurnComes) {
     ASSERT_TRUE(LocalBid(t.table, BidButton::Bid, "3"));
     while (DriverPass(t.table)) {
     }
-    EXPECT_EQ(t.state.Stage, 0);  // every seat has bid: play has begun
+    EXPECT_EQ(t.state.Stage, HandStage::Tricks(0));  // every seat has bid: play has begun
 }
 
 // A connection dropped for not reading: only the host's own chat says why;

@@ -125,8 +125,8 @@ TEST(HiddenHands, HidingInTheMiddleOfAHandBlanksThemAndSendsNoMore) {
     SpectatedTable t;
     GameRunner runner(t);
     runner.StartGame();
-    runner.RunUntil([&] { return t.state.Stage == 4; });
-    ASSERT_EQ(t.state.Stage, 4);
+    runner.RunUntil([&] { return t.state.Stage == HandStage::Tricks(4); });
+    ASSERT_EQ(t.state.Stage, HandStage::Tricks(4));
     ASSERT_FALSE(t.CardsShownTo(kWatchingSeatOne).empty());
     const std::array<std::size_t, 2> before{t.sink.PacketsTo(kWatchingSeatOne).size(),
                                             t.sink.PacketsTo(kWatchingSeatTwo).size()};

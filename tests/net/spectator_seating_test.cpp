@@ -97,7 +97,7 @@ TEST(MoveSpectatorIntoSeat, DuringBiddingTheNewPlayerGetsTheSeatsHandThenTheTurn
 // its cards were played.
 TEST(MoveSpectatorIntoSeat, DuringTrickPlayTheNewPlayerGetsTheTrickSoFar) {
     BiddingTable t;
-    t.state.Stage = 3;
+    t.state.Stage = HandStage::Tricks(3);
     t.state.TrickLeader = 4;
     t.state.TrickCards = {kGoneCard, 7, kGoneCard, kGoneCard, 3};
 

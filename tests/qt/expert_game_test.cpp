@@ -80,7 +80,7 @@ TEST_F(ExpertGame, ExpertsThinkOnTheirThreadAndHintsShowWithoutPlaying) {
     EXPECT_GT(turnsWhileThinking, 0);
     EXPECT_EQ(state.Tally[1].Caught + state.Tally[2].Caught + state.Tally[3].Caught +
                   state.Tally[4].Caught,
-              state.Stage == -1 ? 0 : 13);
+              state.Stage.IsBidding() ? 0 : 13);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(KeyboardTable, BidsAndPlaysAWholeHandWithKeysOnly) {
     Settle();
     int tricks = 0;
     for (int seat = 1; seat <= 4; ++seat) tricks += state.Tally[seat].Caught;
-    EXPECT_TRUE(tricks == 13 || state.Stage == -1) << "the hand was scored";
+    EXPECT_TRUE(tricks == 13 || state.Stage.IsBidding()) << "the hand was scored";
 }
 
 // Digits typed in quick succession choose 10 to 13; one that makes no bid
@@ -192,7 +192,7 @@ TEST_F(KeyboardTable, ARefusedCardSaysWhyOnTheStatusLine) {
     StartByKeys();
     BidByKeys('3');
     bool refused = false;
-    for (int step = 0; step < 200 && !refused && state.Stage < 13; ++step) {
+    for (int step = 0; step < 200 && !refused && !state.Stage.HandOver(); ++step) {
         Settle();
         if (!state.LocalTurn) continue;
         for (int slot = 0; slot < 13 && !refused; ++slot) {
@@ -247,7 +247,7 @@ TEST_F(KeyboardTable, ThePlateOfTheSeatToActIsLit) {
     EXPECT_TRUE(window.SeatPlate(1)->accessibleName().endsWith(", to play"));
     BidByKeys('3');
     std::set<int> lit;
-    for (int i = 0; i < 20000 && state.Stage < 2; ++i) {
+    for (int i = 0; i < 20000 && state.Stage.TricksTaken() < 2; ++i) {
         QCoreApplication::processEvents();
         EXPECT_EQ(window.TurnPlate(), TurnSeat(state));
         if (window.TurnPlate() > 0) lit.insert(window.TurnPlate());
@@ -274,7 +274,7 @@ TEST_F(KeyboardTable, LastTrickMarksWhoLedAndWhoWon) {
     HighlightByKeys(FirstLegalSlot());
     Key(Qt::Key_Return);
     Settle();
-    ASSERT_GE(state.Stage, 1);
+    ASSERT_GE(state.Stage.TricksTaken(), 1);
     const int winner = state.TrickLeader;
     QPushButton* lastTrick = &ButtonCalled(window, "Last Trick");
     QTest::mouseClick(lastTrick, Qt::LeftButton);
@@ -349,7 +349,7 @@ TEST_F(KeyboardTable, PassesWithKeysAndSaysHowManyToChoose) {
     Key(Qt::Key_Space);
     Key(Qt::Key_Return);
     EXPECT_EQ(window.StatusText(), "Choose 2 cards to pass");
-    EXPECT_EQ(state.Stage, -2);
+    EXPECT_EQ(state.Stage, HandStage::Passing());
     Key(Qt::Key_Right);
     Key(Qt::Key_Space);
     const Card first = state.Hands[1][2];

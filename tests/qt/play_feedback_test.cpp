@@ -89,7 +89,7 @@ TEST(PlayFeedback, ARefusedCardSaysWhy) {
     for (const RefusalCase& c : cases) {
         GameState state;
         state.MySeat = state.CurrentSeat = 1;
-        state.Stage = 2;
+        state.Stage = HandStage::Tricks(2);
         state.LocalTurn = c.localTurn;
         state.TrickLeader = c.leader;
         state.SpadesBroken = c.spadesBroken;
@@ -119,11 +119,11 @@ TEST(PlayFeedback, TheTurnRunsOnlyWhileAHandIsPlayed) {
     state.Hosting = true;
     EXPECT_EQ(TurnSeat(state), 0);  // hosting, not started
     state.RunState = RunState::Running;
-    state.Stage = -1;
+    state.Stage = HandStage::Bidding();
     EXPECT_EQ(TurnSeat(state), 3);
-    state.Stage = 13;
+    state.Stage = HandStage::Tricks(13);
     EXPECT_EQ(TurnSeat(state), 0);  // the hand is being scored
-    state.Stage = 4;
+    state.Stage = HandStage::Tricks(4);
     state.GameOver = true;
     EXPECT_EQ(TurnSeat(state), 0);
 

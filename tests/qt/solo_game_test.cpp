@@ -223,7 +223,7 @@ TEST_F(SoloGame, PassesCardsThroughTheWindow) {
     EXPECT_FALSE(state.ReceivedShown);
     EXPECT_FALSE(ok->isVisible());
     for (int slot = 0; slot < 13; ++slot) EXPECT_EQ(window.HandImage(slot)->y(), Px(3540)) << slot;
-    EXPECT_GE(state.Stage, 0);  // trick play goes on
+    EXPECT_TRUE(state.Stage.InPlay());  // trick play goes on
 }
 
 TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {
@@ -278,7 +278,7 @@ TEST_F(SoloGame, RestartAsksFirst) {
               (std::vector<std::string>{
                   "Re-starting will end this game, are you sure you want to do this?"}));
     EXPECT_EQ(state.RunState, RunState::Running);
-    EXPECT_EQ(state.Stage, -1);
+    EXPECT_EQ(state.Stage, HandStage::Bidding());
 }
 
 TEST(TableWindow, SeatPositionsTurnTheTableForEachSeat) {

@@ -159,7 +159,7 @@ std::map<int, int> Shown(const FormMain& window) {
 
 TEST_F(TablePeople, ASpectatorSeesTheWatchedCardsGoAsTheyArePlayed) {
     state.MySeat = 5;
-    state.Stage = 2;  // two tricks taken: the watched seat played two cards
+    state.Stage = HandStage::Tricks(2);  // two tricks taken: the watched seat played two cards
     std::array<Card, kHandSize> watched{};
     watched.fill(kGoneCard);
     watched[0] = 14;
@@ -180,10 +180,10 @@ TEST_F(TablePeople, AHiddenWatchedHandShowsABackForEachCardStillHeld) {
     window.ShowWatchedHand(hidden);
     const int back = state.CardBackImage;
     EXPECT_EQ(Shown(window).size(), 13u);
-    state.Stage = 11;
+    state.Stage = HandStage::Tricks(11);
     window.ShowHand();
     EXPECT_EQ(Shown(window), (std::map<int, int>{{0, back}, {1, back}}));
-    state.Stage = 13;  // the hand is over
+    state.Stage = HandStage::Tricks(13);  // the hand is over
     window.ShowHand();
     EXPECT_TRUE(Shown(window).empty());
 }

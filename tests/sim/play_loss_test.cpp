@@ -19,7 +19,7 @@ GameState Position(std::mt19937& random, int left, int leader, bool partners) {
     std::shuffle(deck.begin(), deck.end(), random);
     GameState state;
     state.Rules.PlayWithPartners = partners ? 1 : 0;
-    state.Stage = kHandSize - left;
+    state.Stage = HandStage::Tricks(kHandSize - left);
     state.SpadesBroken = 1;
     state.TrickLeader = state.CurrentSeat = leader;
     state.TrickCards.fill(kGoneCard);

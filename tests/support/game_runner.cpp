@@ -35,9 +35,9 @@ int GameRunner::RunUntil(const std::function<bool()>& stop) {
 }
 
 void GameRunner::RecordStage() {
-    if (stages.empty() || stages.back() != f_.state.Stage) {
-        stages.push_back(f_.state.Stage);
-        if (f_.state.Stage == -1) handStarters.push_back(f_.state.HandStarter);
+    if (stages.empty() || stages.back() != f_.state.Stage.Number()) {
+        stages.push_back(f_.state.Stage.Number());
+        if (f_.state.Stage.IsBidding()) handStarters.push_back(f_.state.HandStarter);
     }
 }
 
@@ -50,18 +50,18 @@ void GameRunner::AnswerHumans() {
 
 void GameRunner::AnswerLocal() {
     const GameState& state = f_.state;
-    if (state.Stage == -1 && f_.view.bidPanelOpened > localBids_) {
+    if (state.Stage.IsBidding() && f_.view.bidPanelOpened > localBids_) {
         ++localBids_;
         bidOrder.push_back(1);
         ASSERT_TRUE(LocalBid(f_.table, BidButton::Bid, "3"));
-    } else if (state.Stage == -2 && f_.view.passButton.starts_with("Pass")) {
+    } else if (state.Stage.IsPassing() && f_.view.passButton.starts_with("Pass")) {
         std::vector<int> slots;
         for (int slot = 0;
              slot < kHandSize && static_cast<int>(slots.size()) < state.Rules.PassCount; ++slot) {
             if (state.Hands[1][slot] > 0) slots.push_back(slot);
         }
         PressPassButton(f_.table, slots);
-    } else if (state.Stage >= 0 && state.LocalTurn) {
+    } else if (state.Stage.InPlay() && state.LocalTurn) {
         PlayFirstLegalCard(f_.table);
     }
 }

@@ -97,7 +97,7 @@ bool SaveOtherWindows(FormMain& window, TableSession& session, SettingsStore& se
                       const QDir& folder) {
     bool saved = true;
     QTest::mouseClick(ButtonCalled(window, "AutoPlay"), Qt::LeftButton);
-    while (session.GetTable().State.Stage >= 0 && session.GetTable().State.Stage < 13) {
+    while (session.GetTable().State.Stage.TrickUnderWay()) {
         QTest::qWait(50);
     }
     Settle(session);

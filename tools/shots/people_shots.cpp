@@ -61,7 +61,9 @@ bool SaveMidHand(Seat& host, Seat& bob, Seat& eve, const std::string& address, c
     RequestToWatch(eve.session.GetTable(), "bob");
     host.session.SetAutoPlayOption(true);
     bob.session.SetAutoPlayOption(true);
-    if (!WaitUntil([&] { return eve.State().Stage >= 4 && CardsOnTheTrick(eve.State()) == 2; }))
+    if (!WaitUntil([&] {
+            return eve.State().Stage.TricksTaken() >= 4 && CardsOnTheTrick(eve.State()) == 2;
+        }))
         return false;
     bool saved = eve.window.grab().save(folder.filePath("spectator-midhand.png"));
     bob.session.Disconnect();
@@ -71,7 +73,7 @@ bool SaveMidHand(Seat& host, Seat& bob, Seat& eve, const std::string& address, c
     const auto bobToPlay = [&] {
         const GameState& state = bob.State();
         return state.MySeat == 2 && state.Client.TurnHeard && state.CurrentSeat == 2 &&
-               state.Stage >= 0;
+               state.Stage.InPlay();
     };
     if (!WaitUntil(bobToPlay)) return false;
     QTest::qWait(200);

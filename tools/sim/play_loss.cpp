@@ -14,7 +14,8 @@ bool SamePosition(const expert::SearchState& a, const expert::SearchState& b) {
 }  // namespace
 
 bool PlayLoss::Judges(const GameState& state) const {
-    return tricksLeft_ > 0 && state.Stage >= 0 && kHandSize - state.Stage <= tricksLeft_;
+    return tricksLeft_ > 0 && state.Stage.InPlay() &&
+           kHandSize - state.Stage.TricksTaken() <= tricksLeft_;
 }
 
 int PlayLoss::SideTricks(const expert::SearchState& state, bool partners) {

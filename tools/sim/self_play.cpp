@@ -63,11 +63,11 @@ bool SelfPlay::AnswerHostPlayer() {
     GameState& state = table_.State;
     if (state.ReceivedShown) PressPassButton(table_, {});
     if (state.CurrentSeat != 1 || state.TurnDone) return false;
-    if (state.Stage == -1) {
+    if (state.Stage.IsBidding()) {
         AcceptBid(table_, 1, computer_.Bid(table_));
-    } else if (state.Stage == -2) {
+    } else if (state.Stage.IsPassing()) {
         computer_.Pass(table_);
-    } else if (state.Stage >= 0 && state.LocalTurn) {
+    } else if (state.Stage.InPlay() && state.LocalTurn) {
         state.LocalTurn = false;
         computer_.PlayCard(table_);
     } else {

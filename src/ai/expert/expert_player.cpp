@@ -33,7 +33,7 @@ solver::Solver& SolverOf(std::unique_ptr<solver::Solver>& solver) {
 }  // namespace
 
 bool ExpertPlayer::Solves(const GameState& state) const {
-    const int tricksLeft = kHandSize - std::max(state.Stage, 0);
+    const int tricksLeft = kHandSize - state.Stage.TricksTaken();
     return settings_.Search == CardSearch::Solver && tricksLeft <= settings_.SolverTricks;
 }
 

@@ -25,15 +25,15 @@ void LearnFromTrick(const std::array<Card, kPlayerSeats + 1>& cards, int leader,
 void PlayMemory::Observe(const GameState& state, int seat) {
     SeatRecord& record = records_[static_cast<std::size_t>(seat)];
     const CardSet hand = SetOfHand(state.Hands[seat]);
-    const bool newHand = state.Stage < record.stage || (hand & ~record.hand) != 0;
+    const bool newHand = state.Stage.Number() < record.stage || (hand & ~record.hand) != 0;
     if (newHand) {
         record = SeatRecord{};
-    } else if (state.Stage == record.stage + 1) {
+    } else if (state.Stage.Number() == record.stage + 1) {
         LearnFromTrick(state.LastTrick, record.leader, record.spadesBroken, record.voids);
     }
     LearnFromTrick(state.TrickCards, state.TrickLeader, state.SpadesBroken == 1, record.voids);
     record.hand = hand;
-    record.stage = state.Stage;
+    record.stage = state.Stage.Number();
     record.leader = state.TrickLeader;
     record.spadesBroken = state.SpadesBroken == 1;
 }

@@ -18,7 +18,7 @@ SearchState PlayWithHands(const GameState& state, unsigned shown) {
     }
     play.Leader = static_cast<std::int8_t>(SearchSeat(state.TrickLeader));
     play.SpadesBroken = state.SpadesBroken == 1;
-    play.TricksDone = static_cast<std::int8_t>(std::max(state.Stage, 0));
+    play.TricksDone = static_cast<std::int8_t>(state.Stage.TricksTaken());
     for (int s = 1; s <= kPlayerSeats; ++s)
         play.Tricks[static_cast<std::size_t>(SearchSeat(s))] =
             static_cast<std::uint8_t>(state.Tally[s].Caught);
@@ -65,7 +65,7 @@ std::optional<OutOfPlay> FromMirror(const GameState& state) {
         if (state.Client.PlayedCards.test(static_cast<std::size_t>(card)))
             out.Played |= BitSet(BitOf(card));
     }
-    const int tricksDone = std::max(state.Stage, 0);
+    const int tricksDone = state.Stage.TricksTaken();
     int inTrick = 0;
     for (int s = 1; s <= kPlayerSeats; ++s) {
         const int shown = BitOf(state.TrickCards[s]) != kNoBit ? 1 : 0;
@@ -121,7 +121,8 @@ SeatBids BidsOf(const GameState& state) {
 
 std::uint64_t DecisionSeed(const GameState& state, int seat, std::uint64_t base) {
     std::uint64_t seed =
-        base ^ (0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(seat + 16 * (state.Stage + 3)));
+        base ^ (0x9E3779B97F4A7C15ULL *
+                static_cast<std::uint64_t>(seat + 16 * (state.Stage.Number() + 3)));
     const auto mix = [&seed](std::uint64_t value) {
         seed = (seed ^ value) * 0xBF58476D1CE4E5B9ULL;
         seed ^= seed >> 31;

@@ -13,11 +13,10 @@ namespace trumbello {
 namespace {
 
 std::optional<DueDecision::Kind> KindDue(const GameState& state, int seat) {
-    if (state.Stage >= 0 && state.Stage <= 12 && !TrickComplete(state))
-        return DueDecision::Kind::Play;
-    const bool passing = state.Stage == -2 && state.Rules.PassingOn == 1;
+    if (state.Stage.TrickUnderWay() && !TrickComplete(state)) return DueDecision::Kind::Play;
+    const bool passing = state.Stage.IsPassing() && state.Rules.PassingOn == 1;
     if (passing && state.ReceivedCards[state.Partner(seat)][1] == 0) return DueDecision::Kind::Pass;
-    if (state.Stage == -1 && state.Tally[seat].Bid.empty() && !EveryoneHasBid(state))
+    if (state.Stage.IsBidding() && state.Tally[seat].Bid.empty() && !EveryoneHasBid(state))
         return DueDecision::Kind::Bid;
     return std::nullopt;
 }

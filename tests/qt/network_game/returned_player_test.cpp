@@ -65,7 +65,8 @@ TEST_F(ReturnedPlayer, HoldsItsCardsWithoutGapsAndSeesTheTrickUnderWayWithOneTur
     auto host = Host(1, {"TargetScore=500", "PassingOn=0"});
     session.SetAutoPlayOption(true);
     JoinHost();
-    ASSERT_TRUE(Waited([&] { return Seated() && state.Stage >= 3; }, kGameMilliseconds));
+    ASSERT_TRUE(
+        Waited([&] { return Seated() && state.Stage.TricksTaken() >= 3; }, kGameMilliseconds));
     const std::vector<Card> heldAtTheDrop = Held();
     session.Disconnect();
     ASSERT_TRUE(Waited([&] { return !state.ClientConnected; }));
@@ -74,18 +75,18 @@ TEST_F(ReturnedPlayer, HoldsItsCardsWithoutGapsAndSeesTheTrickUnderWayWithOneTur
 
     // Back at the seat, the hand waits for this player's card.
     ASSERT_TRUE(Waited([&] {
-        return Seated() && state.Client.TurnHeard && state.Stage >= 0 &&
+        return Seated() && state.Client.TurnHeard && state.Stage.InPlay() &&
                state.CurrentSeat == state.MySeat && window.TurnPlate() != 0;
     }));
     int taken = 0;
     for (int seat = 1; seat <= kPlayerSeats; ++seat) taken += state.Tally[seat].Caught;
-    EXPECT_EQ(state.Stage, taken);
-    EXPECT_GE(state.Stage, 3);
+    EXPECT_EQ(state.Stage.TricksTaken(), taken);
+    EXPECT_GE(state.Stage.TricksTaken(), 3);
 
     bool gap = false;
     std::vector<Card> shown = ShownHand(gap);
     EXPECT_FALSE(gap);
-    EXPECT_EQ(static_cast<int>(shown.size()), kHandSize - state.Stage);
+    EXPECT_EQ(static_cast<int>(shown.size()), kHandSize - state.Stage.TricksTaken());
     std::sort(shown.begin(), shown.end());
     EXPECT_TRUE(
         std::includes(heldAtTheDrop.begin(), heldAtTheDrop.end(), shown.begin(), shown.end()));

@@ -46,7 +46,7 @@ struct SpectatorTable : JoinedWindow {
     }
     // The cards the host's seat has played in this hand.
     int PlayedByHost() const {
-        return std::max(state.Stage, 0) + (state.TrickCards[1] > 0 ? 1 : 0);
+        return state.Stage.TricksTaken() + (state.TrickCards[1] > 0 ? 1 : 0);
     }
     bool EveryPlateShowsItsBid() const {
         for (int position = 1; position <= kPlayerSeats; ++position) {
@@ -75,25 +75,27 @@ TEST_F(SpectatorTable,
     JoinHost();
     ASSERT_TRUE(Waited([&] { return state.ClientConnected && state.MySeat > kPlayerSeats; }));
     // Once cards are played every seat has bid, however late the spectator came.
-    ASSERT_TRUE(Waited([&] { return state.Client.TurnHeard && state.Stage >= 0; }));
+    ASSERT_TRUE(Waited([&] { return state.Client.TurnHeard && state.Stage.InPlay(); }));
     EXPECT_TRUE(EveryPlateShowsItsBid());
     ASSERT_TRUE(RequestToWatch(session.GetTable(), "host"));
 
     // The next whole hand, from its first bid to its last card (the window
     // marks a turn once the packet that gives it has been handled).
     ASSERT_TRUE(Waited(
-        [&] { return state.Stage == -1 && state.Client.TurnHeard && window.TurnPlate() != 0; },
+        [&] {
+            return state.Stage.IsBidding() && state.Client.TurnHeard && window.TurnPlate() != 0;
+        },
         kGameMilliseconds));
     std::string faults;
     const auto check = [&] {
-        if (state.Stage >= kHandSize) return true;
+        if (state.Stage.HandOver()) return true;
         if (ShownCards() != kHandSize - PlayedByHost()) {
             faults += std::to_string(ShownCards()) + " cards shown after " +
                       std::to_string(PlayedByHost()) + " played; ";
         }
         if (!ClosedUp()) faults += "a gap in the hand; ";
         if (window.TurnPlate() == 0)
-            faults += "no plate lit at stage " + std::to_string(state.Stage) + "; ";
+            faults += "no plate lit at stage " + std::to_string(state.Stage.Number()) + "; ";
         return false;
     };
     EXPECT_TRUE(Waited(check, kGameMilliseconds));
