@@ -144,4 +144,18 @@ bool AutoPlayLocalSeat(Table& table) {
     return acted;
 }
 
+std::optional<DueDecision> AutoPlayDue(const GameState& state) {
+    std::optional<DueDecision::Kind> what;
+    if (BidOpen(state)) {
+        what = DueDecision::Kind::Bid;
+    } else if (PassOpen(state)) {
+        what = DueDecision::Kind::Pass;
+    } else if (CardOpen(state)) {
+        what = DueDecision::Kind::Play;
+    }
+    if (!what) return std::nullopt;
+    const int seat = state.CurrentSeat;
+    return DueDecision{*what, seat, PositionKey(state, seat)};
+}
+
 }  // namespace trumbello

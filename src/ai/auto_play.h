@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "ai/expert/table_computer.h"
+
 namespace trumbello {
 
 struct Table;
@@ -17,5 +21,9 @@ struct Table;
 // Call it whenever the table may have opened the own turn (after a driver
 // pass or a host packet). Returns whether it acted.
 bool AutoPlayLocalSeat(Table& table);
+
+// The decision AutoPlayLocalSeat would ask of the computer player now, if
+// any, so that an Expert can think it out ahead for the very position.
+std::optional<DueDecision> AutoPlayDue(const GameState& state);
 
 }  // namespace trumbello

@@ -85,9 +85,13 @@ class TableSession : public QObject {
     void Undo();
     // "Hint": raises the card, or selects the bid or the cards to pass, the
     // Expert would choose for the local seat, hosting or joined; it never
-    // plays for the player.
+    // plays for the player. The Expert searches on a worker thread and the
+    // hint shows when it is done, unless the table has moved on meanwhile.
     void Hint();
-    // An Expert seat is thinking on its worker thread.
+    // A hint is being searched for or waits to be shown.
+    bool HintComing() const { return hintWorker_.Busy(); }
+    // The Expert is thinking on its worker thread for a computer seat, or for
+    // the local seat that auto-play plays.
     bool Thinking() const { return seatsWorker_.Busy(); }
     void HostTable();
     void ExitHostMode();
@@ -110,9 +114,9 @@ class TableSession : public QObject {
     // (CloseAll), then `quitRequested`.
     void Quit(int exitCode = 0);
 
-    // No pass or other work is running or waiting to run and no Expert is
-    // thinking: the table waits for the player.
-    bool Idle() const { return !scheduled_ && !table_.Work.Busy() && !Thinking(); }
+    // No pass or other work is running or waiting to run, no Expert is
+    // thinking and no hint is coming: the table waits for the player.
+    bool Idle() const { return !scheduled_ && !table_.Work.Busy() && !Thinking() && !HintComing(); }
 
   signals:
     // A hand has ended: the lines it added to the score history, with their line ends.
@@ -134,9 +138,7 @@ class TableSession : public QObject {
     // One pass of the game driver; another follows from the event loop while
     // there is work.
     void DriverStep();
-    // Starts the Expert thinking about the decision the next driver pass will
-    // ask of a computer seat, unless it is already thought out. True if it started.
-    bool ThinkFirst();
+    bool ThinkFirst(std::optional<DueDecision> due, std::function<void()> then);
     void ScheduleAutoPlay();
     void TableChangedByPeer();
     void ShowNetworkMode();
@@ -146,7 +148,8 @@ class TableSession : public QObject {
     void HostControlActed(HostControl control);
     void ScheduleSeatOffers();
     void OpenStatistics();
-    void HintCard();
+    std::optional<DueDecision> HintDue() const;
+    void ShowHint(const PreparedDecision& hint);
     void RaiseHeld(const std::vector<Card>& cards);
     void ReportHandLines();
     // Writes the game to the saved-game file when a trick or a hand is over;
@@ -188,7 +191,9 @@ class TableSession : public QObject {
     std::size_t historyReported_ = 0;  // how much of the score history handScored told
     bool closing_ = false;
     std::function<bool()> lobbyJoined_;
-    ExpertWorker seatsWorker_{table_.Work};  // last: its search stops before the rest goes
+    // Last: their searches stop before the rest goes.
+    ExpertWorker seatsWorker_{table_.Work};  // the computer seats' and the auto-played seat's
+    ExpertWorker hintWorker_{table_.Work};
 };
 
 }  // namespace trumbello

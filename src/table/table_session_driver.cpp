@@ -52,6 +52,7 @@ void TableSession::ScheduleAutoPlay() {
     Later([this] {
         autoPlayScheduled_ = false;
         if (scheduled_ || Thinking()) return;  // the table is not settled yet
+        if (ThinkFirst(AutoPlayDue(table_.State), [this] { ScheduleAutoPlay(); })) return;
         if (AutoPlayLocalSeat(table_)) ScheduleDriver();
     });
 }
@@ -62,7 +63,9 @@ void TableSession::ScheduleAutoPlay() {
 // while they run).
 void TableSession::DriverStep() {
     window_.ShowTurn();
-    if (Thinking() || ThinkFirst()) return;  // the finished thought runs the driver
+    if (Thinking() || ThinkFirst(DecisionDue(table_.State), [this] { ScheduleDriver(); })) {
+        return;  // the finished thought runs the driver
+    }
     const bool more = DriverPass(table_);
     KeepProgress();
     window_.ShowTurn();
@@ -87,18 +90,19 @@ void TableSession::ScheduleSeatOffers() {
     });
 }
 
-// Starts the Expert thinking, on the worker, about the decision the next
-// driver pass will ask of a computer seat; the thought-out decision is kept
-// for that very position and the driver runs again.
-bool TableSession::ThinkFirst() {
+// Starts the Expert thinking, on the worker, about the decision `due` the
+// computer player will be asked for (a computer seat's or the auto-played
+// local seat's), unless it is thought out already. The decision is kept for
+// that very position, then `then` runs. True if it started.
+bool TableSession::ThinkFirst(std::optional<DueDecision> due, std::function<void()> then) {
     if (computer_.Kind() != ComputerKind::Expert) return false;
-    const auto due = DecisionDue(table_.State);
     if (!due || computer_.Prepared(*due)) return false;
-    auto search = [this, due = *due, state = table_.State](const std::atomic<bool>* stop) {
+    auto search = [this, due = *due, state = table_.State,
+                   then = std::move(then)](const std::atomic<bool>* stop) {
         PreparedDecision decision = ThinkAhead(computer_.Expert(), state, due, stop);
-        return std::function<void()>([this, decision = std::move(decision)] {
+        return std::function<void()>([this, decision = std::move(decision), then] {
             computer_.Prepare(decision);
-            ScheduleDriver();
+            then();
         });
     };
     seatsWorker_.Start(search, kThinkingMilliseconds);

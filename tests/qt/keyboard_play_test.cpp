@@ -154,6 +154,7 @@ TEST_F(KeyboardTable, HintKeyRaisesACardThatEnterPlays) {
     BidByKeys('4');
     ASSERT_TRUE(state.LocalTurn || (Settle(), state.LocalTurn));
     Key('h');
+    Settle();  // the hint comes from the Expert's worker
     QList<int> raised;
     for (int slot = 0; slot < 13; ++slot) {
         if (window.Tag(slot) == Tag::Selected) raised.append(slot);

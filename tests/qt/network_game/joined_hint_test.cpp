@@ -45,6 +45,7 @@ TEST_F(JoinedHint, TheExpertsBidAndCardsAreShownWithoutBeingPlayed) {
 
     ASSERT_TRUE(Waited([&] { return BidOpen(state) && window.BidPanelShown(); }));
     QTest::keyClick(&window, Qt::Key_H);
+    ASSERT_TRUE(Waited([&] { return !session.HintComing(); }));
     EXPECT_EQ(window.Tag(0), FormMain::CardTag::InHand);  // the cards shown to choose
     EXPECT_TRUE(BidOpen(state));
     QTest::mouseClick(&ButtonCalled(window, "&Bid"), Qt::LeftButton);
@@ -52,6 +53,7 @@ TEST_F(JoinedHint, TheExpertsBidAndCardsAreShownWithoutBeingPlayed) {
     for (int played = 0; played < kHandSize; ++played) {
         ASSERT_TRUE(Waited([&] { return CardOpen(state); })) << "card " << played;
         QTest::keyClick(&window, Qt::Key_H);
+        ASSERT_TRUE(Waited([&] { return !session.HintComing(); }));
         const std::vector<int> raised = RaisedSlots();
         ASSERT_EQ(raised.size(), 1U) << "card " << played;
         const Card hinted = state.Hands[state.MySeat][raised[0]];
