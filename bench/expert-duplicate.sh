@@ -16,7 +16,10 @@
 # TRUMBELLO_BENCH_OUT (a temporary folder by default); then tallies. The tally counts the deals whose two games
 # both ended (so --tally on the folder of a run still going counts what is
 # done): the games each pair won, and Blue's share of the games won with its
-# 95% confidence interval (Wilson); and over the runs that have finished, the
+# 95% confidence interval (Wilson, as if the games were independent); by deal,
+# how often Blue won both games, one or neither, and Blue's share with an
+# interval from the spread of the deals' scores (the two games of a deal are
+# not independent: the cards decide much); and over the runs that have finished, the
 # tricks each computer player lost against best play per seat and hand (with
 # --play-loss) and each run's median decision times.
 set -euo pipefail
@@ -32,6 +35,11 @@ tally() {
             if (!have) next
             have = 0; deals++
             won[first]++; won[result]++
+            if ((first == 1 || first == 2) && (result == 1 || result == 2)) {  # both decided
+                score = (first == 1) + (result == 1)
+                swept[score]++
+                sum += score / 2; squares += score * score / 4; scored++
+            }
         }
         END {
             blue = won[1]; red = won[2]; decided = blue + red
@@ -43,6 +51,11 @@ tally() {
             half = z * sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n)
             printf "blue share of games won %.1f%% (95%% CI %.1f%% .. %.1f%%)\n",
                    100 * p, 100 * (centre - half), 100 * (centre + half)
+            if (scored < 2) exit
+            mean = sum / scored; spread = sqrt((squares / scored - mean * mean) * scored / (scored - 1))
+            printf "by deal: blue won both games %d, one each %d, red both %d; blue share %.1f%% (95%% CI %.1f%% .. %.1f%%, from the deals'"'"' spread)\n",
+                   swept[2], swept[1], swept[0], 100 * mean, 100 * (mean - z * spread / sqrt(scored)),
+                   100 * (mean + z * spread / sqrt(scored))
         }'
     cat "$out"/copy-*.txt 2>/dev/null | awk '
         /^play loss/ {
