@@ -51,9 +51,9 @@ void ShareAmongOthers(Tricks& tricks, int me, int count, const SeatBids& bids, u
         int most = -100;
         for (int seat = 0; seat < 4; ++seat) {
             const auto s = static_cast<std::size_t>(seat);
-            const int short_ = LeadingNumber(bids[s]) - tricks[s];
-            if (seat != me && short_ > most) {
-                most = short_;
+            const int missing = LeadingNumber(bids[s]) - tricks[s];
+            if (seat != me && missing > most) {
+                most = missing;
                 taker = seat;
             }
         }
