@@ -19,6 +19,7 @@
 #include "table/card_pictures.h"
 #include "table/chat_area.h"
 #include "table/connection_indicator.h"
+#include "table/hand_review_window.h"
 #include "table/notice_window.h"
 #include "table/pass_panel.h"
 #include "table/play_feedback.h"
@@ -103,6 +104,8 @@ void FormMain::ConnectMenus() {
     connect(menus_, &TableMenus::optionsChosen, this, &FormMain::optionsRequested);
     connect(menus_, &TableMenus::hintChosen, this, &FormMain::hintRequested);
     connect(menus_, &TableMenus::undoChosen, this, &FormMain::undoRequested);
+    connect(menus_, &TableMenus::claimChosen, this, &FormMain::claimRequested);
+    connect(menus_, &TableMenus::reviewChosen, this, &FormMain::OpenReview);
     connect(menus_, &TableMenus::newsChosen, this, &FormMain::newsRequested);
     connect(menus_, &TableMenus::lobbyChosen, this, &FormMain::lobbyRequested);
     connect(menus_, &TableMenus::gameSettingsChosen, this, [this] { scores_->ShowGameSettings(); });
@@ -181,8 +184,32 @@ void FormMain::SetShiftingDisabled(bool disabled) {
     hand_->SetShiftingDisabled(disabled);
 }
 
+void FormMain::OpenReview() {
+    const GameState& state = State();
+    if (state.PastHands.empty()) {
+        ShowStatus(tr("No hand of this game has been played to its end yet"));
+        return;
+    }
+    if (review_) review_->close();
+    std::array<std::string, 5> names;
+    for (int seat = 1; seat <= kPlayerSeats; ++seat) names[seat] = state.Seats[seat].Name;
+    auto* window = new HandReviewWindow(state.PastHands, names, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    review_ = window;
+    window->show();
+}
+
 void FormMain::SetSpeed(GameSpeed speed) {
     pace_ = PaceOf(speed);
+    trick_->SetPace(pace_);
+}
+
+void FormMain::AtInstantPace(const std::function<void()>& work) {
+    const GamePace before = pace_;
+    pace_ = PaceOf(GameSpeed::Instant);
+    trick_->SetPace(pace_);
+    work();
+    pace_ = before;
     trick_->SetPace(pace_);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -69,6 +71,9 @@ class FormMain : public QMainWindow, public TableView {
     void Attach(const GameState& state);
     // Opens the help window at a numbered topic.
     void ShowHelp(int topic);
+    // "Review Hands": the Review window of the game's finished hands at the
+    // last of them (one window at a time), or a word that there is none yet.
+    void OpenReview();
     // The about box, centred over the lobby window while only that one is in view.
     void ShowAbout();
     void SetLobbyWindow(const QWidget* lobby) { lobby_ = lobby; }
@@ -82,6 +87,9 @@ class FormMain : public QMainWindow, public TableView {
     void ResetTableView() override;
     // How long the winner's blink and each frame of a slide last.
     void SetSpeed(GameSpeed speed);
+    // Runs `work` with the trick's animations at the instant pace, then goes
+    // back to the pace before.
+    void AtInstantPace(const std::function<void()>& work);
     // The menus and the Start button of an idle table, a hosted one or one joined as a client.
     void SetNetworkMenus(bool hosting, bool client);
     // Notices and hand reports close by themselves after `milliseconds` (0: they wait for OK);
@@ -184,6 +192,7 @@ class FormMain : public QMainWindow, public TableView {
     void optionsRequested();
     void hintRequested();
     void undoRequested();
+    void claimRequested();
     void newsRequested();
     void lobbyRequested();
     void chatLineEntered(const QString& text);
@@ -246,6 +255,7 @@ class FormMain : public QMainWindow, public TableView {
     AboutBox* about_ = nullptr;
     const QWidget* lobby_ = nullptr;
     std::unique_ptr<ScoreWindows> scores_;
+    QPointer<QWidget> review_;
     SettingsStore* placeSettings_ = nullptr;
 };
 

@@ -19,6 +19,10 @@ void TableMenus::AddFile(QMenuBar* bar) {
     file->addAction(tr("&Statistics"), this, &TableMenus::statisticsChosen);
     file->addAction(tr("Hint"), QKeySequence("H"), this, &TableMenus::hintChosen);
     file->addAction(tr("&Undo"), QKeySequence("Ctrl+Z"), this, &TableMenus::undoChosen);
+    file->addAction(tr("&Claim"), QKeySequence("C"), this, &TableMenus::claimChosen)
+        ->setObjectName("claimAction");
+    file->addAction(tr("&Review Hands"), QKeySequence("R"), this, &TableMenus::reviewChosen)
+        ->setObjectName("reviewAction");
     file->addSeparator();
     file->addAction(tr("E&xit"), this, &TableMenus::exitChosen);
 }

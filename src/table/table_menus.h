@@ -7,8 +7,8 @@ class QMenuBar;
 
 namespace trumbello {
 
-// The table window's menus: "&File" (with "Hint", key H, and "&Undo", Ctrl+Z), "&Multiplayer"
-// and "&Help". Each item
+// The table window's menus: "&File" (with "Hint", key H, "&Undo", Ctrl+Z,
+// "&Claim", key C, and "&Review Hands", key R), "&Multiplayer" and "&Help". Each item
 // is reported as a signal; the items of network play follow the table's
 // connection.
 class TableMenus : public QObject {
@@ -23,6 +23,8 @@ class TableMenus : public QObject {
     void optionsChosen();
     void hintChosen();
     void undoChosen();
+    void claimChosen();
+    void reviewChosen();
     void newsChosen();
     void lobbyChosen();
     void gameSettingsChosen();

@@ -64,6 +64,7 @@ void TableSession::ConnectWindow() {
     connect(&window_, &FormMain::hintRequested, this, &TableSession::Hint);
     connect(&window_, &FormMain::statisticsRequested, this, &TableSession::OpenStatistics);
     connect(&window_, &FormMain::undoRequested, this, &TableSession::Undo);
+    connect(&window_, &FormMain::claimRequested, this, &TableSession::Claim);
 }
 
 void TableSession::StartGame() {

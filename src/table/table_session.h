@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/expert/table_computer.h"
+#include "ai/solver/claim.h"
 #include "engine/table.h"
 #include "engine/undo_steps.h"
 #include "net/qt/socket_sink.h"
@@ -83,6 +84,11 @@ class TableSession : public QObject {
     // Takes back the player's last card (with the computers' cards after it)
     // or bid of the hand under way, at a table of computers only.
     void Undo();
+    // "Claim": at a table of computers while the player's card is awaited,
+    // the rest of the hand is judged by best play on a worker thread; a
+    // claim that makes the side's bid (or keeps its nil) is played out at
+    // once, any other is refused with the reason, and play goes on.
+    void Claim();
     // "Hint": raises the card, or selects the bid or the cards to pass, the
     // Expert would choose for the local seat, hosting or joined; it never
     // plays for the player. The Expert searches on a worker thread and the
@@ -115,8 +121,12 @@ class TableSession : public QObject {
     void Quit(int exitCode = 0);
 
     // No pass or other work is running or waiting to run, no Expert is
-    // thinking and no hint is coming: the table waits for the player.
-    bool Idle() const { return !scheduled_ && !table_.Work.Busy() && !Thinking() && !HintComing(); }
+    // thinking, no hint is coming and no claim is being judged: the table
+    // waits for the player.
+    bool Idle() const {
+        return !scheduled_ && !table_.Work.Busy() && !Thinking() && !HintComing() &&
+               !claimWorker_.Busy();
+    }
 
   signals:
     // A hand has ended: the lines it added to the score history, with their line ends.
@@ -152,6 +162,7 @@ class TableSession : public QObject {
     void ShowHint(const PreparedDecision& hint);
     void RaiseHeld(const std::vector<Card>& cards);
     void ReportHandLines();
+    void ClaimJudged(const HandRecord& hand, const solver::ClaimOutcome& outcome);
     // Writes the game to the saved-game file when a trick or a hand is over;
     // removes the file once the game is over.
     void KeepProgress();
@@ -192,6 +203,7 @@ class TableSession : public QObject {
     bool closing_ = false;
     std::function<bool()> lobbyJoined_;
     // Last: their searches stop before the rest goes.
+    ExpertWorker claimWorker_{table_.Work};
     ExpertWorker seatsWorker_{table_.Work};  // the computer seats' and the auto-played seat's
     ExpertWorker hintWorker_{table_.Work};
 };

@@ -1,0 +1,166 @@
+// Claim and Review at a table of computers, through the table window's menu
+// items: a claim judged by best play is refused with its reason or played
+// out and scored; the Review window marks the cards that cost a trick.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+#include "ai/solver/claim.h"
+#include "engine/claimed_line.h"
+#include "engine/open_decisions.h"
+#include "engine/trick_play.h"
+#include "qt/settle.h"
+#include "settings/memory_settings_store.h"
+#include "support/three_tricks.h"
+#include "table/card_pictures.h"
+#include "table/form_main.h"
+#include "table/hand_review_window.h"
+#include "table/sound_player.h"
+#include "table/table_session.h"
+
+namespace trumbello {
+namespace {
+
+class AnswerYes : public Prompts {
+  public:
+    bool AskYesNo(std::string_view, int) override { return true; }
+    HouseRules ChooseHouseRules(const HouseRules& rules) override { return rules; }
+};
+
+class ClaimAtTheTable : public testing::Test {
+  protected:
+    ClaimAtTheTable() : session(window, prompts, settings, 4242), state(session.GetTable().State) {
+        sounds.SetEnabled(false);
+        window.SetAnimation(FormMain::Animation::Off);
+        window.SetSpeed(GameSpeed::Instant);
+        session.SetNickname("tester");
+        state.TablePort = 0;  // tests run side by side: a free port of its own
+        window.show();
+    }
+
+    void Settle() { testing_support::Settle(session); }
+    QAction& Item(const char* name) { return *window.findChild<QAction*>(name); }
+
+    // Plays on (bidding 3, the first legal card) until the player's card is
+    // awaited with `tricks` tricks done, or the hand after `hands` is reached.
+    bool PlayUntilLate(int tricks) {
+        for (int step = 0; step < 400 && state.RunState == RunState::Running; ++step) {
+            Settle();
+            if (BidOpen(state)) {
+                session.Bid(0, "3");
+            } else if (CardOpen(state) && state.Stage >= tricks) {
+                return true;
+            } else if (CardOpen(state)) {
+                PlayFirstLegal();
+            }
+        }
+        return false;
+    }
+    void PlayFirstLegal() {
+        for (int slot = 0; slot < kHandSize; ++slot) {
+            const Card card = state.Hands[1][slot];
+            if (card > 0 && IsLegalCard(state, card) == 1) {
+                session.PlayCard(slot);
+                return;
+            }
+        }
+    }
+
+    CardPictures pictures;
+    SoundPlayer sounds;
+    FormMain window{pictures, sounds};
+    AnswerYes prompts;
+    MemorySettingsStore settings;
+    TableSession session;
+    GameState& state;
+};
+
+TEST_F(ClaimAtTheTable, IsRefusedWithItsReasonOrPlayedOutAndScored) {
+    ASSERT_EQ(Item("claimAction").shortcut(), QKeySequence("C"));
+    session.StartGame();
+    int accepted = 0;
+    int refused = 0;
+    solver::Solver solver(12);
+    for (int hand = 0; hand < 12 && (accepted == 0 || refused == 0); ++hand) {
+        if (!PlayUntilLate(9)) break;
+        const std::size_t scored = state.PastHands.size();
+        const HandRecord before = state.Hand;
+        const solver::ClaimOutcome expected = solver::JudgeClaim(solver, before, 1);
+        Item("claimAction").trigger();
+        Settle();
+        if (expected.Accepted()) {
+            ++accepted;
+            ASSERT_EQ(state.PastHands.size(), scored + 1) << "the claimed hand was scored";
+            const std::vector<PlayedCard>& plays = state.PastHands.back().Plays;
+            ASSERT_EQ(plays.size(), before.Plays.size() + expected.Line.size());
+            EXPECT_TRUE(
+                std::equal(expected.Line.begin(), expected.Line.end(),
+                           plays.end() - static_cast<std::ptrdiff_t>(expected.Line.size())));
+        } else {
+            ++refused;
+            EXPECT_EQ(state.Hand, before);
+            EXPECT_TRUE(CardOpen(state)) << "play goes on";
+            if (expected.Refusal == solver::ClaimRefusal::Short) {
+                EXPECT_EQ(window.StatusText(),
+                          TableSession::tr("Claim refused: a defence sets you by %n trick(s)", "",
+                                           expected.Short));
+            }
+            while (state.PastHands.size() == scored && PlayUntilLate(13)) {
+            }
+        }
+    }
+    EXPECT_GT(accepted, 0);
+    EXPECT_GT(refused, 0);
+
+    // Review Hands opens at the game's last finished hand.
+    ASSERT_FALSE(state.PastHands.empty());
+    Item("reviewAction").trigger();
+    auto* review = window.findChild<HandReviewWindow*>();
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(review->findChild<QTableWidget*>("reviewPlays")->rowCount(),
+              static_cast<int>(state.PastHands.back().Plays.size()));
+    review->close();
+}
+
+TEST(HandReview, MarksTheCardsThatCostATrickAndStepsWithTheArrowKeys) {
+    using namespace testing_support;
+    HandReviewWindow review({ThreeTricks()}, {"", "South", "North", "West", "East"}, nullptr);
+    review.show();
+    auto* plays = review.findChild<QTableWidget*>("reviewPlays");
+    ASSERT_NE(plays, nullptr);
+    ASSERT_EQ(plays->rowCount(), 12);
+    constexpr int kBefore = 3, kAfter = 4, kCost = 5;
+    QElapsedTimer clock;
+    clock.start();
+    while (plays->item(11, kAfter)->text() == QStringLiteral("\u2026") && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (int row = 0; row < 12; ++row) {
+        const bool costly = row == 0 || row == 4;
+        EXPECT_EQ(plays->item(row, kCost)->text().isEmpty(), !costly) << "row " << row;
+        EXPECT_EQ(plays->item(row, kCost)->background().style() != Qt::NoBrush, costly);
+    }
+    EXPECT_EQ(plays->item(0, kBefore)->text(), "2");
+    EXPECT_EQ(plays->item(0, kAfter)->text(), "1");
+    EXPECT_TRUE(plays->item(0, kCost)->text().contains("K\u2665"));  // the king of hearts instead
+    EXPECT_TRUE(plays->item(4, kCost)->text().contains("K\u2663"));  // the king of clubs instead
+
+    // Right steps to the next card, Left back; the hands follow.
+    auto* south = review.findChild<QLabel*>("reviewSeat1");
+    auto* east = review.findChild<QLabel*>("reviewSeat4");
+    EXPECT_EQ(plays->currentRow(), 0);
+    for (int step = 0; step < 4; ++step) QTest::keyClick(plays, Qt::Key_Right);
+    EXPECT_EQ(plays->currentRow(), 4);
+    EXPECT_FALSE(east->text().contains("2"));  // its heart is on the table
+    EXPECT_TRUE(south->text().contains("A K"));
+    QTest::keyClick(plays, Qt::Key_Left);
+    EXPECT_EQ(plays->currentRow(), 3);
+    EXPECT_TRUE(east->text().contains("2"));
+}
+
+}  // namespace
+}  // namespace trumbello
