@@ -188,8 +188,8 @@ void HandReviewWindow::CardReviewed(int index, bool known, const solver::CardRev
     plays_->item(index, kAfter)->setText(QString::number(review.After));
     if (review.Cost() > 0) {
         plays_->item(index, kNote)
-            ->setText(
-                tr("lost %n trick(s); best: %1", "", review.Cost()).arg(CardText(review.Best)));
+            ->setText(tr("lost %n trick(s)", "", review.Cost()) + "; " +
+                      tr("best: %1").arg(CardText(review.Best)));
         for (int column = 0; column < kColumns; ++column)
             plays_->item(index, column)->setBackground(kCostly);
     }

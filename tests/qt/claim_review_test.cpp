@@ -14,40 +14,22 @@
 #include "engine/claimed_line.h"
 #include "engine/open_decisions.h"
 #include "engine/trick_play.h"
-#include "qt/settle.h"
-#include "settings/memory_settings_store.h"
+#include "qt/solo_table.h"
 #include "support/three_tricks.h"
-#include "table/card_pictures.h"
 #include "table/form_main.h"
 #include "table/hand_review_window.h"
-#include "table/sound_player.h"
 #include "table/table_session.h"
 
 namespace trumbello {
 namespace {
 
-class AnswerYes : public Prompts {
-  public:
-    bool AskYesNo(std::string_view, int) override { return true; }
-    HouseRules ChooseHouseRules(const HouseRules& rules) override { return rules; }
-};
-
 class ClaimAtTheTable : public testing::Test {
   protected:
-    ClaimAtTheTable() : session(window, prompts, settings, 4242), state(session.GetTable().State) {
-        sounds.SetEnabled(false);
-        window.SetAnimation(FormMain::Animation::Off);
-        window.SetSpeed(GameSpeed::Instant);
-        session.SetNickname("tester");
-        state.TablePort = 0;  // tests run side by side: a free port of its own
-        window.show();
-    }
-
-    void Settle() { testing_support::Settle(session); }
+    void Settle() { table.Settle(); }
     QAction& Item(const char* name) { return *window.findChild<QAction*>(name); }
 
     // Plays on (bidding 3, the first legal card) until the player's card is
-    // awaited with `tricks` tricks done, or the hand after `hands` is reached.
+    // awaited with at least `tricks` tricks done; false if it never is.
     bool PlayUntilLate(int tricks) {
         for (int step = 0; step < 400 && state.RunState == RunState::Running; ++step) {
             Settle();
@@ -71,13 +53,10 @@ class ClaimAtTheTable : public testing::Test {
         }
     }
 
-    CardPictures pictures;
-    SoundPlayer sounds;
-    FormMain window{pictures, sounds};
-    AnswerYes prompts;
-    MemorySettingsStore settings;
-    TableSession session;
-    GameState& state;
+    testing_support::SoloTable table{4242};
+    FormMain& window = table.window;
+    TableSession& session = table.session;
+    GameState& state = table.state;
 };
 
 TEST_F(ClaimAtTheTable, IsRefusedWithItsReasonOrPlayedOutAndScored) {
