@@ -35,7 +35,7 @@ class ClaimAtTheTable : public testing::Test {
             Settle();
             if (BidOpen(state)) {
                 session.Bid(0, "3");
-            } else if (CardOpen(state) && state.Stage >= tricks) {
+            } else if (CardOpen(state) && state.Stage.TricksTaken() >= tricks) {
                 return true;
             } else if (CardOpen(state)) {
                 PlayFirstLegal();
