@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "engine/dealing.h"
+#include "support/test_rules.h"
 
 namespace trumbello::testing_ai {
 
 namespace {
+
+using testing_support::TestRules;
 
 int SuitBase(char suit) {
     switch (suit) {
@@ -119,25 +122,22 @@ Deal& Deal::SpadesBroken() {
 }
 
 Deal& Deal::WithoutPartners() {
-    state_.Rules.PlayWithPartners = 0;
-    state_.Rules = ForcePartnerRules(state_.Rules);
+    state_.Rules = ForcePartnerRules(TestRules(state_.Rules).WithoutPartners());
     return *this;
 }
 
 Deal& Deal::WithJokers() {
-    state_.Rules.UseJokers = 1;
+    state_.Rules = TestRules(state_.Rules).Jokers();
     return *this;
 }
 
 Deal& Deal::MinimumTeamBid(int bid) {
-    state_.Rules.MinimumTeamBidOn = 1;
-    state_.Rules.MinimumTeamBid = bid;
+    state_.Rules = TestRules(state_.Rules).MinimumTeamBid(bid);
     return *this;
 }
 
 Deal& Deal::PassCount(int count) {
-    state_.Rules.PassingOn = 1;
-    state_.Rules.PassCount = count;
+    state_.Rules = TestRules(state_.Rules).Passing(count);
     state_.Stage = HandStage::Passing();
     return *this;
 }

@@ -14,9 +14,12 @@
 #include "ai/solo_game.h"
 #include "engine/game_start.h"
 #include "engine/resumed_game.h"
+#include "support/test_rules.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::TestRules;
 
 using testing_support::SoloGame;
 
@@ -46,12 +49,8 @@ void PrintTo(const StageCase& c, std::ostream* out) {
 class SavedAtEveryStage : public testing::TestWithParam<StageCase> {};
 
 TEST_P(SavedAtEveryStage, TheRestoredGamePlaysOnAsTheUnbrokenOne) {
-    HouseRules rules;
-    rules.PlayWithPartners = GetParam().partners ? 1 : 0;
-    rules.PassingOn = GetParam().passing ? 1 : 0;
-    rules.PassCount = GetParam().passing ? 2 : 1;
-    rules.TargetScore = 300;
-    rules = ForcePartnerRules(rules);
+    const TestRules chosen = TestRules().Partners(GetParam().partners).Target(300);
+    const HouseRules rules = ForcePartnerRules(GetParam().passing ? chosen.Passing(2) : chosen);
     constexpr std::uint64_t kSeed = 2029;
 
     SoloGame unbroken(kSeed, rules);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "support/table_fixture.h"
+#include "support/test_rules.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::TestRules;
 
 using testing_support::TableFixture;
 
@@ -104,8 +107,7 @@ TableFixture& AtLocalBid(TableFixture& f, const std::string& partnerBid) {
 
 TEST(LocalBid, MinimumTeamBidRefusesLowBids) {
     TableFixture f;
-    f.state.Rules.MinimumTeamBidOn = 1;
-    f.state.Rules.MinimumTeamBid = 6;
+    f.state.Rules = TestRules(f.state.Rules).MinimumTeamBid(6);
     AtLocalBid(f, "2");
     EXPECT_EQ(f.state.NeededBid, 4);
     EXPECT_FALSE(LocalBid(f.table, BidButton::Bid, "3"));
@@ -121,8 +123,7 @@ TEST(LocalBid, MinimumTeamBidRefusesLowBids) {
          {std::pair{BidButton::Bid, "Shoot Moon"}, std::pair{BidButton::TenFor200, "2"},
           std::pair{BidButton::Nil, "Shoot Moon"}}) {
         TableFixture g;
-        g.state.Rules.MinimumTeamBidOn = 1;
-        g.state.Rules.MinimumTeamBid = 6;
+        g.state.Rules = TestRules(g.state.Rules).MinimumTeamBid(6);
         AtLocalBid(g, "2");
         EXPECT_TRUE(LocalBid(g.table, button, list)) << list;
     }
@@ -130,8 +131,7 @@ TEST(LocalBid, MinimumTeamBidRefusesLowBids) {
 
 TEST(LocalBid, PartnerNilNeedsTheWholeMinimum) {
     TableFixture f;
-    f.state.Rules.MinimumTeamBidOn = 1;
-    f.state.Rules.MinimumTeamBid = 5;
+    f.state.Rules = TestRules(f.state.Rules).MinimumTeamBid(5);
     AtLocalBid(f, "NIL");
     EXPECT_EQ(f.state.NeededBid, 5);
 }
@@ -145,8 +145,7 @@ TEST(LocalBid, TenForTwoHundredRefusedAfterPartnersEleven) {
 
 TEST(LocalBid, RefusesAPressThePanelDoesNotOffer) {
     TableFixture f;
-    f.state.Rules.AllowBlindNil = 0;
-    f.state.Rules.AllowOneBids = 0;
+    f.state.Rules = TestRules(f.state.Rules).BlindNil(false).OneBids(false);
     AtLocalBid(f, "4");
     EXPECT_FALSE(LocalBid(f.table, BidButton::Blind6, "2"));    // partner has bid
     EXPECT_FALSE(LocalBid(f.table, BidButton::BlindNil, "2"));  // house rule

@@ -11,9 +11,12 @@
 #include "engine/trick_play.h"
 #include "support/game_runner.h"
 #include "support/table_fixture.h"
+#include "support/test_rules.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::TestRules;
 
 using testing_support::GameRunner;
 using testing_support::TableFixture;
@@ -159,9 +162,7 @@ TEST(Driver, IndividualGameEndsForEverybody) {
 
 TEST(Driver, PassingComesBetweenBiddingAndPlay) {
     TableFixture f;
-    f.state.Rules.PassingOn = 1;
-    f.state.Rules.PassCount = 2;
-    f.state.Rules.TargetScore = 100;
+    f.state.Rules = TestRules(f.state.Rules).Passing(2).Target(100);
     GameRunner runner(f);
     runner.StartGame();
     runner.RunGame();

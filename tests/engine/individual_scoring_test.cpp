@@ -3,9 +3,12 @@
 
 #include "engine/scoring.h"
 #include "scoring_fixture.h"
+#include "support/test_rules.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::TestRules;
 
 using scoring_test::ScoringTable;
 using testing::ElementsAre;
@@ -31,9 +34,10 @@ TEST_P(SeatContract, PointsAndBags) {
     const auto& [c, seat] = GetParam();
     ScoringTable t;
     GameState& state = t.Host.State;
-    state.Rules.PlayWithPartners = 0;
-    state.Rules.OvertrickValue = c.OvertrickValue;
-    state.Rules.CountBagsWonByNil = c.CountBagsWonByNil;
+    state.Rules = TestRules(state.Rules)
+                      .WithoutPartners()
+                      .Overtricks(c.OvertrickValue)
+                      .BagsWonByNilCount(c.CountBagsWonByNil != 0);
     std::array<std::string, 4> bids{"0", "0", "0", "0"};
     std::array<int, 4> caught{};
     bids[seat - 1] = c.Bid;
@@ -98,7 +102,7 @@ TEST_F(IndividualHand, ExampleHandUpdatesHistoryLabelsAndTurn) {
 }
 
 TEST_F(IndividualHand, BagPenaltyLineStaysOnTheHostsSheet) {
-    state.Rules.SandbaggingOn = 1;
+    state.Rules = TestRules(state.Rules).Sandbagging(true);
     state.Tally[3].Bags = 9;
     state.Tally[4].Bags = 25;
     t.SetHand({"4", "7", "1", "NIL"}, {4, 6, 3, 0});

@@ -3,9 +3,12 @@
 
 #include "engine/scoring.h"
 #include "scoring_fixture.h"
+#include "support/test_rules.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::TestRules;
 
 using scoring_test::ScoringTable;
 using testing::ElementsAre;
@@ -31,8 +34,9 @@ TEST_P(TeamContract, PointsAndBags) {
     const auto& [c, team] = GetParam();
     ScoringTable t;
     GameState& state = t.Host.State;
-    state.Rules.OvertrickValue = c.OvertrickValue;
-    state.Rules.CountBagsWonByNil = c.CountBagsWonByNil;
+    state.Rules = TestRules(state.Rules)
+                      .Overtricks(c.OvertrickValue)
+                      .BagsWonByNilCount(c.CountBagsWonByNil != 0);
     const int rest = 13 - c.Caught[0] - c.Caught[1];
     if (team == 1) {
         t.SetHand({c.Bids[0], c.Bids[1], "0", "0"}, {c.Caught[0], c.Caught[1], rest, 0});
@@ -111,11 +115,7 @@ TEST(ScorePartnership, ExampleHandUpdatesHistoryLabelsAndTurn) {
 
 class BagPenalty : public testing::Test {
   protected:
-    BagPenalty() {
-        state.Rules.SandbaggingOn = 1;
-        state.Rules.BagLimit = 10;
-        state.Rules.BagPenaltyPoints = 100;
-    }
+    BagPenalty() { state.Rules = TestRules(state.Rules).Bags(10, 100); }
     ScoringTable t;
     GameState& state = t.Host.State;
 };
@@ -172,7 +172,7 @@ TEST_F(BagPenalty, StrikesOncePerTeamBlueFirst) {
 }
 
 TEST_F(BagPenalty, NothingWithoutSandbaggingAndLastPenaltyCleared) {
-    state.Rules.SandbaggingOn = 0;
+    state.Rules = TestRules(state.Rules).Sandbagging(false);
     state.Tally[1].Bags = 12;
     state.Tally[1].BagPenalty = -100;
     state.Tally[3].BagPenalty = -100;

@@ -3,16 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "support/table_fixture.h"
+#include "support/test_rules.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::TestRules;
 
 using testing_support::TableFixture;
 
 struct PassingFixture : TableFixture {
     PassingFixture() {
-        state.Rules.PassingOn = 1;
-        state.Rules.PassCount = 3;
+        state.Rules = TestRules(state.Rules).Passing(3);
         state.Stage = HandStage::Passing();
         GiveHand(1, {27, 28, 1, 2, 3, 40, 41, 42, 14, 15, 16, 17, 18});
         GiveHand(2, {29, 30, 4, 5, 6, 43, 44, 45, 19, 20, 21, 22, 23});

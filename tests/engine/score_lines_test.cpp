@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
+#include "support/test_rules.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::TestRules;
 
 GameState WithHand(const std::array<std::string, 4>& bids, const std::array<int, 4>& points) {
     GameState state;
@@ -30,12 +33,10 @@ TEST(PartnershipLines, WideTextsAreWrittenInFull) {
 }
 
 TEST(PartnershipLines, PenaltyLinesOfBothTeams) {
-    HouseRules rules;
+    const HouseRules rules;
     EXPECT_EQ(TeamPenaltyLine(rules, 1), "     -100 (10 bag penalty)");
     EXPECT_EQ(TeamPenaltyLine(rules, 3), std::string(37, ' ') + "-100 (10 bag penalty)");
-    rules.BagLimit = 5;
-    rules.BagPenaltyPoints = 50;
-    EXPECT_EQ(TeamPenaltyLine(rules, 1), "     -50 (5 bag penalty)");
+    EXPECT_EQ(TeamPenaltyLine(TestRules().Bags(5, 50), 1), "     -50 (5 bag penalty)");
 }
 
 TEST(IndividualLines, HandLineColumns) {
@@ -51,13 +52,11 @@ TEST(IndividualLines, WideColumnShiftsTheRest) {
 }
 
 TEST(IndividualLines, PenaltyLineStandsInTheSeatsColumn) {
-    HouseRules rules;
+    const HouseRules rules;
     EXPECT_EQ(SeatPenaltyLine(rules, 1), " -100 (10 bags)");
     EXPECT_EQ(SeatPenaltyLine(rules, 2), std::string(20, ' ') + "-100 (10 bags)");
     EXPECT_EQ(SeatPenaltyLine(rules, 3), std::string(38, ' ') + "-100 (10 bags)");
-    rules.BagLimit = 7;
-    rules.BagPenaltyPoints = 125;
-    EXPECT_EQ(SeatPenaltyLine(rules, 4), std::string(54, ' ') + "-125 (7 bags)");
+    EXPECT_EQ(SeatPenaltyLine(TestRules().Bags(7, 125), 4), std::string(54, ' ') + "-125 (7 bags)");
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 
 #include "engine/scoring.h"
 #include "engine/scoring_fixture.h"
+#include "support/test_rules.h"
 
 namespace trumbello::expert {
 namespace {
+
+using testing_support::TestRules;
 
 const std::vector<std::string> kBids{"0",       "1",          "3",          "5",
                                      "13",      "NIL",        "Blind Nil",  "Blind 5",
@@ -60,10 +63,7 @@ TEST(HandValue, ScoresAsTheEngineDoes) {
 }
 
 TEST(HandValue, EveryBagCostsItsShareOfThePenaltyWithSandbagging) {
-    HouseRules rules;
-    rules.SandbaggingOn = 1;
-    rules.BagLimit = 10;
-    rules.BagPenaltyPoints = 100;
+    const HouseRules rules = TestRules().Bags(10, 100);
     const SeatBids bids{"3", "2", "4", "4"};
     EXPECT_EQ(TeamWorth(rules, "3", "2", 4, 3), 50 + 2 - 2 * 10);
     const HandValue value(rules, bids);

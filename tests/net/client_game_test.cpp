@@ -7,9 +7,12 @@
 #include <string>
 
 #include "net/client_harness.h"
+#include "support/test_rules.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::TestRules;
 
 using testing_support::NetworkGame;
 
@@ -24,30 +27,15 @@ HouseRules Partnership() {
 }
 
 HouseRules PassingWithBags() {
-    HouseRules rules;
-    rules.PassingOn = 1;
-    rules.PassCount = 2;
-    rules.SandbaggingOn = 1;
-    rules.BagLimit = 3;
-    rules.MinimumTeamBidOn = 1;
-    rules.MinimumTeamBid = 5;
-    return rules;
+    return TestRules().Passing(2).Bags(3, 100).MinimumTeamBid(5);
 }
 
 HouseRules EverySeatAlone() {
-    HouseRules rules;
-    rules.PlayWithPartners = 0;
-    rules.UseJokers = 1;
-    return ForcePartnerRules(rules);
+    return ForcePartnerRules(TestRules().WithoutPartners().Jokers());
 }
 
 HouseRules HighBidderLeads() {
-    HouseRules rules;
-    rules.HighBidderLeads = 1;
-    rules.AllowZeroBids = 1;
-    rules.AllowOneBids = 0;
-    rules.TargetScore = 300;
-    return rules;
+    return TestRules().HighBidderLeads().ZeroBids(true).OneBids(false).Target(300);
 }
 
 class ClientGame : public ::testing::TestWithParam<GameCase> {};

@@ -11,9 +11,12 @@
 #include "engine/passing.h"
 #include "engine/trick_play.h"
 #include "net/host_fixture.h"
+#include "support/test_rules.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::TestRules;
 
 using testing_support::HostFixture;
 using testing_support::Remote;
@@ -24,10 +27,7 @@ using testing_support::Remote;
 class FullTable : public HostFixture {
   public:
     FullTable() {
-        state.Rules.PlayWithPartners = 1;
-        state.Rules.PassingOn = 1;
-        state.Rules.PassCount = 2;
-        state.Rules.TargetScore = 200;
+        state.Rules = TestRules(state.Rules).Partners(true).Passing(2).Target(200);
         for (int connection = 1; connection <= 3; ++connection) {
             remotes_[connection + 1] = Join(connection, "p" + std::to_string(connection));
         }

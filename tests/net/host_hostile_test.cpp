@@ -9,9 +9,12 @@
 #include "engine/bid_options.h"
 #include "net/host_fixture.h"
 #include "net/host_packets.h"
+#include "support/test_rules.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::TestRules;
 
 using testing_support::HostFixture;
 using testing_support::Remote;
@@ -24,8 +27,7 @@ struct WaitingTable : HostFixture {
     enum class Stage { Bidding, Passing, Trick };
 
     explicit WaitingTable(Stage stage) {
-        state.Rules.PlayWithPartners = 1;
-        state.Rules.AllowBlindNil = 0;
+        state.Rules = TestRules(state.Rules).Partners(true).BlindNil(false);
         Seat(2, "bob", 2);
         Seat(3, "amy", 3);
         Seat(6, "eve", 6);
@@ -44,8 +46,7 @@ struct WaitingTable : HostFixture {
             state.Tally[1].Bid = "4";
             state.Tally[3].Bid = "3";
         } else if (stage == Stage::Passing) {
-            state.Rules.PassingOn = 1;
-            state.Rules.PassCount = 2;
+            state.Rules = TestRules(state.Rules).Passing(2);
             state.Stage = HandStage::Passing();
         } else {
             state.Stage = HandStage::Tricks(0);

@@ -16,6 +16,7 @@
 #include "stats/statistics_recorder.h"
 #include "stats/statistics_store.h"
 #include "stats/unfinished_game.h"
+#include "support/test_rules.h"
 
 namespace trumbello::testing_support {
 namespace {
@@ -50,14 +51,11 @@ void CountHand(HostsCount& count, const GameState& host) {
 }
 
 HouseRules Rules(bool partners, int countBagsWonByNil) {
-    HouseRules rules;
-    rules.PlayWithPartners = partners ? 1 : 0;
-    rules.CountBagsWonByNil = countBagsWonByNil;
-    rules.SandbaggingOn = 1;
-    rules.BagLimit = 3;
-    rules.BagPenaltyPoints = 50;
-    rules.TargetScore = 500;
-    return rules;
+    return TestRules()
+        .Partners(partners)
+        .BagsWonByNilCount(countBagsWonByNil == 1)
+        .Bags(3, 50)
+        .Target(500);
 }
 
 struct AlikeCase {

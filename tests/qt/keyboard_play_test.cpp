@@ -20,6 +20,7 @@
 #include "qt/controls.h"
 #include "qt/solo_table.h"
 #include "support/table_fixture.h"
+#include "support/test_rules.h"
 #include "table/card_image.h"
 #include "table/form_main.h"
 #include "table/play_feedback.h"
@@ -340,8 +341,7 @@ TEST_F(KeyboardTable, TheHighlightedCardIsOutlined) {
 // the count wanted, passes the right number, and Enter again closes the
 // received cards.
 TEST_F(KeyboardTable, PassesWithKeysAndSaysHowManyToChoose) {
-    prompts.rules.PassingOn = 1;
-    prompts.rules.PassCount = 2;
+    prompts.rules = testing_support::TestRules(prompts.rules).Passing(2);
     StartByKeys();
     BidByKeys('3');
     ASSERT_TRUE(ButtonCalled(window, "Pass 2 Across").isVisible());

@@ -19,6 +19,7 @@
 #include "qt/solo_table.h"
 #include "stats/statistics_store.h"
 #include "support/table_fixture.h"
+#include "support/test_rules.h"
 #include "table/card_image.h"
 #include "table/form_main.h"
 #include "table/seat_view.h"
@@ -176,8 +177,7 @@ TEST_F(SoloGame, UndoTakesTheLastCardBackAndTheGameCountsApart) {
 // Passing two cards: clicks select up to two, the pass button sends them, the
 // partner's two cards come back raised until "OK".
 TEST_F(SoloGame, PassesCardsThroughTheWindow) {
-    prompts.rules.PassingOn = 1;
-    prompts.rules.PassCount = 2;
+    prompts.rules = testing_support::TestRules(prompts.rules).Passing(2);
     Click("Start");
     Settle();
     Bid();

@@ -10,9 +10,12 @@
 #include "engine/trick_settlement.h"
 #include "log_reader.h"
 #include "self_play.h"
+#include "support/test_rules.h"
 
 namespace trumbello {
 namespace {
+
+using testing_support::TestRules;
 
 using sim_test::NumbersOf;
 using sim_test::TextOf;
@@ -161,9 +164,7 @@ TEST(SelfPlayLog, ComputerGamesWithPassingKeepTheRules) {
     sim::SimOptions options;
     options.Games = 40;
     options.Seed = 11;
-    options.Rules.PassingOn = 1;
-    options.Rules.PassCount = 3;
-    options.Rules.UseJokers = 1;
+    options.Rules = TestRules(options.Rules).Passing(3).Jokers();
     HandChecker checker;
     const auto lines = PlayAndLog(options);
     for (const std::string& line : lines) checker.Check(line);
@@ -234,8 +235,7 @@ TEST(SelfPlayLog, ExpertPassesKeepTheRules) {
     sim::SimOptions options;
     options.Games = 1;
     options.Seed = 4;
-    options.Rules.PassingOn = 1;
-    options.Rules.PassCount = 2;
+    options.Rules = TestRules(options.Rules).Passing(2);
     options.MaxHands = 3;
     options.Computers = {ComputerKind::Expert, ComputerKind::Expert, ComputerKind::Expert,
                          ComputerKind::Expert};

@@ -43,7 +43,7 @@ TEST_F(ConnectBox, OffersTheLastAnswerAgainAndJoinsWithAPort) {
     EXPECT_EQ(label, "Address (and :port if not 702)");
     EXPECT_EQ(Remembered(), address.toStdString());
 
-    auto host = Host(1, {"TargetScore=100"});
+    auto host = Host(1, testing_support::TestRules().Target(100));
     // The box opens again once the failed attempt is over.
     bool answered = false;
     ASSERT_TRUE(Waited([&] { return answered = answered || Answer(offered).empty(); }));

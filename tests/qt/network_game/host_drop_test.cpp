@@ -36,7 +36,7 @@ struct Stage {
     const char* name;
     int joinersToStart;  // more than join: the game never starts
     Relay::Match killAfter;
-    QStringList rules{"TargetScore=100"};
+    HouseRules rules = testing_support::TestRules().Target(100);
 };
 
 void PrintTo(const Stage& stage, std::ostream* out) {

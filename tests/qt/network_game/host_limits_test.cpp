@@ -24,6 +24,7 @@ namespace {
 
 using testing_support::NetworkGame;
 using testing_support::RawClient;
+using testing_support::TestRules;
 
 constexpr int kWaitMilliseconds = 30000;
 const std::string kTableFull = "Sorry, the table is full.";
@@ -41,7 +42,7 @@ bool PlayGoesOn(RawClient& client, std::size_t from) {
 }
 
 TEST_F(NetworkGame, SilentConnectionsDoNotKeepAPlayerOutAfterTheNamingTime) {
-    auto host = Host(1, {"TargetScore=100"});
+    auto host = Host(1, TestRules().Target(100));
     std::vector<std::unique_ptr<RawClient>> silent;
     for (int connection = 0; connection < kMaxSeats - 1; ++connection) {
         silent.push_back(std::make_unique<RawClient>());
@@ -64,7 +65,7 @@ TEST_F(NetworkGame, SilentConnectionsDoNotKeepAPlayerOutAfterTheNamingTime) {
 }
 
 TEST_F(NetworkGame, ComingAndGoingBeforeTheStartDoesNotFillTheTable) {
-    auto host = Host(2, {"TargetScore=100"});
+    auto host = Host(2, TestRules().Target(100));
     for (int visit = 0; visit < 3 * kMaxSeats; ++visit) {
         RawClient visitor;
         ASSERT_TRUE(visitor.Connect(port)) << visit;
@@ -89,7 +90,7 @@ TEST_F(NetworkGame, ComingAndGoingBeforeTheStartDoesNotFillTheTable) {
 // that stopped reading has them wait at the host until the send cap, and is
 // dropped; a spectator that reads gets all of them and sees the game go on.
 TEST_F(NetworkGame, APeerThatStopsReadingIsClosedWhileTheOthersPlayOn) {
-    auto host = Host(1, {"TargetScore=500"}, testing_support::kFastPace, {"--chat-input"});
+    auto host = Host(1, TestRules().Target(500), testing_support::kFastPace, {"--chat-input"});
     auto player = Client("player");
     const auto stopped = testing_support::Spectator(port, 4096);
     ASSERT_TRUE(stopped);
@@ -114,7 +115,7 @@ TEST_F(NetworkGame, APeerThatStopsReadingIsClosedWhileTheOthersPlayOn) {
 // A spectator sends two hundred chat lines at once: five reach the table,
 // the flooder hears once why the rest did not, and the game goes on.
 TEST_F(NetworkGame, AChatFloodIsCutToTheRateAndTheGameGoesOn) {
-    auto host = Host(1, {"TargetScore=500"}, testing_support::kFastPace);
+    auto host = Host(1, TestRules().Target(500), testing_support::kFastPace);
     auto player = Client("player");
     const auto flooder = testing_support::Spectator(port);
     ASSERT_TRUE(flooder);

@@ -26,7 +26,7 @@ struct IPv6Join : JoinedWindow {
 
 TEST_F(IPv6Join, AHostedTableIsJoinedAtTheIPv6Loopback) {
     if (!HasIPv6Loopback()) GTEST_SKIP() << "this machine has no IPv6 loopback address";
-    auto host = Host(1, {"TargetScore=500"});
+    auto host = Host(1, testing_support::TestRules().Target(500));
     session.Join(QString("[::1]:%1").arg(port).toStdString());
     EXPECT_TRUE(Waited([&] {
         return state.ClientConnected && state.MySeat >= 2 && state.MySeat <= kPlayerSeats;
@@ -38,7 +38,7 @@ struct JoinByName : JoinedWindow {
 };
 
 TEST_F(JoinByName, AHostedTableIsJoinedByHostName) {
-    auto host = Host(1, {"TargetScore=500"});
+    auto host = Host(1, testing_support::TestRules().Target(500));
     session.Join(QString("localhost:%1").arg(port).toStdString());
     EXPECT_TRUE(Waited([&] {
         return state.ClientConnected && state.MySeat >= 2 && state.MySeat <= kPlayerSeats;

@@ -40,7 +40,7 @@ struct JoinedHint : JoinedWindow {
 TEST_F(JoinedHint, TheExpertsBidAndCardsAreShownWithoutBeingPlayed) {
     // At the fast speed the last trick of the hand stays on the table long
     // enough to be seen before the next hand clears it.
-    auto host = Host(1, {"TargetScore=100"}, testing_support::kFastPace);
+    auto host = Host(1, testing_support::TestRules().Target(100), testing_support::kFastPace);
     JoinHost();
 
     ASSERT_TRUE(Waited([&] { return BidOpen(state) && window.BidPanelShown(); }));

@@ -15,9 +15,10 @@ using testing_support::Copy;
 using testing_support::GameOverWithItsHistory;
 using testing_support::kTwoHandsAtLeast;
 using testing_support::NetworkGame;
+using testing_support::TestRules;
 
 TEST_F(NetworkGame, ThreeClientsAndTheHostPlayAGameWithPassingToItsEnd) {
-    auto host = Host(3, {"PassingOn=1", "TargetScore=100"});
+    auto host = Host(3, TestRules().Passing(1).Target(100));
     std::vector<std::unique_ptr<Copy>> clients;
     // They take seats 2, 3 and 4 in this order.
     for (const char* name : {"north", "west", "east"}) clients.push_back(ClientInTurn(name));
@@ -31,7 +32,7 @@ TEST_F(NetworkGame, ThreeClientsAndTheHostPlayAGameWithPassingToItsEnd) {
 }
 
 TEST_F(NetworkGame, AHostAndOneClientPlayWithoutPartners) {
-    auto host = Host(1, {"PlayWithPartners=0", "TargetScore=100"});
+    auto host = Host(1, TestRules().WithoutPartners().Target(100));
     auto client = Client("solo");
     ASSERT_EQ(host->ExitCode(), 0);
     EXPECT_EQ(client->ExitCode(), 0);
@@ -39,9 +40,8 @@ TEST_F(NetworkGame, AHostAndOneClientPlayWithoutPartners) {
 }
 
 TEST_F(NetworkGame, ASpectatorJoiningDuringTheGameWatchesItToTheEnd) {
-    QStringList rules = kTwoHandsAtLeast;
-    rules.replace(0, "TargetScore=500");  // hands enough for a program to start and join
-    auto host = Host(1, rules);
+    // Hands enough for a program to start and join.
+    auto host = Host(1, kTwoHandsAtLeast.Target(500));
     auto player = Client("player");
     ASSERT_TRUE(host->WaitForLine());
     auto spectator = Client("watcher");

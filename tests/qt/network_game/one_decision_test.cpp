@@ -98,9 +98,7 @@ class Chatter {
 
 TEST_F(NetworkGame, AnAutoPlayedHostInItsOwnProcessDecidesOnceATurnWhileASpectatorChatsFast) {
     // Rules under which the game lasts four hands at least, far beyond the tricks watched.
-    QStringList rules = testing_support::kTwoHandsAtLeast;
-    rules.replace(0, "TargetScore=500");
-    auto host = Host(1, rules, testing_support::kSeenPace);
+    auto host = Host(1, testing_support::kTwoHandsAtLeast.Target(500), testing_support::kSeenPace);
     auto player = Client("player");
     // Once the first hand has ended the spectator cannot be given a seat.
     ASSERT_TRUE(host->WaitForLine());

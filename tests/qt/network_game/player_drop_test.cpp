@@ -56,7 +56,8 @@ Relay::Match TrickTurn(int trick) {
 }
 
 // A game to 100 that may end with its first hand.
-const QStringList kShortGame{"PassingOn=1", "TargetScore=100"};
+constexpr testing_support::TestRules kShortGame =
+    testing_support::TestRules().Passing(1).Target(100);
 
 struct Stage {
     const char* name;
@@ -68,7 +69,7 @@ struct Stage {
     Relay::Match takeOverActs;
     // Whether the test waits for the game's end; otherwise the hand's end will do.
     bool toGameEnd;
-    QStringList rules = kShortGame;
+    HouseRules rules = kShortGame;
 };
 
 void PrintTo(const Stage& stage, std::ostream* out) {
@@ -86,7 +87,7 @@ const Stage kStages[] = {
     {"LastTrick", TrickTurn(13), IsMoveOfDropper, false},
     // The first hand is scored; the computer bids for the seat in the next hand.
     {"Scoring", [](const GamePacket& p) { return p.Command == "AFTER"; }, IsBidOfDropper, false,
-     QStringList{"PassingOn=1"} + kTwoHandsAtLeast},
+     kTwoHandsAtLeast.Passing(1)},
     {"GameOver", [](const GamePacket& p) { return p.Command == "THEWINNER"; }, {}, true},
 };
 

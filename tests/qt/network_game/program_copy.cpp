@@ -8,8 +8,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "engine/house_rule_fields.h"
 #include "settings/qt/ini_settings_store.h"
 
 namespace trumbello::testing_support {
@@ -136,13 +138,22 @@ void Copy::Type(const QString& line) {
     process_.waitForBytesWritten();
 }
 
-std::unique_ptr<Copy> NetworkGame::Host(int joiners, const QStringList& rules, const CopyPace& pace,
+QStringList RuleOptions(const HouseRules& rules) {
+    QStringList options;
+    for (const HouseRuleField& field : HouseRuleFields()) {
+        options << "--rule"
+                << QString::fromStdString(std::string(field.Name) + "=" +
+                                          std::to_string(rules.*field.Member));
+    }
+    return options;
+}
+
+std::unique_ptr<Copy> NetworkGame::Host(int joiners, const HouseRules& rules, const CopyPace& pace,
                                         const QStringList& options) {
     QStringList arguments{"--host",      "--port",       QString::number(port),
                           "--auto-play", "--start-when", QString::number(joiners),
                           "--nickname",  "host"};
-    arguments << options;
-    for (const QString& rule : rules) arguments << "--rule" << rule;
+    arguments << options << RuleOptions(rules);
     auto host = std::make_unique<Copy>(arguments, pace);
     EXPECT_TRUE(WaitedForListening(port));
     return host;

@@ -13,17 +13,21 @@
 #include <functional>
 #include <memory>
 
+#include "engine/house_rules.h"
+#include "support/test_rules.h"
+
 namespace trumbello::testing_support {
 
 inline constexpr int kGameMilliseconds = 240000;
 // The longest a copy may take to open its table, on a busy machine.
 inline constexpr int kStartMilliseconds = 20000;
 
-// Rules under which the first hand never ends the game: without the blind
-// bids, the moon and ten for 200, no hand is worth 300 or costs 250.
-inline const QStringList kTwoHandsAtLeast{"TargetScore=300", "AllowBlindNil=0",  "AllowBlind6=0",
-                                          "AllowBlind5=0",   "AllowBlindMoon=0", "AllowShootMoon=0",
-                                          "AllowTenFor200=0"};
+// Rules under which the first hand never ends the game.
+inline constexpr TestRules kTwoHandsAtLeast = TestRules().NoSpecialBids().Target(300);
+
+// The "--rule" options that give a copy `rules`, whatever its own defaults:
+// one for each field.
+QStringList RuleOptions(const HouseRules& rules);
 
 // Runs the event loop until `done` holds, for up to `milliseconds`; whether it holds.
 bool Waited(const std::function<bool()>& done, int milliseconds = 30000);
@@ -98,7 +102,7 @@ bool GameOverWithItsHistory(const QByteArray& output);
 struct NetworkGame : testing::Test {
     // A host that starts its game once `joiners` people have joined, with
     // `options` beyond those.
-    std::unique_ptr<Copy> Host(int joiners, const QStringList& rules,
+    std::unique_ptr<Copy> Host(int joiners, const HouseRules& rules,
                                const CopyPace& pace = kInstantPace,
                                const QStringList& options = {});
     std::unique_ptr<Copy> Client(const QString& nickname);

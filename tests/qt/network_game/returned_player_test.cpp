@@ -62,7 +62,7 @@ struct ReturnedPlayer : JoinedWindow {
 };
 
 TEST_F(ReturnedPlayer, HoldsItsCardsWithoutGapsAndSeesTheTrickUnderWayWithOneTurnMarked) {
-    auto host = Host(1, {"TargetScore=500", "PassingOn=0"});
+    auto host = Host(1, testing_support::TestRules().Target(500));
     session.SetAutoPlayOption(true);
     JoinHost();
     ASSERT_TRUE(

@@ -22,11 +22,8 @@ constexpr char kSavedGame[] = "/.local/share/trumbello/saved-game.txt";
 
 // A game of several hands: no hand is worth 500 points.
 QStringList SoloArguments(int port) {
-    QStringList arguments{"--auto-play", "--port", QString::number(port)};
-    QStringList rules = kTwoHandsAtLeast;
-    rules.replace(0, "TargetScore=500");
-    for (const QString& rule : rules) arguments << "--rule" << rule;
-    return arguments;
+    return QStringList{"--auto-play", "--port", QString::number(port)} +
+           testing_support::RuleOptions(kTwoHandsAtLeast.Target(500));
 }
 
 // The score lines told as the hands ended, and the whole history after "Game over".
@@ -70,8 +67,9 @@ TEST_F(NetworkGame, AHostedGameWithAPlayerLeavesTheSavedGameAlone) {
     const QByteArray kept = saved.readAll();
     saved.close();
 
-    copy.Restart({"--host", "--port", QString::number(port), "--auto-play", "--start-when", "1",
-                  "--rule", "TargetScore=100"});
+    copy.Restart(
+        QStringList{"--host", "--port", QString::number(port), "--auto-play", "--start-when", "1"} +
+        testing_support::RuleOptions(testing_support::TestRules().Target(100)));
     ASSERT_TRUE(testing_support::WaitedForListening(port));
     auto player = Client("player");
     ASSERT_EQ(copy.ExitCodeServing(), 0);

@@ -69,7 +69,7 @@ struct SpectatorTable : JoinedWindow {
 
 TEST_F(SpectatorTable,
        EveryPlateShowsItsBidTheWatchedHandLosesEachCardPlayedAndThePlateFollowsTheTurn) {
-    auto host = Host(1, {"TargetScore=500", "PassingOn=0"}, testing_support::kFastPace);
+    auto host = Host(1, testing_support::TestRules().Target(500), testing_support::kFastPace);
     auto player = Client("player");
     ASSERT_TRUE(CardsBeingPlayed());
     JoinHost();

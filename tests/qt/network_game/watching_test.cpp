@@ -52,7 +52,8 @@ bool IsBlankHand(const GamePacket& packet) {
 // that sat down once the game was running.
 struct WatchedGame : testing_support::NetworkGame {
     WatchedGame()
-        : host(Host(1, {"TargetScore=500"}, testing_support::kInstantPace, {"--chat-input"})),
+        : host(Host(1, testing_support::TestRules().Target(500), testing_support::kInstantPace,
+                    {"--chat-input"})),
           player(Client("player")) {}
 
     // The spectator: seated and named, with the host's first hand for it.
