@@ -64,7 +64,7 @@ LobbyClient::LobbyClient(LobbySettings settings, LobbyTable table, const Clock& 
     connectWait_.setSingleShot(true);
     connectWait_.setInterval(kConnectMilliseconds);
     connect(&connectWait_, &QTimer::timeout, this, [this] {
-        if (searching_) AttemptFailed();
+        if (IsSearching(link_)) AttemptFailed();
     });
     connect(&socket_, &QSslSocket::connected, this, [this] {
         if (!server_.Secure) Connected();
@@ -74,9 +74,9 @@ LobbyClient::LobbyClient(LobbySettings settings, LobbyTable table, const Clock& 
     connect(&socket_, &QSslSocket::readyRead, this, &LobbyClient::Read);
     connect(&socket_, &QSslSocket::disconnected, this, &LobbyClient::Lost);
     connect(&socket_, &QSslSocket::errorOccurred, this, [this] {
-        if (searching_) {
+        if (IsSearching(link_)) {
             AttemptFailed();
-        } else if (live_ && socket_.state() != QAbstractSocket::ConnectedState) {
+        } else if (IsOnline(link_) && socket_.state() != QAbstractSocket::ConnectedState) {
             Lost();
         }
     });
@@ -97,7 +97,7 @@ void LobbyClient::Connect() {
     protocol_.Begin(nickname, false);
     emit captionChanged(" The Raravi Vera");
     emit connectionStateChanged(false);
-    opened_ = true;
+    Move(LobbyEvent::Open);
     attempts_ = 0;
     refusedFingerprint_.clear();
     emit statusChanged("Searching...");
@@ -109,12 +109,12 @@ void LobbyClient::Connect() {
 void LobbyClient::TryServer(const std::optional<LobbyServer>& server) {
     Close();
     buffer_.Clear();
-    searching_ = true;
+    Move(LobbyEvent::Attempt);
     ++generation_;
     if (!server) {
         // An alternate that is not set: the next attempt, after the event loop had its turn.
         QTimer::singleShot(0, this, [this, generation = generation_] {
-            if (searching_ && generation == generation_) AttemptFailed();
+            if (IsSearching(link_) && generation == generation_) AttemptFailed();
         });
         return;
     }
@@ -131,14 +131,14 @@ void LobbyClient::TryServer(const std::optional<LobbyServer>& server) {
 void LobbyClient::AttemptFailed(bool skipServer) {
     connectWait_.stop();
     Close();
-    searching_ = false;
     const int failed = attempts_++;
     if (skipServer) attempts_ = std::max(attempts_, kFirstAlternateAttempt);
     if (attempts_ >= kMostAttempts) {
+        Move(LobbyEvent::GaveUp);
         emit serverChanged("");
         emit connectionStateChanged(true);
         emit statusChanged("Not Connected");
-        if (!reconnecting_) {
+        if (!WantedBack(link_)) {
             Notice(
                 "Could not connect to The Raravi Vera.  The server may be temporarily down "
                 "or you may no longer be connected to the Internet.  Please try again.");
@@ -149,10 +149,10 @@ void LobbyClient::AttemptFailed(bool skipServer) {
         Log("");
         Log("Main Raravi Vera location not answering, now trying alternative sites.");
     }
-    searching_ = true;
+    Move(LobbyEvent::AttemptFailed);
     const int generation = ++generation_;
     QTimer::singleShot(kRetryMilliseconds, this, [this, generation] {
-        if (!searching_ || generation != generation_) return;
+        if (!IsSearching(link_) || generation != generation_) return;
         protocol_.Begin(protocol_.Nickname(), attempts_ >= kFirstAlternateAttempt);
         TryServer(LobbyServerForAttempt(settings_, attempts_));
     });
@@ -160,8 +160,7 @@ void LobbyClient::AttemptFailed(bool skipServer) {
 
 void LobbyClient::Connected() {
     connectWait_.stop();
-    searching_ = false;
-    live_ = true;
+    Move(LobbyEvent::Reached);
     const QString name = ServerName(server_);
     const QString how = server_.Secure ? "encrypted (TLS)" : "not encrypted";
     emit serverChanged(name + ", " + how);
@@ -184,7 +183,7 @@ void LobbyClient::CheckCertificate(const QList<QSslError>& errors) {
         return;
     }
     connectWait_.stop();
-    searching_ = false;
+    Move(LobbyEvent::CertificateRefused);
     const QString reason = errors.isEmpty() ? QString() : errors.front().errorString();
     QTimer::singleShot(0, this, [this, generation = ++generation_, fingerprint, trusted, reason] {
         if (generation == generation_) Refuse(fingerprint, trusted, reason);
@@ -245,28 +244,25 @@ void LobbyClient::Read() {
 
 // A connection that was joined comes back; one that was not stays closed.
 void LobbyClient::Lost() {
-    if (!live_) return;
-    live_ = false;
+    if (!IsOnline(link_)) return;
+    const bool wasJoined = protocol_.Joined();
+    Move(wasJoined ? LobbyEvent::LostJoined : LobbyEvent::Dropped);
     ++generation_;
     emit statusChanged("Not Connected");
     emit serverChanged("");
-    const bool wasJoined = protocol_.Joined();
     protocol_.End();
     emit captionChanged(" The Raravi Vera");
     ClearLog();
     emit connectionStateChanged(true);
-    if (!wasJoined || !opened_) return;
-    reconnecting_ = true;
+    if (!wasJoined) return;  // one that was on its way back stays so, for the tick
     Log("Trying to reconnect to The Raravi Vera...");
     QTimer::singleShot(0, this, [this] {
-        if (opened_ && !live_ && !searching_) Connect();
+        if (link_ == LobbyLink::Rejoining) Connect();
     });
 }
 
 void LobbyClient::Disconnect() {
-    opened_ = false;
-    reconnecting_ = false;
-    searching_ = false;
+    Move(LobbyEvent::Close);
     refusedFingerprint_.clear();
     connectWait_.stop();
     ++generation_;
@@ -280,13 +276,11 @@ void LobbyClient::Disconnect() {
 }
 
 void LobbyClient::Close() {
-    live_ = false;
     socket_.abort();
 }
 
 void LobbyClient::Tick() {
-    const bool asking = !refusedFingerprint_.isEmpty();
-    if (reconnecting_ && opened_ && !live_ && !searching_ && !asking) Connect();
+    if (link_ == LobbyLink::Rejoining) Connect();
     tip_ = (tip_ + 1) % static_cast<int>(kTips.size());
     emit tipChanged(kTips[static_cast<std::size_t>(tip_)]);
     const bool joined = protocol_.Joined() && SocketConnected();
@@ -301,7 +295,7 @@ void LobbyClient::Tick() {
 }
 
 void LobbyClient::SendChat(const QString& input) {
-    if (!opened_) return;
+    if (!Opened()) return;
     protocol_.SendChat(input.toStdString());
 }
 
@@ -338,6 +332,7 @@ void LobbyClient::AdvertiseTable() {
 void LobbyClient::Send(std::string_view line) {
     const auto state = socket_.state();
     if (state == QAbstractSocket::UnconnectedState || state == QAbstractSocket::ClosingState) {
+        Move(LobbyEvent::Dropped);
         Close();
         emit connectionStateChanged(true);
         Notice("Connection to The Raravi Vera has been lost.");
@@ -385,7 +380,7 @@ void LobbyClient::SeenAt(std::string_view address) {
 
 void LobbyClient::SetStatus(std::string_view status) {
     if (status == "Connected" && protocol_.OnAlternate()) status = "Connected (Backup)";
-    reconnecting_ = false;
+    Move(LobbyEvent::LoggedIn);
     emit statusChanged(QText(status));
 }
 
@@ -394,8 +389,7 @@ void LobbyClient::ListsChanged() {
 }
 
 void LobbyClient::Refused(std::string_view logLine) {
-    opened_ = false;
-    reconnecting_ = false;
+    Move(LobbyEvent::Close);
     ++generation_;
     Close();
     protocol_.End();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "lobby/irc_lines.h"
+#include "lobby/lobby_link.h"
 #include "lobby/lobby_protocol.h"
 #include "lobby/qt/lobby_table.h"
 
@@ -67,7 +68,7 @@ class LobbyClient : public QObject, private LobbyOutput {
     // A line of the program's own in the chat log.
     void AddLogLine(const QString& text);
 
-    bool Opened() const { return opened_; }
+    bool Opened() const { return link_ != LobbyLink::Closed; }
     bool SocketConnected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
     const LobbySettings& Settings() const { return settings_; }
     const LobbyProtocol& Protocol() const { return protocol_; }
@@ -116,6 +117,7 @@ class LobbyClient : public QObject, private LobbyOutput {
     void Lost();
     void ClearLog();
     void Close();
+    void Move(LobbyEvent event) { link_ = NextLink(link_, event); }
 
     LobbySettings settings_;
     LobbyTable table_;
@@ -130,11 +132,8 @@ class LobbyClient : public QObject, private LobbyOutput {
     QString refusedFingerprint_;  // set while the user is asked about it
     int attempts_ = 0;
     int tip_ = 0;
-    bool searching_ = false;
-    bool live_ = false;
-    bool opened_ = false;
-    bool reconnecting_ = false;
-    int generation_ = 0;
+    LobbyLink link_ = LobbyLink::Closed;
+    int generation_ = 0;  // a timer or a line of an attempt that has ended is not acted on
 };
 
 }  // namespace trumbello
