@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CardPictures</name>
+    <message>
+        <source>No card deck was found, so the cards are drawn plainly. Install the package &quot;kdegames-card-data-kf5&quot; for the card pictures.</source>
+        <translation>Es wurde kein Kartendeck gefunden, daher werden die Karten schlicht gezeichnet. Installiere das Paket „kdegames-card-data-kf5“ für die Kartenbilder.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open host mode at start.</source>
@@ -166,84 +173,596 @@ Try &apos;trumbello --help&apos;.
     </message>
 </context>
 <context>
-    <name>trumbello::FormMain</name>
+    <name>PlayFeedback</name>
     <message>
-        <source>No hand of this game has been played to its end yet</source>
-        <translation>In diesem Spiel ist noch kein Blatt zu Ende gespielt</translation>
+        <source>face-down card</source>
+        <translation>verdeckte Karte</translation>
+    </message>
+    <message>
+        <source>bidding</source>
+        <translation>reizt</translation>
+    </message>
+    <message>
+        <source>passing</source>
+        <translation>schiebt</translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>little joker</source>
+        <translation>kleiner Joker</translation>
+    </message>
+    <message>
+        <source>big joker</source>
+        <translation>großer Joker</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name for screen readers: %1 the rank, %2 the suit (&quot;queen of hearts&quot;).</extracomment>
+        <translation>%2-%1</translation>
+    </message>
+    <message>
+        <source>Spades have not been broken</source>
+        <translation>Pik ist noch nicht gebrochen</translation>
+    </message>
+    <message>
+        <source>Follow suit: you hold a %1</source>
+        <translation>Farbe bedienen: Du hast noch %1</translation>
+    </message>
+    <message>
+        <source>Choose 1 card to pass</source>
+        <translation>Wähle 1 Karte zum Schieben</translation>
+    </message>
+    <message>
+        <source>Choose %1 cards to pass</source>
+        <translation>Wähle %1 Karten zum Schieben</translation>
     </message>
 </context>
 <context>
-    <name>trumbello::HandReviewWindow</name>
+    <name>Prompts</name>
     <message>
-        <source>Big Joker</source>
-        <translation>Großer Joker</translation>
+        <source>Do you want to connect to The Raravi Vera where
+you can look for other players to play on the Internet?</source>
+        <translation>Möchtest du The Raravi Vera betreten, wo du
+im Internet andere Spieler finden kannst?</translation>
     </message>
     <message>
-        <source>Little Joker</source>
-        <translation>Kleiner Joker</translation>
+        <source>Resume the game in progress?</source>
+        <translation>Das laufende Spiel fortsetzen?</translation>
     </message>
     <message>
-        <source>Review</source>
-        <translation>Durchsicht</translation>
+        <source>Are you sure you want to bid %1?</source>
+        <translation>Willst du wirklich %1 ansagen?</translation>
     </message>
     <message>
-        <source>Hand %1</source>
-        <translation>Blatt %1</translation>
+        <source>Re-starting will end this game, are you sure you want to do this?</source>
+        <translation>Ein Neustart beendet dieses Spiel. Willst du das wirklich?</translation>
     </message>
     <message>
-        <source>Trick</source>
-        <translation>Stich</translation>
+        <source>Exiting Host Mode will end this game and disconnect all players.  Are you sure you want to do this?</source>
+        <translation>Das Schließen des Tisches beendet dieses Spiel und trennt alle Spieler.  Willst du das wirklich?</translation>
     </message>
     <message>
-        <source>Player</source>
-        <translation>Spieler</translation>
+        <source>%1 is back. Give %1 the seat again?</source>
+        <translation>%1 ist zurück. %1 den Platz wiedergeben?</translation>
     </message>
     <message>
-        <source>Card</source>
-        <translation>Karte</translation>
+        <source>You are currently connected to a game and to The Raravi Vera.  Closing this application will disconnect you from both the game and The Raravi Vera.  Are you sure you want to exit?</source>
+        <translation>Du bist mit einem Spiel und mit The Raravi Vera verbunden.  Wenn du das Programm schließt, wirst du vom Spiel und von The Raravi Vera getrennt.  Willst du wirklich beenden?</translation>
     </message>
     <message>
-        <source>Before</source>
-        <translation>Vorher</translation>
+        <source>You are currently hosting a game and are connected to The Raravi Vera.  Closing will terminate this game and disconnect you from The Raravi Vera.  Are you sure you want to exit?</source>
+        <translation>Du leitest gerade einen Tisch und bist mit The Raravi Vera verbunden.  Das Schließen beendet dieses Spiel und trennt dich von The Raravi Vera.  Willst du wirklich beenden?</translation>
     </message>
     <message>
-        <source>After</source>
-        <translation>Nachher</translation>
+        <source>You are currently connected to a game, closing this application will disconnect you from it.  Are you sure you want to exit?</source>
+        <translation>Du bist mit einem Spiel verbunden; wenn du das Programm schließt, wirst du davon getrennt.  Willst du wirklich beenden?</translation>
     </message>
     <message>
-        <source>Cost</source>
-        <translation>Verlust</translation>
+        <source>You are currently hosting a game.  Closing this will terminate this game and disconnect any players that have joined your table.  Are you sure you want to exit?</source>
+        <translation>Du leitest gerade einen Tisch.  Das Schließen beendet dieses Spiel und trennt alle Spieler, die deinem Tisch beigetreten sind.  Willst du wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>The saved game %1 could not be read (%2), so a new game starts.</source>
+        <translation>Das gespeicherte Spiel %1 konnte nicht gelesen werden (%2), daher beginnt ein neues Spiel.</translation>
     </message>
     <message>
-        <source>Solving the hand…</source>
-        <translation>Das Blatt wird gelöst…</translation>
+        <source>The file was kept as %1.</source>
+        <translation>Die Datei wurde als %1 aufbewahrt.</translation>
     </message>
     <message>
-        <source>Trick %1</source>
-        <translation>Stich %1</translation>
+        <source>It could not be moved aside and stays where it is.</source>
+        <translation>Sie konnte nicht beiseitegelegt werden und bleibt, wo sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
     <message>
-        <source>bid %1</source>
-        <translation>Gebot %1</translation>
+        <source>Re-Start</source>
+        <translation>Neustart</translation>
     </message>
     <message>
-        <source>The record of this hand cannot be played through from card %1.</source>
-        <translation>Die Aufzeichnung dieses Blatts lässt sich ab Karte %1 nicht nachspielen.</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Every card is solved.</source>
-        <translation>Jede Karte ist gelöst.</translation>
-    </message>
-    <message numerus="yes">
-        <source>lost %n trick(s)</source>
-        <translation>
-            <numerusform>%n Stich verloren</numerusform>
-            <numerusform>%n Stiche verloren</numerusform>
-        </translation>
+        <source>Pass %1 Across</source>
+        <translation>%1 hinüberschieben</translation>
     </message>
     <message>
-        <source>best: %1</source>
-        <translation>besser: %1</translation>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Autospiel</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::BidPanel</name>
+    <message>
+        <source>Number of tricks to bid</source>
+        <translation>Anzahl der angesagten Stiche</translation>
+    </message>
+    <message>
+        <source>&amp;Bid</source>
+        <translation>&amp;Ansagen</translation>
+    </message>
+    <message>
+        <source>Show Cards</source>
+        <translation>Karten zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::ButtonRow</name>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Punkte</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Klang</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Autospiel</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::ChatArea</name>
+    <message>
+        <source>Table chat</source>
+        <translation>Tisch-Chat</translation>
+    </message>
+    <message>
+        <source>Chat message</source>
+        <translation>Chat-Nachricht</translation>
+    </message>
+    <message>
+        <source>People at the table</source>
+        <translation>Leute am Tisch</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::FormMain</name>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::GameSettingsWindow</name>
+    <message>
+        <source>Allow Blind Nil</source>
+        <translation>Blind Nil erlauben</translation>
+    </message>
+    <message>
+        <source>Allow Blind 5</source>
+        <translation>Blind 5 erlauben</translation>
+    </message>
+    <message>
+        <source>Allow Blind 6</source>
+        <translation>Blind 6 erlauben</translation>
+    </message>
+    <message>
+        <source>Allow 1 Bids</source>
+        <translation>Ansagen von 1 erlauben</translation>
+    </message>
+    <message>
+        <source>Allow Blind Moon</source>
+        <translation>Blind Moon erlauben</translation>
+    </message>
+    <message>
+        <source>Allow Shoot Moon</source>
+        <translation>Shoot Moon erlauben</translation>
+    </message>
+    <message>
+        <source>Allow 10 for 200</source>
+        <translation>10 für 200 erlauben</translation>
+    </message>
+    <message>
+        <source>Allow Bids of Zero</source>
+        <translation>Ansagen von 0 erlauben</translation>
+    </message>
+    <message>
+        <source>Use Jokers</source>
+        <translation>Mit Jokern</translation>
+    </message>
+    <message>
+        <source>High Bidder Leads</source>
+        <translation>Höchste Ansage spielt aus</translation>
+    </message>
+    <message>
+        <source>Play with Partners</source>
+        <translation>Mit Partnern spielen</translation>
+    </message>
+    <message>
+        <source>Sandbag Penalty On</source>
+        <translation>Strafe für Überstiche</translation>
+    </message>
+    <message>
+        <source>%1 bags cost %2</source>
+        <translation>%1 Überstiche kosten %2</translation>
+    </message>
+    <message>
+        <source>Count Bags Won by NIL</source>
+        <translation>Überstiche eines NIL zählen</translation>
+    </message>
+    <message>
+        <source>Minimum Team Bid</source>
+        <translation>Mindestansage des Teams</translation>
+    </message>
+    <message>
+        <source>Passing Cards</source>
+        <translation>Karten schieben</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> Game Settings</source>
+        <translation> Spieleinstellungen</translation>
+    </message>
+    <message>
+        <source>Overtrick value: %1</source>
+        <translation>Wert eines Überstichs: %1</translation>
+    </message>
+    <message>
+        <source>Playing to %1 Points</source>
+        <translation>Gespielt bis %1 Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::HandReport</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>Ansage</translation>
+    </message>
+    <message>
+        <source>Caught</source>
+        <translation>Stiche</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Bonus:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>TOTAL:</source>
+        <translation>GESAMT:</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::HostOptionsWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>Hinauswerfen</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation>Ping</translation>
+    </message>
+    <message>
+        <source>Resynch</source>
+        <translation>Abgleichen</translation>
+    </message>
+    <message>
+        <source>Seat North</source>
+        <translation>Nach Nord setzen</translation>
+    </message>
+    <message>
+        <source>Seat East</source>
+        <translation>Nach Ost setzen</translation>
+    </message>
+    <message>
+        <source>Seat West</source>
+        <translation>Nach West setzen</translation>
+    </message>
+    <message>
+        <source>&quot;Wake Up!&quot;</source>
+        <translation>„Aufwachen!“</translation>
+    </message>
+    <message>
+        <source> Host Options</source>
+        <translation> Tischoptionen</translation>
+    </message>
+    <message>
+        <source>Copy Invitation</source>
+        <translation>Einladung kopieren</translation>
+    </message>
+    <message>
+        <source>Kicked, refused until lifted:</source>
+        <translation>Hinausgeworfen, abgewiesen bis zur Aufhebung:</translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation>Aufheben</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::NoticeWindow</name>
+    <message>
+        <source> Notice</source>
+        <translation> Hinweis</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::ScoreBoxes</name>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>%1 score: %2</source>
+        <translation>%1 Punkte: %2</translation>
+    </message>
+    <message>
+        <source>%1 Bags</source>
+        <translation>%1 Überst.</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::ScoreGraph</name>
+    <message>
+        <source>Each side&apos;s score after each hand</source>
+        <translation>Die Punkte jeder Seite nach jeder Runde</translation>
+    </message>
+    <message>
+        <source>Save as PNG...</source>
+        <translation>Als PNG speichern...</translation>
+    </message>
+    <message>
+        <source>Save the Score Graph</source>
+        <translation>Punkteverlauf speichern</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Score Graph</source>
+        <translation>Punkteverlauf</translation>
+    </message>
+    <message>
+        <source>The graph could not be saved as %1</source>
+        <translation>Der Verlauf konnte nicht als %1 gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::ScoreSheet</name>
+    <message>
+        <source> Game Scores</source>
+        <translation> Spielstand</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>  Game Over</source>
+        <translation>  Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Winner!</source>
+        <translation>Gewonnen!</translation>
+    </message>
+    <message>
+        <source>Nice Try!</source>
+        <translation>Guter Versuch!</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::SeatBoxes</name>
+    <message>
+        <source>South</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>am Zug</translation>
+    </message>
+    <message>
+        <source>%1 bids %2</source>
+        <translation>%1 sagt %2 an</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::SelectPlayersWindow</name>
+    <message>
+        <source>Please select the players you wish to play in this game and which team they will be playing on.  Highlight the name and click the appropriate arrow to move them to or from a team.</source>
+        <translation>Wähle die Spieler für dieses Spiel und das Team, in dem sie spielen.  Markiere den Namen und klicke auf den passenden Pfeil, um ihn in ein Team oder aus einem Team zu verschieben.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Players</source>
+        <translation>Spieler wählen</translation>
+    </message>
+    <message>
+        <source>Blue Team</source>
+        <translation>Blaues Team</translation>
+    </message>
+    <message>
+        <source>Red Team</source>
+        <translation>Rotes Team</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::SoundsWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&quot;Nice Hand!&quot;</source>
+        <translation>„Schönes Blatt!“</translation>
+    </message>
+    <message>
+        <source>&quot;Nice Nil!&quot;</source>
+        <translation>„Schönes Nil!“</translation>
+    </message>
+    <message>
+        <source>&quot;Nice Set&quot;</source>
+        <translation>„Gut gestoppt!“</translation>
+    </message>
+    <message>
+        <source>&quot;Oh No!&quot;</source>
+        <translation>„Oh nein!“</translation>
+    </message>
+    <message>
+        <source>&quot;Thank You&quot;</source>
+        <translation>„Danke!“</translation>
+    </message>
+    <message>
+        <source> Sounds</source>
+        <translation> Klänge</translation>
     </message>
 </context>
 <context>
@@ -362,6 +881,68 @@ Try &apos;trumbello --help&apos;.
     </message>
 </context>
 <context>
+    <name>trumbello::SpectatorEye</name>
+    <message>
+        <source>No spectators.</source>
+        <translation>Keine Zuschauer.</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::StatisticsWindow</name>
+    <message>
+        <source> Statistics</source>
+        <translation> Statistik</translation>
+    </message>
+    <message>
+        <source>Games with partners:</source>
+        <translation>Spiele mit Partnern:</translation>
+    </message>
+    <message>
+        <source>Won with partners:</source>
+        <translation>Gewonnen mit Partnern:</translation>
+    </message>
+    <message>
+        <source>Games without partners:</source>
+        <translation>Spiele ohne Partner:</translation>
+    </message>
+    <message>
+        <source>Won without partners:</source>
+        <translation>Gewonnen ohne Partner:</translation>
+    </message>
+    <message>
+        <source>Best final score:</source>
+        <translation>Bester Endstand:</translation>
+    </message>
+    <message>
+        <source>Worst final score:</source>
+        <translation>Schlechtester Endstand:</translation>
+    </message>
+    <message>
+        <source>Nils made:</source>
+        <translation>Erfüllte Nils:</translation>
+    </message>
+    <message>
+        <source>Blind nils made:</source>
+        <translation>Erfüllte Blind Nils:</translation>
+    </message>
+    <message>
+        <source>Bags taken:</source>
+        <translation>Überstiche:</translation>
+    </message>
+    <message>
+        <source>Games with undo (not above):</source>
+        <translation>Spiele mit Rücknahme (nicht oben):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Forget every game counted so far and start the statistics anew?</source>
+        <translation>Alle bisher gezählten Spiele vergessen und die Statistik neu beginnen?</translation>
+    </message>
+</context>
+<context>
     <name>trumbello::TableMenus</name>
     <message>
         <source>&amp;File</source>
@@ -435,47 +1016,74 @@ Try &apos;trumbello --help&apos;.
         <source>A&amp;bout</source>
         <translation>Ü&amp;ber</translation>
     </message>
+</context>
+<context>
+    <name>trumbello::TableReachability</name>
     <message>
-        <source>&amp;Claim</source>
-        <translation>&amp;Rest beanspruchen</translation>
-    </message>
-    <message>
-        <source>&amp;Review Hands</source>
-        <translation>Blätter &amp;durchsehen</translation>
+        <source>Asking your router to open TCP port %1...</source>
+        <translation>Der Router wird gebeten, TCP-Port %1 zu öffnen...</translation>
     </message>
 </context>
 <context>
     <name>trumbello::TableSession</name>
     <message>
-        <source>Claim when it is your turn to play a card at a table of computer players</source>
-        <translation>Beanspruchen können Sie, wenn Sie an einem Tisch mit Computerspielern eine Karte spielen sollen</translation>
+        <source>Nothing to undo</source>
+        <translation>Nichts zurückzunehmen</translation>
     </message>
     <message>
-        <source>Working out the rest of the hand…</source>
-        <translation>Der Rest des Blatts wird berechnet…</translation>
-    </message>
-    <message numerus="yes">
-        <source>Claim refused: a defence sets you by %n trick(s)</source>
-        <translation>
-            <numerusform>Abgelehnt: Eine Verteidigung lässt Sie um %n Stich fallen</numerusform>
-            <numerusform>Abgelehnt: Eine Verteidigung lässt Sie um %n Stiche fallen</numerusform>
-        </translation>
+        <source>The game could not be saved in %1</source>
+        <translation>Das Spiel konnte nicht in %1 gespeichert werden</translation>
     </message>
     <message>
-        <source>Claim refused: a defence makes you take a trick and sets your nil</source>
-        <translation>Abgelehnt: Eine Verteidigung zwingt Ihnen einen Stich auf, Ihr Null fällt</translation>
+        <source>No hint until the next hand: cards were played before you joined</source>
+        <translation>Kein Tipp bis zur nächsten Runde: Es wurden Karten gespielt, bevor du beigetreten bist</translation>
     </message>
     <message>
-        <source>Claim refused: a defence makes your partner take a trick and sets the nil</source>
-        <translation>Abgelehnt: Eine Verteidigung zwingt Ihrem Partner einen Stich auf, sein Null fällt</translation>
+        <source>Invitation copied: %1</source>
+        <translation>Einladung kopiert: %1</translation>
     </message>
     <message>
-        <source>There is no hand to claim</source>
-        <translation>Es gibt kein Blatt zu beanspruchen</translation>
+        <source>Connect To Spades Host</source>
+        <translation>Mit einem Spades-Tisch verbinden</translation>
     </message>
     <message>
-        <source>Claim accepted: the rest of the hand is played out</source>
-        <translation>Angenommen: Der Rest des Blatts wird ausgespielt</translation>
+        <source>Address (and :port if not 702)</source>
+        <translation>Adresse (und :Port, wenn nicht 702)</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::TrickArea</name>
+    <message>
+        <source>Your card</source>
+        <translation>Deine Karte</translation>
+    </message>
+    <message>
+        <source>North&apos;s card</source>
+        <translation>Karte von Nord</translation>
+    </message>
+    <message>
+        <source>West&apos;s card</source>
+        <translation>Karte von West</translation>
+    </message>
+    <message>
+        <source>East&apos;s card</source>
+        <translation>Karte von Ost</translation>
+    </message>
+    <message>
+        <source>Last Trick</source>
+        <translation>Letzter Stich</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>ausgespielt</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>gewonnen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CardPictures</name>
+    <message>
+        <source>No card deck was found, so the cards are drawn plainly. Install the package &quot;kdegames-card-data-kf5&quot; for the card pictures.</source>
+        <translation>Aucun jeu de cartes n’a été trouvé : les cartes sont dessinées simplement. Installez le paquet « kdegames-card-data-kf5 » pour les images des cartes.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open host mode at start.</source>
@@ -166,84 +173,596 @@ Essayez « trumbello --help ».
     </message>
 </context>
 <context>
-    <name>trumbello::FormMain</name>
+    <name>PlayFeedback</name>
     <message>
-        <source>No hand of this game has been played to its end yet</source>
-        <translation>Aucune donne de cette partie n’a encore été jouée jusqu’au bout</translation>
+        <source>face-down card</source>
+        <translation>carte face cachée</translation>
+    </message>
+    <message>
+        <source>bidding</source>
+        <translation>annonce</translation>
+    </message>
+    <message>
+        <source>passing</source>
+        <translation>passe</translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>valet</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>little joker</source>
+        <translation>petit joker</translation>
+    </message>
+    <message>
+        <source>big joker</source>
+        <translation>grand joker</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name for screen readers: %1 the rank, %2 the suit (&quot;queen of hearts&quot;).</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Spades have not been broken</source>
+        <translation>Le pique n’est pas encore ouvert</translation>
+    </message>
+    <message>
+        <source>Follow suit: you hold a %1</source>
+        <translation>Fournissez : vous avez du %1</translation>
+    </message>
+    <message>
+        <source>Choose 1 card to pass</source>
+        <translation>Choisissez 1 carte à passer</translation>
+    </message>
+    <message>
+        <source>Choose %1 cards to pass</source>
+        <translation>Choisissez %1 cartes à passer</translation>
     </message>
 </context>
 <context>
-    <name>trumbello::HandReviewWindow</name>
+    <name>Prompts</name>
     <message>
-        <source>Big Joker</source>
-        <translation>Grand joker</translation>
+        <source>Do you want to connect to The Raravi Vera where
+you can look for other players to play on the Internet?</source>
+        <translation>Voulez-vous entrer dans The Raravi Vera, où vous
+trouverez d’autres joueurs sur Internet ?</translation>
     </message>
     <message>
-        <source>Little Joker</source>
-        <translation>Petit joker</translation>
+        <source>Resume the game in progress?</source>
+        <translation>Reprendre la partie en cours ?</translation>
     </message>
     <message>
-        <source>Review</source>
-        <translation>Revue</translation>
+        <source>Are you sure you want to bid %1?</source>
+        <translation>Voulez-vous vraiment annoncer %1 ?</translation>
     </message>
     <message>
-        <source>Hand %1</source>
-        <translation>Donne %1</translation>
+        <source>Re-starting will end this game, are you sure you want to do this?</source>
+        <translation>Recommencer mettra fin à cette partie. Voulez-vous vraiment le faire ?</translation>
     </message>
     <message>
-        <source>Trick</source>
-        <translation>Pli</translation>
+        <source>Exiting Host Mode will end this game and disconnect all players.  Are you sure you want to do this?</source>
+        <translation>Fermer la table mettra fin à cette partie et déconnectera tous les joueurs.  Voulez-vous vraiment le faire ?</translation>
     </message>
     <message>
-        <source>Player</source>
-        <translation>Joueur</translation>
+        <source>%1 is back. Give %1 the seat again?</source>
+        <translation>%1 est de retour. Rendre sa place à %1 ?</translation>
     </message>
     <message>
-        <source>Card</source>
-        <translation>Carte</translation>
+        <source>You are currently connected to a game and to The Raravi Vera.  Closing this application will disconnect you from both the game and The Raravi Vera.  Are you sure you want to exit?</source>
+        <translation>Vous êtes connecté à une partie et à The Raravi Vera.  Fermer le programme vous déconnectera de la partie et de The Raravi Vera.  Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
-        <source>Before</source>
-        <translation>Avant</translation>
+        <source>You are currently hosting a game and are connected to The Raravi Vera.  Closing will terminate this game and disconnect you from The Raravi Vera.  Are you sure you want to exit?</source>
+        <translation>Vous tenez une table et êtes connecté à The Raravi Vera.  Fermer mettra fin à cette partie et vous déconnectera de The Raravi Vera.  Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
-        <source>After</source>
-        <translation>Après</translation>
+        <source>You are currently connected to a game, closing this application will disconnect you from it.  Are you sure you want to exit?</source>
+        <translation>Vous êtes connecté à une partie ; fermer le programme vous en déconnectera.  Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
-        <source>Cost</source>
-        <translation>Perte</translation>
+        <source>You are currently hosting a game.  Closing this will terminate this game and disconnect any players that have joined your table.  Are you sure you want to exit?</source>
+        <translation>Vous tenez une table.  Fermer mettra fin à cette partie et déconnectera les joueurs qui ont rejoint votre table.  Voulez-vous vraiment quitter ?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>The saved game %1 could not be read (%2), so a new game starts.</source>
+        <translation>La partie enregistrée %1 n’a pas pu être lue (%2) : une nouvelle partie commence.</translation>
     </message>
     <message>
-        <source>Solving the hand…</source>
-        <translation>Résolution de la donne…</translation>
+        <source>The file was kept as %1.</source>
+        <translation>Le fichier a été conservé sous %1.</translation>
     </message>
     <message>
-        <source>Trick %1</source>
-        <translation>Pli %1</translation>
+        <source>It could not be moved aside and stays where it is.</source>
+        <translation>Il n’a pas pu être mis de côté et reste à sa place.</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
     </message>
     <message>
-        <source>bid %1</source>
-        <translation>annonce %1</translation>
+        <source>Re-Start</source>
+        <translation>Rejouer</translation>
     </message>
     <message>
-        <source>The record of this hand cannot be played through from card %1.</source>
-        <translation>L’enregistrement de cette donne ne peut pas être rejoué à partir de la carte %1.</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Every card is solved.</source>
-        <translation>Chaque carte est résolue.</translation>
-    </message>
-    <message numerus="yes">
-        <source>lost %n trick(s)</source>
-        <translation>
-            <numerusform>%n pli perdu</numerusform>
-            <numerusform>%n plis perdus</numerusform>
-        </translation>
+        <source>Pass %1 Across</source>
+        <translation>Passer %1 en face</translation>
     </message>
     <message>
-        <source>best: %1</source>
-        <translation>mieux : %1</translation>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Jeu auto</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::BidPanel</name>
+    <message>
+        <source>Number of tricks to bid</source>
+        <translation>Nombre de plis annoncés</translation>
+    </message>
+    <message>
+        <source>&amp;Bid</source>
+        <translation>&amp;Annoncer</translation>
+    </message>
+    <message>
+        <source>Show Cards</source>
+        <translation>Voir les cartes</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::ButtonRow</name>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Scores</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation>Jeu auto</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::ChatArea</name>
+    <message>
+        <source>Table chat</source>
+        <translation>Discussion de la table</translation>
+    </message>
+    <message>
+        <source>Chat message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>People at the table</source>
+        <translation>Personnes à la table</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::FormMain</name>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d’état</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::GameSettingsWindow</name>
+    <message>
+        <source>Allow Blind Nil</source>
+        <translation>Autoriser Blind Nil</translation>
+    </message>
+    <message>
+        <source>Allow Blind 5</source>
+        <translation>Autoriser Blind 5</translation>
+    </message>
+    <message>
+        <source>Allow Blind 6</source>
+        <translation>Autoriser Blind 6</translation>
+    </message>
+    <message>
+        <source>Allow 1 Bids</source>
+        <translation>Autoriser les annonces de 1</translation>
+    </message>
+    <message>
+        <source>Allow Blind Moon</source>
+        <translation>Autoriser Blind Moon</translation>
+    </message>
+    <message>
+        <source>Allow Shoot Moon</source>
+        <translation>Autoriser Shoot Moon</translation>
+    </message>
+    <message>
+        <source>Allow 10 for 200</source>
+        <translation>Autoriser 10 pour 200</translation>
+    </message>
+    <message>
+        <source>Allow Bids of Zero</source>
+        <translation>Autoriser les annonces de 0</translation>
+    </message>
+    <message>
+        <source>Use Jokers</source>
+        <translation>Jouer avec les jokers</translation>
+    </message>
+    <message>
+        <source>High Bidder Leads</source>
+        <translation>La plus forte annonce entame</translation>
+    </message>
+    <message>
+        <source>Play with Partners</source>
+        <translation>Jouer en équipes</translation>
+    </message>
+    <message>
+        <source>Sandbag Penalty On</source>
+        <translation>Pénalité de surlevées</translation>
+    </message>
+    <message>
+        <source>%1 bags cost %2</source>
+        <translation>%1 surlevées coûtent %2</translation>
+    </message>
+    <message>
+        <source>Count Bags Won by NIL</source>
+        <translation>Compter les surlevées d’un NIL</translation>
+    </message>
+    <message>
+        <source>Minimum Team Bid</source>
+        <translation>Annonce minimale d’équipe</translation>
+    </message>
+    <message>
+        <source>Passing Cards</source>
+        <translation>Passe de cartes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> Game Settings</source>
+        <translation> Réglages de la partie</translation>
+    </message>
+    <message>
+        <source>Overtrick value: %1</source>
+        <translation>Valeur d’une surlevée : %1</translation>
+    </message>
+    <message>
+        <source>Playing to %1 Points</source>
+        <translation>Partie en %1 points</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::HandReport</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>Annonce</translation>
+    </message>
+    <message>
+        <source>Caught</source>
+        <translation>Plis</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Bonus :</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>TOTAL:</source>
+        <translation>TOTAL :</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::HostOptionsWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Kick</source>
+        <translation>Expulser</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Rendre muet</translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation>Ping</translation>
+    </message>
+    <message>
+        <source>Resynch</source>
+        <translation>Resynchroniser</translation>
+    </message>
+    <message>
+        <source>Seat North</source>
+        <translation>Placer au nord</translation>
+    </message>
+    <message>
+        <source>Seat East</source>
+        <translation>Placer à l’est</translation>
+    </message>
+    <message>
+        <source>Seat West</source>
+        <translation>Placer à l’ouest</translation>
+    </message>
+    <message>
+        <source>&quot;Wake Up!&quot;</source>
+        <translation>« Réveille-toi ! »</translation>
+    </message>
+    <message>
+        <source> Host Options</source>
+        <translation> Options de la table</translation>
+    </message>
+    <message>
+        <source>Copy Invitation</source>
+        <translation>Copier l’invitation</translation>
+    </message>
+    <message>
+        <source>Kicked, refused until lifted:</source>
+        <translation>Expulsés, refusés jusqu’à levée :</translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation>Lever</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::NoticeWindow</name>
+    <message>
+        <source> Notice</source>
+        <translation> Avis</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::ScoreBoxes</name>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>%1 score: %2</source>
+        <translation>Score %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 Bags</source>
+        <translation>%1 surlev.</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::ScoreGraph</name>
+    <message>
+        <source>Each side&apos;s score after each hand</source>
+        <translation>Le score de chaque camp après chaque donne</translation>
+    </message>
+    <message>
+        <source>Save as PNG...</source>
+        <translation>Enregistrer en PNG...</translation>
+    </message>
+    <message>
+        <source>Save the Score Graph</source>
+        <translation>Enregistrer la courbe des scores</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Score Graph</source>
+        <translation>Courbe des scores</translation>
+    </message>
+    <message>
+        <source>The graph could not be saved as %1</source>
+        <translation>La courbe n’a pas pu être enregistrée sous %1</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::ScoreSheet</name>
+    <message>
+        <source> Game Scores</source>
+        <translation> Scores de la partie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <translation>Score total</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>  Game Over</source>
+        <translation>  Partie terminée</translation>
+    </message>
+    <message>
+        <source>Winner!</source>
+        <translation>Gagné !</translation>
+    </message>
+    <message>
+        <source>Nice Try!</source>
+        <translation>Bien essayé !</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::SeatBoxes</name>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ouest</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>à jouer</translation>
+    </message>
+    <message>
+        <source>%1 bids %2</source>
+        <translation>%1 annonce %2</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::SelectPlayersWindow</name>
+    <message>
+        <source>Please select the players you wish to play in this game and which team they will be playing on.  Highlight the name and click the appropriate arrow to move them to or from a team.</source>
+        <translation>Choisissez les joueurs de cette partie et l’équipe de chacun.  Sélectionnez un nom et cliquez sur la flèche voulue pour le mettre dans une équipe ou l’en retirer.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Players</source>
+        <translation>Choix des joueurs</translation>
+    </message>
+    <message>
+        <source>Blue Team</source>
+        <translation>Équipe bleue</translation>
+    </message>
+    <message>
+        <source>Red Team</source>
+        <translation>Équipe rouge</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::SoundsWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&quot;Nice Hand!&quot;</source>
+        <translation>« Belle main ! »</translation>
+    </message>
+    <message>
+        <source>&quot;Nice Nil!&quot;</source>
+        <translation>« Beau nil ! »</translation>
+    </message>
+    <message>
+        <source>&quot;Nice Set&quot;</source>
+        <translation>« Bien chuté ! »</translation>
+    </message>
+    <message>
+        <source>&quot;Oh No!&quot;</source>
+        <translation>« Oh non ! »</translation>
+    </message>
+    <message>
+        <source>&quot;Thank You&quot;</source>
+        <translation>« Merci ! »</translation>
+    </message>
+    <message>
+        <source> Sounds</source>
+        <translation> Sons</translation>
     </message>
 </context>
 <context>
@@ -362,6 +881,68 @@ Essayez « trumbello --help ».
     </message>
 </context>
 <context>
+    <name>trumbello::SpectatorEye</name>
+    <message>
+        <source>No spectators.</source>
+        <translation>Aucun spectateur.</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::StatisticsWindow</name>
+    <message>
+        <source> Statistics</source>
+        <translation> Statistiques</translation>
+    </message>
+    <message>
+        <source>Games with partners:</source>
+        <translation>Parties en équipes :</translation>
+    </message>
+    <message>
+        <source>Won with partners:</source>
+        <translation>Gagnées en équipes :</translation>
+    </message>
+    <message>
+        <source>Games without partners:</source>
+        <translation>Parties en solo :</translation>
+    </message>
+    <message>
+        <source>Won without partners:</source>
+        <translation>Gagnées en solo :</translation>
+    </message>
+    <message>
+        <source>Best final score:</source>
+        <translation>Meilleur score final :</translation>
+    </message>
+    <message>
+        <source>Worst final score:</source>
+        <translation>Pire score final :</translation>
+    </message>
+    <message>
+        <source>Nils made:</source>
+        <translation>Nils réussis :</translation>
+    </message>
+    <message>
+        <source>Blind nils made:</source>
+        <translation>Blind nils réussis :</translation>
+    </message>
+    <message>
+        <source>Bags taken:</source>
+        <translation>Surlevées prises :</translation>
+    </message>
+    <message>
+        <source>Games with undo (not above):</source>
+        <translation>Parties avec annulation (hors du compte) :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Forget every game counted so far and start the statistics anew?</source>
+        <translation>Oublier toutes les parties comptées et repartir de zéro ?</translation>
+    </message>
+</context>
+<context>
     <name>trumbello::TableMenus</name>
     <message>
         <source>&amp;File</source>
@@ -435,47 +1016,74 @@ Essayez « trumbello --help ».
         <source>A&amp;bout</source>
         <translation>À &amp;propos</translation>
     </message>
+</context>
+<context>
+    <name>trumbello::TableReachability</name>
     <message>
-        <source>&amp;Claim</source>
-        <translation>&amp;Réclamer</translation>
-    </message>
-    <message>
-        <source>&amp;Review Hands</source>
-        <translation>Re&amp;voir les donnes</translation>
+        <source>Asking your router to open TCP port %1...</source>
+        <translation>Demande au routeur d’ouvrir le port TCP %1...</translation>
     </message>
 </context>
 <context>
     <name>trumbello::TableSession</name>
     <message>
-        <source>Claim when it is your turn to play a card at a table of computer players</source>
-        <translation>Réclamez quand c’est à vous de jouer une carte à une table de joueurs ordinateur</translation>
+        <source>Nothing to undo</source>
+        <translation>Rien à annuler</translation>
     </message>
     <message>
-        <source>Working out the rest of the hand…</source>
-        <translation>Calcul de la fin de la donne…</translation>
-    </message>
-    <message numerus="yes">
-        <source>Claim refused: a defence sets you by %n trick(s)</source>
-        <translation>
-            <numerusform>Refusé : une défense vous fait chuter de %n pli</numerusform>
-            <numerusform>Refusé : une défense vous fait chuter de %n plis</numerusform>
-        </translation>
+        <source>The game could not be saved in %1</source>
+        <translation>La partie n’a pas pu être enregistrée dans %1</translation>
     </message>
     <message>
-        <source>Claim refused: a defence makes you take a trick and sets your nil</source>
-        <translation>Refusé : une défense vous fait prendre un pli et votre nul chute</translation>
+        <source>No hint until the next hand: cards were played before you joined</source>
+        <translation>Pas de conseil avant la prochaine donne : des cartes ont été jouées avant votre arrivée</translation>
     </message>
     <message>
-        <source>Claim refused: a defence makes your partner take a trick and sets the nil</source>
-        <translation>Refusé : une défense fait prendre un pli à votre partenaire et son nul chute</translation>
+        <source>Invitation copied: %1</source>
+        <translation>Invitation copiée : %1</translation>
     </message>
     <message>
-        <source>There is no hand to claim</source>
-        <translation>Il n’y a pas de donne à réclamer</translation>
+        <source>Connect To Spades Host</source>
+        <translation>Se connecter à une table de Spades</translation>
     </message>
     <message>
-        <source>Claim accepted: the rest of the hand is played out</source>
-        <translation>Accepté : la fin de la donne est jouée</translation>
+        <source>Address (and :port if not 702)</source>
+        <translation>Adresse (et :port si ce n’est pas 702)</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::TrickArea</name>
+    <message>
+        <source>Your card</source>
+        <translation>Votre carte</translation>
+    </message>
+    <message>
+        <source>North&apos;s card</source>
+        <translation>Carte du nord</translation>
+    </message>
+    <message>
+        <source>West&apos;s card</source>
+        <translation>Carte de l’ouest</translation>
+    </message>
+    <message>
+        <source>East&apos;s card</source>
+        <translation>Carte de l’est</translation>
+    </message>
+    <message>
+        <source>Last Trick</source>
+        <translation>Dernier pli</translation>
+    </message>
+    <message>
+        <source>led</source>
+        <translation>entame</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>remporte</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fini</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "app/standard_input_lines.h"
 #include "engine/clock.h"
 #include "engine/random.h"
+#include "engine/user_text.h"
 #include "extras/news_window.h"
 #include "extras/start_up_window.h"
 #include "lobby/lobby_settings.h"
@@ -207,10 +208,10 @@ bool AskForLobby(const trumbello::LaunchOptions& options, trumbello::Prompts& pr
     if (options.Host || !options.Connect.empty() || options.AutoPlay || options.Lobby) {
         return options.Lobby.has_value();
     }
-    return prompts.AskYesNo(
-        "Do you want to connect to The Raravi Vera where\nyou can look for other players to play "
-        "on the Internet?",
-        80);
+    return prompts.AskYesNo(USER_TEXT("Prompts",
+                                      "Do you want to connect to The Raravi Vera where\nyou can "
+                                      "look for other players to play on the Internet?"),
+                            80);
 }
 
 // A table that the lobby is to list opens once the lobby has welcomed this
@@ -239,7 +240,7 @@ bool OfferResume(trumbello::TableSession& session, const trumbello::LaunchOption
     const QString path = trumbello::SavedGamePath();
     const std::optional<std::string> saved = trumbello::ReadSavedGameFile(path);
     if (!saved) return false;
-    if (!prompts.AskYesNo("Resume the game in progress?", 0)) {
+    if (!prompts.AskYesNo(USER_TEXT("Prompts", "Resume the game in progress?"), 0)) {
         trumbello::RemoveSavedGameFile(path);
         return false;
     }

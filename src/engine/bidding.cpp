@@ -4,6 +4,7 @@
 
 #include "engine/packets.h"
 #include "engine/table.h"
+#include "engine/user_text.h"
 #include "protocol/client_messages.h"
 
 namespace trumbello {
@@ -115,7 +116,9 @@ void AcceptBid(Table& table, int seat, const std::string& bid) {
 bool LocalBid(Table& table, BidButton button, std::string_view listText) {
     const std::string bid(PressedBid(button, listText));
     if (table.VerifyBids == 1 &&
-        !table.Ask.AskYesNo("Are you sure you want to bid " + bid + "?", 0)) {
+        !table.Ask.AskYesNo(
+            ComposeText("Prompts", USER_TEXT("Prompts", "Are you sure you want to bid %1?"), {bid}),
+            0)) {
         return false;
     }
     return SubmitLocalBid(table, button, listText);

@@ -104,8 +104,7 @@ void HumanPassingTurn(Table& table) {
     BroadcastTurn(table);
     if (state.CurrentSeat == 1) {
         table.View.PlaySoundEvent("pop");
-        table.View.ShowPassButton("Pass " + std::to_string(state.Rules.PassCount) + " Across",
-                                  false);
+        table.View.ShowPassButton(PassButtonCaption(state.Rules.PassCount), false);
         state.TurnDone = false;
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/score_packets.h"
 #include "engine/table.h"
 #include "engine/trick_play.h"
+#include "engine/user_text.h"
 
 namespace trumbello {
 GameResult PartnershipResult(const GameState& state) {
@@ -41,7 +42,7 @@ void ShowGameOver(Table& table, GameResult result) {
 void EndGame(Table& table, GameResult result) {
     ShowGameOver(table, result);
     SendWinner(table, result);
-    table.View.ShowStartButton("Start");
+    table.View.ShowStartButton(USER_TEXT("Table", "Start"));
 }
 
 }  // namespace trumbello

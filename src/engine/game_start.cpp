@@ -7,6 +7,7 @@
 #include "engine/packets.h"
 #include "engine/select_players.h"
 #include "engine/table.h"
+#include "engine/user_text.h"
 
 namespace trumbello {
 namespace {
@@ -25,8 +26,10 @@ void SendTo(Table& table, int target) {
 }
 
 bool ConfirmRestart(Table& table) {
-    if (!table.Ask.AskYesNo("Re-starting will end this game, are you sure you want to do this?",
-                            0)) {
+    if (!table.Ask.AskYesNo(
+            USER_TEXT("Prompts",
+                      "Re-starting will end this game, are you sure you want to do this?"),
+            0)) {
         return false;
     }
     GameState& state = table.State;
@@ -110,7 +113,7 @@ void TellSeats(Table& table) {
 bool StartGame(Table& table, std::string_view nickname) {
     GameState& state = table.State;
     if (table.View.StartCaption() == "Re-Start" && !ConfirmRestart(table)) return false;
-    table.View.SetStartCaption("Re-Start");
+    table.View.SetStartCaption(USER_TEXT("Table", "Re-Start"));
     AnnounceStart(table, nickname);
     MoveUnnamedNewcomers(table);
     SeatComputers(table);

@@ -9,6 +9,7 @@
 #include "engine/packets.h"
 #include "engine/spectators.h"
 #include "engine/table.h"
+#include "engine/user_text.h"
 #include "protocol/client_messages.h"
 
 namespace trumbello {
@@ -141,9 +142,13 @@ void ShowReceivedCards(Table& table) {
     }
     state.ReceivedShown = true;
     table.View.ClearTurnMarkers();
-    table.View.ShowPassButton("OK", true);
+    table.View.ShowPassButton(USER_TEXT("Table", "OK"), true);
     if (state.Rules.HighBidderLeads == 1) FindHighBidder(state);
     state.TurnDone = true;
+}
+
+std::string PassButtonCaption(int passCount) {
+    return ComposeText("Table", USER_TEXT("Table", "Pass %1 Across"), {std::to_string(passCount)});
 }
 
 }  // namespace trumbello

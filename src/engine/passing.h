@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/cards.h"
@@ -23,6 +24,10 @@ void PressPassButton(Table& table, const std::vector<int>& selectedSlots);
 
 // Run by the driver once every seat has passed.
 void ExchangePassedCards(Table& table);
+
+// The pass button's caption while cards are chosen: "Pass 3 Across", composed
+// for the window to translate (engine/user_text.h).
+std::string PassButtonCaption(int passCount);
 void ShowReceivedCards(Table& table);
 
 }  // namespace trumbello

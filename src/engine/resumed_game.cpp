@@ -5,6 +5,7 @@
 #include "engine/bid_text.h"
 #include "engine/game_start.h"
 #include "engine/table.h"
+#include "engine/user_text.h"
 
 namespace trumbello {
 namespace {
@@ -26,7 +27,7 @@ void ShowSeats(Table& table) {
 
 void ShowResumedGame(Table& table) {
     GameState& state = table.State;
-    table.View.SetStartCaption("Re-Start");
+    table.View.SetStartCaption(USER_TEXT("Table", "Re-Start"));
     table.View.ShowTableForGame();
     table.View.PrepareTableForGame();
     SendNames(table);

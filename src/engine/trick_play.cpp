@@ -10,6 +10,7 @@
 #include "engine/spectators.h"
 #include "engine/table.h"
 #include "engine/trick_settlement.h"
+#include "engine/user_text.h"
 #include "protocol/client_messages.h"
 
 namespace trumbello {
@@ -217,7 +218,7 @@ void PlayFirstLegalCard(Table& table) {
 
 void SetAutoPlay(Table& table, bool on) {
     table.State.AutoPlay = on;
-    table.View.SetAutoPlayCaption(on ? "Stop" : "AutoPlay");
+    table.View.SetAutoPlayCaption(on ? USER_TEXT("Table", "Stop") : USER_TEXT("Table", "AutoPlay"));
     if (on) PlayFirstLegalCard(table);
 }
 

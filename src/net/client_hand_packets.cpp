@@ -8,6 +8,7 @@
 #include "engine/bidding.h"
 #include "engine/driver.h"
 #include "engine/table.h"
+#include "engine/user_text.h"
 #include "net/client_handlers.h"
 #include "net/client_values.h"
 
@@ -119,7 +120,7 @@ bool OnReceivedCards(Table& table, const GamePacket& packet) {
     }
     state.ReceivedShown = true;
     table.View.ClearTurnMarkers();
-    table.View.ShowPassButton("OK", true);
+    table.View.ShowPassButton(USER_TEXT("Table", "OK"), true);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/passing.h"
 #include "engine/table.h"
 #include "engine/trick_play.h"
 #include "engine/trick_settlement.h"
@@ -121,8 +122,7 @@ void OpenOwnDecision(Table& table, int mode) {
         table.View.OpenBidPanel();
     } else {
         state.Client.Open = ClientDecision::Pass;
-        table.View.ShowPassButton("Pass " + std::to_string(state.Rules.PassCount) + " Across",
-                                  false);
+        table.View.ShowPassButton(PassButtonCaption(state.Rules.PassCount), false);
     }
 }
 

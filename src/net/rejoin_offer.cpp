@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/table.h"
+#include "engine/user_text.h"
 #include "net/spectator_seating.h"
 #include "wire/text_cuts.h"
 
@@ -46,8 +47,10 @@ bool OfferSeatsBack(Table& table) {
         state.Seats[spectator].OfferedSeat = 0;
         if (!StillOffered(state, spectator, seat)) continue;
         const std::string name = state.Seats[spectator].Name;
-        const bool yes =
-            table.Ask.AskYesNo(name + " is back. Give " + name + " the seat again?", 0);
+        const bool yes = table.Ask.AskYesNo(
+            ComposeText("Prompts", USER_TEXT("Prompts", "%1 is back. Give %1 the seat again?"),
+                        {name}),
+            0);
         // The question may have let the table change meanwhile.
         if (!yes || !StillOffered(state, spectator, seat) || state.Seats[spectator].Name != name) {
             continue;

@@ -18,6 +18,11 @@ namespace {
 // Two digits typed within this time choose a two-digit bid.
 constexpr int kDigitPauseMilliseconds = 1000;
 
+// The bid buttons' object names, in the order of their captions.
+constexpr std::array<const char*, 7> kBidButtonNames{
+    "bidButton",    "blindNilButton", "blindMoonButton", "blind6Button",
+    "blind5Button", "nilButton",      "tenFor200Button"};
+
 }  // namespace
 
 BidPanel::BidPanel(QWidget* table) : QObject(table) {
@@ -27,15 +32,20 @@ BidPanel::BidPanel(QWidget* table) : QObject(table) {
     shape_->SetBorder(QColor(192, 192, 192), 5);
     list_ = new QComboBox(table);
     PlaceInTwips(list_, {kBidList.left, kBidList.top, kBidListWidth, kButtonHeight});
-    list_->setAccessibleName("Number of tricks to bid");
+    list_->setAccessibleName(tr("Number of tricks to bid"));
     const std::array<const char*, 7> captions{"&Bid",    "Blind Nil", "Blind Moon", "Blind 6",
                                               "Blind 5", "NIL",       "TEN for 200"};
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        buttons_[i] = PanelButton(captions[i], layout::kBidButtons[i], kBidButtonWidth, table);
+        // The bids keep the names they have on the wire and in the markers;
+        // only "Bid" is a word of the window.
+        const QString caption = i == 0 ? tr("&Bid") : QString::fromLatin1(captions[i]);
+        buttons_[i] = PanelButton(caption, layout::kBidButtons[i], kBidButtonWidth, table);
+        buttons_[i]->setObjectName(QString::fromLatin1(kBidButtonNames[i]));
         connect(buttons_[i], &QPushButton::clicked, this,
                 [this, i] { emit bidChosen(static_cast<int>(i), list_->currentText()); });
     }
-    showCards_ = PanelButton("Show Cards", kShowCards, kShowCardsWidth, table);
+    showCards_ = PanelButton(tr("Show Cards"), kShowCards, kShowCardsWidth, table);
+    showCards_->setObjectName(QStringLiteral("showCardsButton"));
     connect(showCards_, &QPushButton::clicked, this, &BidPanel::ShowCards);
 }
 

@@ -10,12 +10,18 @@ namespace trumbello {
 
 ButtonRow::ButtonRow(QWidget* table) : QObject(table) {
     using namespace layout;
-    auto* score = TableButton("&Score", kScoreButton, kSideButtonWidth, table);
-    auto* help = TableButton("&Help", kHelpButton, kSideButtonWidth, table);
-    start_ = TableButton("Start", kStartButton, kSideButtonWidth, table);
-    auto* play = TableButton("Play", kPlayButton, kSideButtonWidth, table);
-    auto* sound = TableButton("Sound", kSoundButton, kSideButtonWidth, table);
-    autoPlay_ = TableButton("AutoPlay", kAutoPlayButton, kSideButtonWidth, table);
+    auto* score = TableButton(tr("&Score"), kScoreButton, kSideButtonWidth, table);
+    auto* help = TableButton(tr("&Help"), kHelpButton, kSideButtonWidth, table);
+    start_ = TableButton(tr("Start"), kStartButton, kSideButtonWidth, table);
+    auto* play = TableButton(tr("Play"), kPlayButton, kSideButtonWidth, table);
+    auto* sound = TableButton(tr("Sound"), kSoundButton, kSideButtonWidth, table);
+    autoPlay_ = TableButton(tr("AutoPlay"), kAutoPlayButton, kSideButtonWidth, table);
+    score->setObjectName(QStringLiteral("scoreButton"));
+    help->setObjectName(QStringLiteral("helpButton"));
+    start_->setObjectName(QStringLiteral("startButton"));
+    play->setObjectName(QStringLiteral("playButton"));
+    sound->setObjectName(QStringLiteral("soundButton"));
+    autoPlay_->setObjectName(QStringLiteral("autoPlayButton"));
     connect(score, &QPushButton::clicked, this, &ButtonRow::scorePressed);
     connect(help, &QPushButton::clicked, this, &ButtonRow::helpPressed);
     connect(start_, &QPushButton::clicked, this, &ButtonRow::startPressed);
@@ -32,11 +38,11 @@ void ButtonRow::ShowStart(std::string_view caption) {
 
 void ButtonRow::SetStartCaption(std::string_view caption) {
     startCaption_ = std::string(caption);
-    start_->setText(QText(caption));
+    start_->setText(Translated("Table", caption));
 }
 
 void ButtonRow::SetAutoPlayCaption(std::string_view caption) {
-    autoPlay_->setText(QText(caption));
+    autoPlay_->setText(Translated("Table", caption));
 }
 
 void ButtonRow::EnableStart(bool enabled) {

@@ -16,10 +16,10 @@ constexpr int kWashAlpha = 45;
 
 // The words a screen reader says for a picture: the card, a back or a marker.
 QString PictureName(int picture) {
-    if (picture >= kFirstCardBack) return "face-down card";
-    if (picture == kBiddingMarker) return "bidding";
-    if (picture == kPassingMarker) return "passing";
-    return QText(CardName(picture));
+    if (picture >= kFirstCardBack) return PlayFeedback::tr("face-down card");
+    if (picture == kBiddingMarker) return PlayFeedback::tr("bidding");
+    if (picture == kPassingMarker) return PlayFeedback::tr("passing");
+    return CardName(picture);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "table/card_pictures.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QStringList>
@@ -113,7 +114,8 @@ bool CardPictures::Available() const {
 
 QString CardPictures::MissingMessage() const {
     if (Available()) return {};
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CardPictures",
         "No card deck was found, so the cards are drawn plainly. Install the package "
         "\"kdegames-card-data-kf5\" for the card pictures.");
 }

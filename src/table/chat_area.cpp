@@ -17,10 +17,10 @@ ChatArea::ChatArea(QWidget* table)
       log_(new ChatLog(table)),
       entry_(new ChatEntry(table)),
       whoList_(new QListWidget(table)) {
-    log_->setAccessibleName("Table chat");
-    entry_->setAccessibleName("Chat message");
+    log_->setAccessibleName(tr("Table chat"));
+    entry_->setAccessibleName(tr("Chat message"));
     whoList_->setObjectName(QStringLiteral("ListWhosOn"));
-    whoList_->setAccessibleName("People at the table");
+    whoList_->setAccessibleName(tr("People at the table"));
     connect(entry_, &ChatEntry::LineEntered, this, &ChatArea::lineEntered);
     whoList_->setSortingEnabled(true);
     whoList_->viewport()->installEventFilter(this);

@@ -9,7 +9,8 @@
 namespace trumbello {
 
 bool DialogPrompts::AskYesNo(std::string_view question, int) {
-    return QMessageBox::question(parent_, "Trumbello", QText(question),
+    return QMessageBox::question(parent_, QStringLiteral("Trumbello"),
+                                 Translated("Prompts", question),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

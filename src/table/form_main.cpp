@@ -48,7 +48,7 @@ FormMain::FormMain(CardPictures& pictures, SoundPlayer& sounds)
     menus_ = new TableMenus(menuBar());
     ConnectParts();
     ConnectMenus();
-    statusBar()->setAccessibleName("Status line");
+    statusBar()->setAccessibleName(tr("Status line"));
     statusBar()->setSizeGripEnabled(false);
     setMinimumSize(Px(layout::kWindowWidth), Px(layout::kMinClientHeight) +
                                                  menuBar()->sizeHint().height() +
@@ -242,9 +242,9 @@ void FormMain::ShowStatus(const QString& text) {
 
 // A refused card stays where it is and the status line says why.
 void FormMain::ChooseCard(int slot) {
-    const std::string refusal = CardRefusal(State(), slot);
-    if (!refusal.empty()) {
-        ShowStatus(QText(refusal));
+    const QString refusal = CardRefusal(State(), slot);
+    if (!refusal.isEmpty()) {
+        ShowStatus(refusal);
         return;
     }
     statusBar()->clearMessage();
@@ -253,9 +253,9 @@ void FormMain::ChooseCard(int slot) {
 
 void FormMain::PressPass() {
     const QList<int> chosen = hand_->SelectedSlots();
-    const std::string refusal = PassRefusal(State(), static_cast<int>(chosen.size()));
-    if (!refusal.empty()) {
-        ShowStatus(QText(refusal));
+    const QString refusal = PassRefusal(State(), static_cast<int>(chosen.size()));
+    if (!refusal.isEmpty()) {
+        ShowStatus(refusal);
         return;
     }
     statusBar()->clearMessage();

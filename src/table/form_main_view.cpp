@@ -175,12 +175,12 @@ void FormMain::CloseBidPanel() {
 
 void FormMain::ShowPassButton(std::string_view caption, bool focus) {
     hand_->SetPassing(true);
-    passPanel_->Show(QText(caption), focus);
+    passPanel_->Show(Translated("Table", caption), focus);
 }
 
 void FormMain::HidePassButton(std::string_view caption) {
     hand_->SetPassing(false);
-    passPanel_->Hide(QText(caption));
+    passPanel_->Hide(Translated("Table", caption));
 }
 
 void FormMain::SetAutoPlayCaption(std::string_view caption) {
@@ -239,20 +239,20 @@ void FormMain::ShowSeatName(int seat, std::string_view name) {
 }
 
 void FormMain::ShowChatLine(std::string_view text) {
-    chat_->Log()->ShowChatLine(QText(text));
+    chat_->Log()->ShowChatLine(ShownText(text));
 }
 
 void FormMain::ShowNotice(std::string_view text) {
-    notice_->ShowNotice(QText(text));
+    notice_->ShowNotice(ShownText(text));
     if (autoDismiss_ <= 0) return;
     // Nobody reads a notice that closes by itself: a scripted run keeps it
     // on the standard error.
-    QTextStream(stderr) << "trumbello: " << QText(text) << Qt::endl;
+    QTextStream(stderr) << "trumbello: " << ShownText(text) << Qt::endl;
     QTimer::singleShot(autoDismiss_, notice_, &QWidget::hide);
 }
 
 void FormMain::SetCaption(std::string_view caption) {
-    setWindowTitle(QText(caption));
+    setWindowTitle(ShownText(caption));
 }
 
 void FormMain::ShowNetworkMenus(bool connected) {

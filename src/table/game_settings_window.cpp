@@ -19,8 +19,7 @@ struct RuleBox {
     bool ticked;
 };
 
-QString Rule(const char* caption, bool on, const QString& detail) {
-    const QString text = QString::fromLatin1(caption);
+QString Rule(const QString& text, bool on, const QString& detail) {
     return on ? text + QStringLiteral(" (") + detail + QLatin1Char(')') : text;
 }
 
@@ -29,40 +28,42 @@ std::array<RuleBox, 15> RuleBoxes(const HouseRules& r) {
     const bool teamBid = r.MinimumTeamBidOn == 1;
     const bool passing = r.PassingOn == 1;
     return {{
-        {QStringLiteral("Allow Blind Nil"), r.AllowBlindNil == 1},
-        {QStringLiteral("Allow Blind 5"), r.AllowBlind5 == 1},
-        {QStringLiteral("Allow Blind 6"), r.AllowBlind6 == 1},
-        {QStringLiteral("Allow 1 Bids"), r.AllowOneBids == 1},
-        {QStringLiteral("Allow Blind Moon"), r.AllowBlindMoon == 1},
-        {QStringLiteral("Allow Shoot Moon"), r.AllowShootMoon == 1},
-        {QStringLiteral("Allow 10 for 200"), r.AllowTenFor200 == 1},
-        {QStringLiteral("Allow Bids of Zero"), r.AllowZeroBids == 1},
-        {QStringLiteral("Use Jokers"), r.UseJokers == 1},
-        {QStringLiteral("High Bidder Leads"), r.HighBidderLeads == 1},
-        {QStringLiteral("Play with Partners"), r.PlayWithPartners == 1},
-        {Rule("Sandbag Penalty On", bags,
-              QStringLiteral("%1 bags cost %2").arg(r.BagLimit).arg(r.BagPenaltyPoints)),
+        {GameSettingsWindow::tr("Allow Blind Nil"), r.AllowBlindNil == 1},
+        {GameSettingsWindow::tr("Allow Blind 5"), r.AllowBlind5 == 1},
+        {GameSettingsWindow::tr("Allow Blind 6"), r.AllowBlind6 == 1},
+        {GameSettingsWindow::tr("Allow 1 Bids"), r.AllowOneBids == 1},
+        {GameSettingsWindow::tr("Allow Blind Moon"), r.AllowBlindMoon == 1},
+        {GameSettingsWindow::tr("Allow Shoot Moon"), r.AllowShootMoon == 1},
+        {GameSettingsWindow::tr("Allow 10 for 200"), r.AllowTenFor200 == 1},
+        {GameSettingsWindow::tr("Allow Bids of Zero"), r.AllowZeroBids == 1},
+        {GameSettingsWindow::tr("Use Jokers"), r.UseJokers == 1},
+        {GameSettingsWindow::tr("High Bidder Leads"), r.HighBidderLeads == 1},
+        {GameSettingsWindow::tr("Play with Partners"), r.PlayWithPartners == 1},
+        {Rule(GameSettingsWindow::tr("Sandbag Penalty On"), bags,
+              GameSettingsWindow::tr("%1 bags cost %2").arg(r.BagLimit).arg(r.BagPenaltyPoints)),
          bags},
-        {QStringLiteral("Count Bags Won by NIL"), r.CountBagsWonByNil == 1},
-        {Rule("Minimum Team Bid", teamBid, QString::number(r.MinimumTeamBid)), teamBid},
-        {Rule("Passing Cards", passing, QString::number(r.PassCount)), passing},
+        {GameSettingsWindow::tr("Count Bags Won by NIL"), r.CountBagsWonByNil == 1},
+        {Rule(GameSettingsWindow::tr("Minimum Team Bid"), teamBid,
+              QString::number(r.MinimumTeamBid)),
+         teamBid},
+        {Rule(GameSettingsWindow::tr("Passing Cards"), passing, QString::number(r.PassCount)),
+         passing},
     }};
 }
 
 }  // namespace
 
 GameSettingsWindow::GameSettingsWindow(const HouseRules& rules, QWidget* mainWindow)
-    : QDialog(mainWindow, FixedToolWindow()), ok_(new QPushButton(QStringLiteral("OK"), this)) {
+    : QDialog(mainWindow, FixedToolWindow()), ok_(new QPushButton(tr("OK"), this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral(" Game Settings"));
+    setWindowTitle(tr(" Game Settings"));
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     AddBoxes(rules);
-    auto* overtricks =
-        new QLabel(QStringLiteral("Overtrick value: %1").arg(rules.OvertrickValue), this);
+    auto* overtricks = new QLabel(tr("Overtrick value: %1").arg(rules.OvertrickValue), this);
     overtricks->setObjectName(QStringLiteral("OvertrickValue"));
     column->addWidget(overtricks, 0, Qt::AlignHCenter);
-    auto* target = new QLabel(QStringLiteral("Playing to %1 Points").arg(rules.TargetScore), this);
+    auto* target = new QLabel(tr("Playing to %1 Points").arg(rules.TargetScore), this);
     target->setObjectName(QStringLiteral("PlayingTo"));
     column->addWidget(target, 0, Qt::AlignHCenter);
     ok_->setDefault(true);

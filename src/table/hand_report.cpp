@@ -62,7 +62,8 @@ HandReport::HandReport(const GameState& state, bool partners, QWidget* mainWindo
     } else {
         AddSeatBlock(0);
     }
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     grid_->addWidget(ok, okRow, kName, 1, kValue + 1, Qt::AlignHCenter);
@@ -76,8 +77,8 @@ void HandReport::Open() {
 }
 
 void HandReport::AddHeadings(int row) {
-    QLabel* bid = Text(QStringLiteral("Bid"), this);
-    QLabel* caught = Text(QStringLiteral("Caught"), this);
+    QLabel* bid = Text(tr("Bid"), this);
+    QLabel* caught = Text(tr("Caught"), this);
     for (QLabel* heading : {bid, caught}) heading->setFont(Bold(font()));
     grid_->addWidget(bid, row, kBid, Qt::AlignHCenter);
     grid_->addWidget(caught, row, kCaught, Qt::AlignHCenter);
@@ -117,20 +118,20 @@ void HandReport::AddTeamBlock(int team, int row) {
     AddHeadings(row);
     AddSeatRow(seat, row + 1);
     AddSeatRow(seat + 1, row + 2);
-    AddLine(QStringLiteral("Bonus:"), bonus, colour + QStringLiteral("Bonus"), row);
-    AddLine(QStringLiteral("Score:"), points, colour + QStringLiteral("Score"), row + 1);
+    AddLine(tr("Bonus:"), bonus, colour + QStringLiteral("Bonus"), row);
+    AddLine(tr("Score:"), points, colour + QStringLiteral("Score"), row + 1);
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
     grid_->addWidget(rule, row + 2, kCaption, 1, 2);
-    AddLine(QStringLiteral("TOTAL:"), bonus + points, colour + QStringLiteral("Total"), row + 3);
+    AddLine(tr("TOTAL:"), bonus + points, colour + QStringLiteral("Total"), row + 3);
 }
 
 void HandReport::AddSeatBlock(int row) {
     AddHeadings(row);
     for (int seat = 1; seat <= 4; ++seat) {
         AddSeatRow(seat, row + seat);
-        AddLine(QStringLiteral("Score:"), state_.HandPoints[Index(seat)],
-                QStringLiteral("Score%1").arg(seat), row + seat);
+        AddLine(tr("Score:"), state_.HandPoints[Index(seat)], QStringLiteral("Score%1").arg(seat),
+                row + seat);
     }
 }
 

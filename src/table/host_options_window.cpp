@@ -24,26 +24,26 @@ struct ButtonText {
 
 // Top to bottom as the window shows them.
 constexpr std::array<ButtonText, 10> kColumn = {{
-    {HostControl::Cancel, "Cancel"},
-    {HostControl::Info, "Info"},
-    {HostControl::Kick, "Kick"},
-    {HostControl::Mute, "Mute"},
-    {HostControl::Ping, "Ping"},
-    {HostControl::Resynch, "Resynch"},
-    {HostControl::SeatNorth, "Seat North"},
-    {HostControl::SeatEast, "Seat East"},
-    {HostControl::SeatWest, "Seat West"},
-    {HostControl::WakeUp, "\"Wake Up!\""},
+    {HostControl::Cancel, QT_TRANSLATE_NOOP("trumbello::HostOptionsWindow", "Cancel")},
+    {HostControl::Info, QT_TRANSLATE_NOOP("trumbello::HostOptionsWindow", "Info")},
+    {HostControl::Kick, QT_TRANSLATE_NOOP("trumbello::HostOptionsWindow", "Kick")},
+    {HostControl::Mute, QT_TRANSLATE_NOOP("trumbello::HostOptionsWindow", "Mute")},
+    {HostControl::Ping, QT_TRANSLATE_NOOP("trumbello::HostOptionsWindow", "Ping")},
+    {HostControl::Resynch, QT_TRANSLATE_NOOP("trumbello::HostOptionsWindow", "Resynch")},
+    {HostControl::SeatNorth, QT_TRANSLATE_NOOP("trumbello::HostOptionsWindow", "Seat North")},
+    {HostControl::SeatEast, QT_TRANSLATE_NOOP("trumbello::HostOptionsWindow", "Seat East")},
+    {HostControl::SeatWest, QT_TRANSLATE_NOOP("trumbello::HostOptionsWindow", "Seat West")},
+    {HostControl::WakeUp, QT_TRANSLATE_NOOP("trumbello::HostOptionsWindow", "\"Wake Up!\"")},
 }};
 
 }  // namespace
 
 HostOptionsWindow::HostOptionsWindow(Table& table, QWidget* parent)
     : QDialog(parent), table_(table) {
-    setWindowTitle(QStringLiteral(" Host Options"));
+    setWindowTitle(tr(" Host Options"));
     auto* column = new QVBoxLayout(this);
     for (const ButtonText& text : kColumn) {
-        auto* button = new QPushButton(QString::fromLatin1(text.caption), this);
+        auto* button = new QPushButton(tr(text.caption), this);
         button->setObjectName(QStringLiteral("Command1_%1").arg(static_cast<int>(text.control)));
         buttons_[static_cast<std::size_t>(text.control)] = button;
         column->addWidget(button);
@@ -51,7 +51,7 @@ HostOptionsWindow::HostOptionsWindow(Table& table, QWidget* parent)
         connect(button, &QPushButton::clicked, this, [this, control] { Press(control); });
     }
     Button(HostControl::Cancel)->setDefault(true);
-    invitation_ = new QPushButton(QStringLiteral("Copy Invitation"), this);
+    invitation_ = new QPushButton(tr("Copy Invitation"), this);
     invitation_->setObjectName(QStringLiteral("copyInvitation"));
     column->addWidget(invitation_);
     connect(invitation_, &QPushButton::clicked, this, [this] {
@@ -63,10 +63,10 @@ HostOptionsWindow::HostOptionsWindow(Table& table, QWidget* parent)
 
 // Below the buttons: the held kicks and "Lift".
 void HostOptionsWindow::AddHeldKicks(QVBoxLayout& column) {
-    heldCaption_ = new QLabel(QStringLiteral("Kicked, refused until lifted:"), this);
+    heldCaption_ = new QLabel(tr("Kicked, refused until lifted:"), this);
     heldKicks_ = new QListWidget(this);
     heldKicks_->setObjectName(QStringLiteral("HeldKicks"));
-    lift_ = new QPushButton(QStringLiteral("Lift"), this);
+    lift_ = new QPushButton(tr("Lift"), this);
     lift_->setObjectName(QStringLiteral("LiftKick"));
     column.addWidget(heldCaption_);
     column.addWidget(heldKicks_);

@@ -19,11 +19,11 @@ NoticeWindow::NoticeWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
       icon_(new QLabel(this)),
       message_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral(" Notice"));
+    setWindowTitle(tr(" Notice"));
     icon_->setFixedSize(kIconSize, kIconSize);
     message_->setObjectName(QStringLiteral("Message"));
     message_->setWordWrap(true);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

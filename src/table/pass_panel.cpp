@@ -5,6 +5,7 @@
 #include "table/table_controls.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
+#include "ui/qt_text.h"
 #include "ui/twips_places.h"
 
 namespace trumbello {
@@ -13,7 +14,8 @@ PassPanel::PassPanel(QWidget* table) : QObject(table) {
     using namespace layout;
     shape_ = new TableShape(TableShape::Kind::RoundedRectangle, table);
     PlaceInTwips(shape_, {kPassShape.left, kPassShape.top, kPassShapeWidth, kPassShapeHeight});
-    button_ = PanelButton("Pass Across", kPassButton, kPassButtonWidth, table);
+    button_ = PanelButton(Translated("Table", "Pass Across"), kPassButton, kPassButtonWidth, table);
+    button_->setObjectName(QStringLiteral("passButton"));
     connect(button_, &QPushButton::clicked, this, &PassPanel::pressed);
 }
 

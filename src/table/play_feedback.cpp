@@ -9,50 +9,72 @@
 namespace trumbello {
 namespace {
 
-std::string SuitWord(Suit suit) {
+QString SuitWord(Suit suit) {
     switch (suit) {
         case Suit::Club:
-            return "club";
+            return PlayFeedback::tr("club");
         case Suit::Spade:
-            return "spade";
+            return PlayFeedback::tr("spade");
         case Suit::Diamond:
-            return "diamond";
+            return PlayFeedback::tr("diamond");
         case Suit::Heart:
-            return "heart";
+            return PlayFeedback::tr("heart");
         case Suit::None:
             break;
     }
     return {};
 }
 
-std::string RankWord(int rank) {
-    static constexpr std::array<const char*, 4> kCourt{"jack", "queen", "king", "ace"};
-    if (rank >= 10) return kCourt[static_cast<std::size_t>(rank - 10)];
-    return std::to_string(rank + 1);
+// The suit's name in a card's name: "hearts" in "queen of hearts".
+QString SuitOfCard(Suit suit) {
+    switch (suit) {
+        case Suit::Club:
+            return PlayFeedback::tr("clubs");
+        case Suit::Spade:
+            return PlayFeedback::tr("spades");
+        case Suit::Diamond:
+            return PlayFeedback::tr("diamonds");
+        case Suit::Heart:
+            return PlayFeedback::tr("hearts");
+        case Suit::None:
+            break;
+    }
+    return {};
+}
+
+QString RankWord(int rank) {
+    static constexpr std::array<const char*, 4> kCourt{
+        QT_TRANSLATE_NOOP("PlayFeedback", "jack"), QT_TRANSLATE_NOOP("PlayFeedback", "queen"),
+        QT_TRANSLATE_NOOP("PlayFeedback", "king"), QT_TRANSLATE_NOOP("PlayFeedback", "ace")};
+    if (rank >= 10) return PlayFeedback::tr(kCourt[static_cast<std::size_t>(rank - 10)]);
+    return QString::number(rank + 1);
 }
 
 }  // namespace
 
-std::string CardName(Card card) {
-    if (card == kLowJoker) return "little joker";
-    if (card == kHighJoker) return "big joker";
+QString CardName(Card card) {
+    if (card == kLowJoker) return PlayFeedback::tr("little joker");
+    if (card == kHighJoker) return PlayFeedback::tr("big joker");
     if (card < 1 || card > kDeckSize) return {};
-    return RankWord(RankOf(card)) + " of " + SuitWord(SuitOf(card)) + "s";
+    //: A card's name for screen readers: %1 the rank, %2 the suit ("queen of hearts").
+    return PlayFeedback::tr("%1 of %2").arg(RankWord(RankOf(card)), SuitOfCard(SuitOf(card)));
 }
 
-std::string CardRefusal(const GameState& state, int slot) {
+QString CardRefusal(const GameState& state, int slot) {
     if (!state.LocalTurn || !state.Stage.InPlay() || slot < 0 || slot >= kHandSize) return {};
     const HandArray& hand = state.Hands[state.MySeat];
     const Card card = hand[static_cast<std::size_t>(slot)];
     if (card <= 0 || IsLegalCard(state, card) == 1) return {};
-    if (LeadsTrick(state)) return "Spades have not been broken";
-    return "Follow suit: you hold a " + SuitWord(SuitOf(state.TrickCards[state.TrickLeader]));
+    if (LeadsTrick(state)) return PlayFeedback::tr("Spades have not been broken");
+    return PlayFeedback::tr("Follow suit: you hold a %1")
+        .arg(SuitWord(SuitOf(state.TrickCards[state.TrickLeader])));
 }
 
-std::string PassRefusal(const GameState& state, int chosen) {
+QString PassRefusal(const GameState& state, int chosen) {
     const int wanted = state.Rules.PassCount;
     if (state.ReceivedShown || chosen == wanted) return {};
-    return "Choose " + std::to_string(wanted) + (wanted == 1 ? " card" : " cards") + " to pass";
+    if (wanted == 1) return PlayFeedback::tr("Choose 1 card to pass");
+    return PlayFeedback::tr("Choose %1 cards to pass").arg(wanted);
 }
 
 int TurnSeat(const GameState& state) {

@@ -1,5 +1,6 @@
 #include "table/saved_game_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,13 +33,18 @@ std::optional<std::string> ReadSavedGameFile(const QString& path) {
 }
 
 QString SetSavedGameAside(const QString& path, const std::string& problem) {
-    const QString opening = "The saved game " + path + " could not be read (" +
-                            QString::fromStdString(problem) + "), so a new game starts.";
+    const QString opening =
+        QCoreApplication::translate(
+            "SavedGame", "The saved game %1 could not be read (%2), so a new game starts.")
+            .arg(path, QString::fromStdString(problem));
     const QString copy = BadCopyName(path);
     if (!copy.isEmpty() && QFile::rename(path, copy)) {
-        return opening + " The file was kept as " + copy + ".";
+        return opening + QLatin1Char(' ') +
+               QCoreApplication::translate("SavedGame", "The file was kept as %1.").arg(copy);
     }
-    return opening + " It could not be moved aside and stays where it is.";
+    return opening + QLatin1Char(' ') +
+           QCoreApplication::translate("SavedGame",
+                                       "It could not be moved aside and stays where it is.");
 }
 
 void RemoveSavedGameFile(const QString& path) {

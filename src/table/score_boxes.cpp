@@ -13,7 +13,11 @@ namespace trumbello {
 namespace {
 
 // The boxes' colours, as a screen reader names them.
-constexpr std::array<const char*, 4> kColourNames{"Blue", "Red", "Purple", "Green"};
+constexpr std::array<const char*, 4> kColourNames{
+    QT_TRANSLATE_NOOP("trumbello::ScoreBoxes", "Blue"),
+    QT_TRANSLATE_NOOP("trumbello::ScoreBoxes", "Red"),
+    QT_TRANSLATE_NOOP("trumbello::ScoreBoxes", "Purple"),
+    QT_TRANSLATE_NOOP("trumbello::ScoreBoxes", "Green")};
 
 void SetBoxText(TableShape* box, const QString& text) {
     box->SetText(text, QFont("Sans", 9), Qt::white);
@@ -21,12 +25,14 @@ void SetBoxText(TableShape* box, const QString& text) {
 
 void SetScoreText(TableShape* box, std::size_t colour, const QString& text) {
     SetBoxText(box, text);
-    box->setAccessibleName(QString("%1 score: %2").arg(kColourNames[colour], text));
+    box->setAccessibleName(
+        ScoreBoxes::tr("%1 score: %2").arg(ScoreBoxes::tr(kColourNames[colour]), text));
 }
 
 void SetBagText(TableShape* box, std::size_t colour, const QString& text) {
     SetBoxText(box, text);
-    box->setAccessibleName(QString("%1: %2").arg(kColourNames[colour], text));
+    box->setAccessibleName(
+        QStringLiteral("%1: %2").arg(ScoreBoxes::tr(kColourNames[colour]), text));
 }
 
 }  // namespace
@@ -51,7 +57,7 @@ void ScoreBoxes::SetScore(int box, int score) {
 }
 
 void ScoreBoxes::SetBags(int box, int bags) {
-    SetBagText(Bags(box), static_cast<std::size_t>(box), QString("%1 Bags").arg(bags));
+    SetBagText(Bags(box), static_cast<std::size_t>(box), tr("%1 Bags").arg(bags));
 }
 
 // Without partners and without bags, purple and green move left into the bag column.
@@ -64,7 +70,7 @@ void ScoreBoxes::Prepare(bool partners, bool sandbagging) {
         bags_[i]->setVisible(used && sandbagging);
         if (i >= 2) MoveInTwips(scores_[i], {purpleLeft, kScoreBoxes[i].top});
         SetScoreText(scores_[i], i, "0");
-        SetBagText(bags_[i], i, "0 Bags");
+        SetBagText(bags_[i], i, tr("%1 Bags").arg(0));
     }
 }
 

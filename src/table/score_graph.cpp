@@ -19,7 +19,7 @@ const QColor kMarks{120, 120, 120};
 
 ScoreGraph::ScoreGraph(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("scoreGraph"));
-    setToolTip(QStringLiteral("Each side's score after each hand"));
+    setToolTip(tr("Each side's score after each hand"));
 }
 
 void ScoreGraph::Start(std::vector<QColor> colours, int target, std::optional<int> losing) {
@@ -86,15 +86,15 @@ bool ScoreGraph::SaveAs(const QString& path) {
 
 void ScoreGraph::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* save = menu.addAction(QStringLiteral("Save as PNG..."));
+    QAction* save = menu.addAction(tr("Save as PNG..."));
     save->setObjectName(QStringLiteral("saveGraph"));
     connect(save, &QAction::triggered, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Save the Score Graph"), QStringLiteral("score-graph.png"),
-            QStringLiteral("PNG images (*.png)"));
+        const QString path = QFileDialog::getSaveFileName(this, tr("Save the Score Graph"),
+                                                          QStringLiteral("score-graph.png"),
+                                                          tr("PNG images (*.png)"));
         if (!path.isEmpty() && !SaveAs(path))
-            QMessageBox::warning(this, QStringLiteral("Score Graph"),
-                                 QStringLiteral("The graph could not be saved as ") + path);
+            QMessageBox::warning(this, tr("Score Graph"),
+                                 tr("The graph could not be saved as %1").arg(path));
     });
     menu.exec(event->globalPos());
 }

@@ -121,7 +121,7 @@ ScoreSheet::ScoreSheet(const GameState& state, bool partners, QWidget* parent)
       history_(new HistoryView(this)),
       graph_(new ScoreGraph(this)) {
     const SheetLayout& layout = LayoutFor(partners_);
-    setWindowTitle(QStringLiteral(" Game Scores"));
+    setWindowTitle(tr(" Game Scores"));
     setFixedSize(TwipsSize(layout.width, layout.height));
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -134,7 +134,7 @@ ScoreSheet::ScoreSheet(const GameState& state, bool partners, QWidget* parent)
     StartGraph();
     BuildTotals();
     BuildResult();
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(Place(layout.ok));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
@@ -157,7 +157,7 @@ void ScoreSheet::BuildTeams() {
 
 void ScoreSheet::BuildTotals() {
     const SheetLayout& layout = LayoutFor(partners_);
-    Label(QStringLiteral("Total Score"), Font(12, true), layout.totalScore, this);
+    Label(tr("Total Score"), Font(12, true), layout.totalScore, this);
     for (int team = 0; team < layout.teams; ++team) {
         QLabel* total =
             Label(QString(), Font(12, true), layout.totals[static_cast<std::size_t>(team)], this);
@@ -168,7 +168,7 @@ void ScoreSheet::BuildTotals() {
 
 void ScoreSheet::BuildResult() {
     const SheetLayout& layout = LayoutFor(partners_);
-    const QString text = partners_ ? QStringLiteral("Game Over") : QStringLiteral("  Game Over");
+    const QString text = partners_ ? tr("Game Over") : tr("  Game Over");
     gameOver_ = Label(text, Font(16, true, true), layout.gameOver, this);
     gameOver_->setObjectName(QStringLiteral("GameOver"));
     gameOver_->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
@@ -236,10 +236,8 @@ void ScoreSheet::ShowResult(GameResult result) {
     }
     if (result == GameResult::GoesOn || result == GameResult::IndividualOver) return;
     if (result != GameResult::Tie) {
-        states_[0]->setText(result == GameResult::BlueWins ? QStringLiteral("Winner!")
-                                                           : QStringLiteral("Nice Try!"));
-        states_[1]->setText(result == GameResult::RedWins ? QStringLiteral("Winner!")
-                                                          : QStringLiteral("Nice Try!"));
+        states_[0]->setText(result == GameResult::BlueWins ? tr("Winner!") : tr("Nice Try!"));
+        states_[1]->setText(result == GameResult::RedWins ? tr("Winner!") : tr("Nice Try!"));
     }
     for (QLabel* label : states_) label->show();
     gameOver_->show();

@@ -17,7 +17,10 @@ constexpr int kLitBorderWidth = 4;
 constexpr int kLitLighter = 150;
 
 // The sides of the table, by screen position: the local player sits at the bottom.
-constexpr std::array<const char*, 5> kSides{"", "South", "North", "West", "East"};
+constexpr std::array<const char*, 5> kSides{"", QT_TRANSLATE_NOOP("trumbello::SeatBoxes", "South"),
+                                            QT_TRANSLATE_NOOP("trumbello::SeatBoxes", "North"),
+                                            QT_TRANSLATE_NOOP("trumbello::SeatBoxes", "West"),
+                                            QT_TRANSLATE_NOOP("trumbello::SeatBoxes", "East")};
 
 // Whether the kind icon of `position` stands in the way of a line from
 // `left`, `top` to `height` down: right of the line's start, level with it.
@@ -55,8 +58,7 @@ void SeatBoxes::Build(int p, QWidget* table) {
                  {kNamePlates[i].left, kNamePlates[i].top, kNamePlateWidth, kNamePlateHeight});
 
     // A name is written from its designed left as far as the plate goes.
-    names_[i] =
-        new FittingLabel(QString("Player %1").arg(p), TableFont("Serif", 9.75, false), table);
+    names_[i] = new FittingLabel(tr("Player %1").arg(p), TableFont("Serif", 9.75, false), table);
     names_[i]->adjustSize();
     const int nameHeight = ScaleOf(table).Twips(names_[i]->height());
     const auto [nameLeft, nameWidth] =
@@ -117,8 +119,8 @@ void SeatBoxes::NamePlate(int position) {
     QStringList words;
     if (!Name(position)->isHidden()) words.append(Name(position)->text());
     if (!BidLine(position)->isHidden()) words.append(BidLine(position)->text());
-    if (position == turn_) words.append("to play");
-    const QString side = kSides[static_cast<std::size_t>(position)];
+    if (position == turn_) words.append(tr("to play"));
+    const QString side = tr(kSides[static_cast<std::size_t>(position)]);
     Plate(position)->setAccessibleName(words.isEmpty() ? side : side + ": " + words.join(", "));
 }
 
@@ -151,7 +153,8 @@ void SeatBoxes::ShowBidMarker(int position, const QString& bid, int fontSize, co
     TableShape* marker = BidMarker(position);
     marker->SetFill(fill);
     marker->SetText(bid, font, Qt::white);
-    marker->setAccessibleName(QString(kSides[static_cast<std::size_t>(position)]) + " bids " + bid);
+    marker->setAccessibleName(
+        tr("%1 bids %2").arg(tr(kSides[static_cast<std::size_t>(position)]), bid));
     marker->show();
     marker->raise();
     markersShown_ = true;

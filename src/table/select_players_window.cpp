@@ -43,10 +43,11 @@ constexpr std::array<Place, 4> kArrows{{
 constexpr Place kOk{2280, 3600, 1200, 375};
 }  // namespace layout
 
-constexpr const char* kExplanation =
+constexpr const char* kExplanation = QT_TRANSLATE_NOOP(
+    "trumbello::SelectPlayersWindow",
     "Please select the players you wish to play in this game and which team they will be "
     "playing on.  Highlight the name and click the appropriate arrow to move them to or from "
-    "a team.";
+    "a team.");
 
 // Marks the host's own entry, which stays on the Blue Team.
 constexpr int kHostRole = Qt::UserRole;
@@ -83,8 +84,8 @@ QListWidget* MakeList(QWidget* owner, const char* name, const layout::Place& pla
     return list;
 }
 
-void MakeLabel(QWidget* owner, const char* caption, const layout::Place& place) {
-    auto* label = new QLabel(QString::fromLatin1(caption), owner);
+void MakeLabel(QWidget* owner, const QString& caption, const layout::Place& place) {
+    auto* label = new QLabel(caption, owner);
     label->setGeometry(Rect(place));
 }
 
@@ -102,15 +103,15 @@ SelectPlayersWindow::SelectPlayersWindow(const std::vector<std::string>& candida
       candidates_(MakeList(this, "List1", layout::kCandidates)),
       blue_(MakeList(this, "List2", layout::kBlue)),
       red_(MakeList(this, "List3", layout::kRed)),
-      ok_(new QPushButton(QStringLiteral("OK"), this)) {
+      ok_(new QPushButton(tr("OK"), this)) {
     setObjectName(QStringLiteral("fmSelect"));
-    setWindowTitle(QStringLiteral("Select Players"));
+    setWindowTitle(tr("Select Players"));
     setFixedSize(TwipsSize(layout::kClientWidth, layout::kClientHeight));
-    auto* explanation = new FittingParagraph(QString::fromLatin1(kExplanation), this);
+    auto* explanation = new FittingParagraph(tr(kExplanation), this);
     explanation->setObjectName(QStringLiteral("Label1"));
     explanation->setGeometry(Rect(layout::kExplanation));
-    MakeLabel(this, "Blue Team", layout::kBlueLabel);
-    MakeLabel(this, "Red Team", layout::kRedLabel);
+    MakeLabel(this, tr("Blue Team"), layout::kBlueLabel);
+    MakeLabel(this, tr("Red Team"), layout::kRedLabel);
     BuildLists(candidates, hostName, proposal);
     BuildArrows();
     ok_->setGeometry(Rect(layout::kOk));

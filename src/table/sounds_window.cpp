@@ -17,16 +17,21 @@ namespace {
 constexpr QPoint kOffset{5700 / 15, 3100 / 15};
 
 constexpr std::array<const char*, 6> kCaptions = {
-    "Cancel", "\"Nice Hand!\"", "\"Nice Nil!\"", "\"Nice Set\"", "\"Oh No!\"", "\"Thank You\""};
+    QT_TRANSLATE_NOOP("trumbello::SoundsWindow", "Cancel"),
+    QT_TRANSLATE_NOOP("trumbello::SoundsWindow", "\"Nice Hand!\""),
+    QT_TRANSLATE_NOOP("trumbello::SoundsWindow", "\"Nice Nil!\""),
+    QT_TRANSLATE_NOOP("trumbello::SoundsWindow", "\"Nice Set\""),
+    QT_TRANSLATE_NOOP("trumbello::SoundsWindow", "\"Oh No!\""),
+    QT_TRANSLATE_NOOP("trumbello::SoundsWindow", "\"Thank You\"")};
 
 }  // namespace
 
 SoundsWindow::SoundsWindow(Table& table, QWidget* parent, TimeOfDay now)
     : QDialog(parent), table_(table), now_(std::move(now)) {
-    setWindowTitle(QStringLiteral(" Sounds"));
+    setWindowTitle(tr(" Sounds"));
     auto* column = new QVBoxLayout(this);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i] = new QPushButton(QString::fromLatin1(kCaptions[i]), this);
+        buttons_[i] = new QPushButton(tr(kCaptions[i]), this);
         column->addWidget(buttons_[i]);
     }
     connect(buttons_[0], &QPushButton::clicked, this, &QDialog::close);

@@ -39,7 +39,7 @@ QString SpectatorEye::SpectatorList(const GameState& state) {
             if (IsHuman(info)) names += QText(info.Name) + "\n";
         }
     }
-    return names.isEmpty() ? QStringLiteral("No spectators.") : names;
+    return names.isEmpty() ? tr("No spectators.") : names;
 }
 
 void SpectatorEye::OpenList() {

@@ -35,21 +35,21 @@ QString Score(std::optional<int> score) {
 StatisticsWindow::StatisticsWindow(SettingsStore& settings, QWidget* mainWindow)
     : QDialog(mainWindow, FixedToolWindow()), settings_(settings), grid_(new QGridLayout) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral(" Statistics"));
+    setWindowTitle(tr(" Statistics"));
     grid_->setHorizontalSpacing(Px(240));
-    AddRow(QStringLiteral("Games with partners:"), QStringLiteral("GamesWithPartners"));
-    AddRow(QStringLiteral("Won with partners:"), QStringLiteral("WinsWithPartners"));
-    AddRow(QStringLiteral("Games without partners:"), QStringLiteral("GamesAlone"));
-    AddRow(QStringLiteral("Won without partners:"), QStringLiteral("WinsAlone"));
-    AddRow(QStringLiteral("Best final score:"), QStringLiteral("BestScore"));
-    AddRow(QStringLiteral("Worst final score:"), QStringLiteral("WorstScore"));
-    AddRow(QStringLiteral("Nils made:"), QStringLiteral("NilsMade"));
-    AddRow(QStringLiteral("Blind nils made:"), QStringLiteral("BlindNilsMade"));
-    AddRow(QStringLiteral("Bags taken:"), QStringLiteral("BagsTaken"));
-    AddRow(QStringLiteral("Games with undo (not above):"), QStringLiteral("GamesWithUndo"));
+    AddRow(tr("Games with partners:"), QStringLiteral("GamesWithPartners"));
+    AddRow(tr("Won with partners:"), QStringLiteral("WinsWithPartners"));
+    AddRow(tr("Games without partners:"), QStringLiteral("GamesAlone"));
+    AddRow(tr("Won without partners:"), QStringLiteral("WinsAlone"));
+    AddRow(tr("Best final score:"), QStringLiteral("BestScore"));
+    AddRow(tr("Worst final score:"), QStringLiteral("WorstScore"));
+    AddRow(tr("Nils made:"), QStringLiteral("NilsMade"));
+    AddRow(tr("Blind nils made:"), QStringLiteral("BlindNilsMade"));
+    AddRow(tr("Bags taken:"), QStringLiteral("BagsTaken"));
+    AddRow(tr("Games with undo (not above):"), QStringLiteral("GamesWithUndo"));
 
     auto* reset = new QPushButton(QStringLiteral("&Reset"), this);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     connect(reset, &QPushButton::clicked, this, &StatisticsWindow::AskToReset);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
@@ -96,8 +96,8 @@ void StatisticsWindow::SetValue(const QString& name, const QString& value) {
 
 void StatisticsWindow::AskToReset() {
     const auto answer = QMessageBox::question(
-        this, QStringLiteral(" Statistics"),
-        QStringLiteral("Forget every game counted so far and start the statistics anew?"));
+        this, tr(" Statistics"),
+        tr("Forget every game counted so far and start the statistics anew?"));
     if (answer != QMessageBox::Yes) return;
     WriteStatistics(settings_, PlayerStatistics{});
     ForgetUnfinishedGame(settings_);

@@ -34,8 +34,7 @@ void TableReachability::HostingChanged(bool hosting) {
         Tell(std::nullopt, false);
         return;
     }
-    window_.ShowStatus(
-        QStringLiteral("Asking your router to open TCP port %1...").arg(server_.Port()));
+    window_.ShowStatus(tr("Asking your router to open TCP port %1...").arg(server_.Port()));
     mapper_.Open(server_.Port(), leaseSeconds_);
 }
 

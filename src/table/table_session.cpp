@@ -123,7 +123,7 @@ void TableSession::Undo() {
     table_.Work.Run([this] {
         if (Thinking() || !AloneWithComputers(table_.State) ||
             !undo_.TakeBack(table_.State, rng_)) {
-            window_.ShowStatus("Nothing to undo");
+            window_.ShowStatus(tr("Nothing to undo"));
             return;
         }
         statistics_.MarkUndone();

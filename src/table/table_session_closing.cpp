@@ -48,7 +48,7 @@ void TableSession::Quit(int exitCode) {
 
 void TableSession::KeepGame() {
     if (!kept_.Keep(table_.State, rng_)) {
-        window_.ShowStatus("The game could not be saved in " + kept_.Path());
+        window_.ShowStatus(tr("The game could not be saved in %1").arg(kept_.Path()));
     }
 }
 

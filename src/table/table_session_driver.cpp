@@ -111,7 +111,7 @@ bool TableSession::ThinkFirst(std::optional<DueDecision> due, std::function<void
 
 void TableSession::KeepProgress() {
     if (!kept_.Progress(table_.State, rng_)) {
-        window_.ShowStatus("The game could not be saved in " + kept_.Path());
+        window_.ShowStatus(tr("The game could not be saved in %1").arg(kept_.Path()));
     }
 }
 

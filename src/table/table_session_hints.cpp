@@ -61,7 +61,7 @@ void TableSession::ShowHint(const PreparedDecision& hint) {
         case DueDecision::Kind::Play:
             if (hint.Played == kNoCard) {
                 window_.ShowStatus(
-                    "No hint until the next hand: cards were played before you joined");
+                    tr("No hint until the next hand: cards were played before you joined"));
                 return;
             }
             window_.LowerAllCards();

@@ -60,16 +60,16 @@ void TableSession::CopyInvitation() {
     if (!table_.State.Hosting) return;
     const QString link = QString::fromStdString(InvitationLink(server_.Address()));
     QGuiApplication::clipboard()->setText(link);
-    window_.ShowStatus("Invitation copied: " + link);
+    window_.ShowStatus(tr("Invitation copied: %1").arg(link));
 }
 
 void TableSession::OpenConnectDialog() {
     if (table_.State.Hosting || client_.Active()) return;
     const QString last = QString::fromStdString(settings_.Read("Grovane", "Options", "LastIp"));
     bool answered = false;
-    const QString answer =
-        QInputDialog::getText(&window_, "Connect To Spades Host", "Address (and :port if not 702)",
-                              QLineEdit::Normal, last, &answered);
+    const QString answer = QInputDialog::getText(&window_, tr("Connect To Spades Host"),
+                                                 tr("Address (and :port if not 702)"),
+                                                 QLineEdit::Normal, last, &answered);
     if (answered) settings_.Write("Grovane", "Options", "LastIp", answer.toStdString());
     client_.Join(answered ? answer.toStdString() : std::string(), nickname_);
 }

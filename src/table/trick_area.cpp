@@ -15,8 +15,11 @@ namespace trumbello {
 namespace {
 
 constexpr int kSweepStep = 500;
-constexpr std::array<const char*, 5> kPlaces{"", "Your card", "North's card", "West's card",
-                                             "East's card"};
+constexpr std::array<const char*, 5> kPlaces{
+    "", QT_TRANSLATE_NOOP("trumbello::TrickArea", "Your card"),
+    QT_TRANSLATE_NOOP("trumbello::TrickArea", "North's card"),
+    QT_TRANSLATE_NOOP("trumbello::TrickArea", "West's card"),
+    QT_TRANSLATE_NOOP("trumbello::TrickArea", "East's card")};
 
 }  // namespace
 
@@ -26,10 +29,11 @@ TrickArea::TrickArea(CardPictures& pictures, QWidget* table) : QObject(table), p
         auto* holder = new CardImage(table);
         PlaceInTwips(holder, {kHolders[p].left, kHolders[p].top, kHolderWidth, kHolderHeight});
         holder->setAttribute(Qt::WA_TransparentForMouseEvents);
-        holder->setAccessibleDescription(kPlaces[static_cast<std::size_t>(p)]);
+        holder->setAccessibleDescription(tr(kPlaces[static_cast<std::size_t>(p)]));
         holders_[static_cast<std::size_t>(p)] = holder;
     }
-    lastTrickButton_ = TableButton("Last Trick", kLastTrickButton, kSideButtonWidth, table);
+    lastTrickButton_ = TableButton(tr("Last Trick"), kLastTrickButton, kSideButtonWidth, table);
+    lastTrickButton_->setObjectName(QStringLiteral("lastTrickButton"));
     connect(lastTrickButton_, &QPushButton::clicked, this, &TrickArea::ToggleLastTrick);
 }
 
@@ -88,7 +92,7 @@ void TrickArea::Collect(int winnerPosition) {
 void TrickArea::EnableLastTrick(bool enabled) {
     lastTrickButton_->setEnabled(enabled);
     MarkLastTrick(false);
-    if (!enabled) lastTrickButton_->setText("Last Trick");
+    if (!enabled) lastTrickButton_->setText(tr("Last Trick"));
     if (enabled) KeepLastTrick();
 }
 
@@ -112,17 +116,17 @@ void TrickArea::MarkLastTrick(bool shown) {
     if (!shown) return;
     for (int seat = 1; seat <= 4; ++seat) {
         QStringList marks;
-        if (seat == lastLeader_) marks.append("led");
-        if (seat == lastWinner_) marks.append("won");
+        if (seat == lastLeader_) marks.append(tr("led"));
+        if (seat == lastWinner_) marks.append(tr("won"));
         Holder(Position(seat))->SetBadge(marks.join(", "));
     }
 }
 
 void TrickArea::ToggleLastTrick() {
-    if (lastTrickButton_->text() != "Done") {
-        lastTrickButton_->setText("Done");
+    if (lastTrickButton_->text() != tr("Done")) {
+        lastTrickButton_->setText(tr("Done"));
         if (std::any_of(lastTrick_.begin() + 1, lastTrick_.end(), [](int c) { return c <= 0; })) {
-            lastTrickButton_->setText("Last Trick");
+            lastTrickButton_->setText(tr("Last Trick"));
             lastTrickButton_->setEnabled(false);
             return;
         }
@@ -131,7 +135,7 @@ void TrickArea::ToggleLastTrick() {
         MarkLastTrick(true);
         return;
     }
-    lastTrickButton_->setText("Last Trick");
+    lastTrickButton_->setText(tr("Last Trick"));
     MarkLastTrick(false);
     for (int seat = 1; seat <= 4; ++seat) {
         const Card card = State().TrickCards[seat];

@@ -14,7 +14,7 @@ namespace trumbello::testing_support {
 // The table view of a client, recording the views only a client uses.
 class ClientView : public RecordingView {
   public:
-    void SetCaption(std::string_view text) override { caption = std::string(text); }
+    void SetCaption(std::string_view text) override { caption = EnglishText(text); }
     void ShowNetworkMenus(bool connected) override { menusConnected = connected; }
     void ClearChat() override { chatLines.clear(); }
     void ShowWhoList(const std::vector<std::string>& entries) override { whoList = entries; }

@@ -198,14 +198,14 @@ TEST_F(KeyboardTable, ARefusedCardSaysWhyOnTheStatusLine) {
         Settle();
         if (!state.LocalTurn) continue;
         for (int slot = 0; slot < 13 && !refused; ++slot) {
-            const std::string why = CardRefusal(state, slot);
-            if (why.empty()) continue;
+            const QString why = CardRefusal(state, slot);
+            if (why.isEmpty()) continue;
             const Card card = state.Hands[1][slot];
             HighlightByKeys(slot);
             Key(Qt::Key_Return);
-            EXPECT_EQ(window.StatusText().toStdString(), why);
+            EXPECT_EQ(window.StatusText(), why);
             EXPECT_TRUE(why == "Spades have not been broken" ||
-                        why.starts_with("Follow suit: you hold a "));
+                        why.startsWith("Follow suit: you hold a "));
             QTest::mouseDClick(window.HandImage(slot), Qt::LeftButton);
             QTest::mouseClick(&ButtonCalled(window, "Play"), Qt::LeftButton);
             EXPECT_EQ(state.Hands[1][slot], card) << "still in the hand";
@@ -286,9 +286,8 @@ TEST_F(KeyboardTable, LastTrickMarksWhoLedAndWhoWon) {
         if (seat == winner) marks.append("won");
         const CardImage* holder = window.Holder(seat);
         EXPECT_EQ(holder->Badge(), marks.join(", ")) << seat;
-        EXPECT_EQ(holder->accessibleName(),
-                  QString::fromStdString(CardName(state.LastTrick[seat])) +
-                      (marks.isEmpty() ? "" : ", " + marks.join(", ")));
+        EXPECT_EQ(holder->accessibleName(), CardName(state.LastTrick[seat]) +
+                                                (marks.isEmpty() ? "" : ", " + marks.join(", ")));
     }
     QTest::mouseClick(lastTrick, Qt::LeftButton);
     for (int seat = 1; seat <= 4; ++seat) EXPECT_TRUE(window.Holder(seat)->Badge().isEmpty());
@@ -307,7 +306,7 @@ TEST_F(KeyboardTable, ControlsAreNamedForScreenReaders) {
               QString::fromStdString("West: " + state.Seats[3].Name + ", Bid:? Caught:0"));
     BidByKeys('3');
     for (int slot = 0; slot < 13; ++slot) {
-        const QString name = QString::fromStdString(CardName(state.Hands[1][slot]));
+        const QString name = CardName(state.Hands[1][slot]);
         ASSERT_FALSE(name.isEmpty());
         EXPECT_EQ(window.HandImage(slot)->accessibleName(), name);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/table.h"
+#include "engine/user_text.h"
 #include "wire/game_packet.h"
 
 namespace trumbello::testing_support {
@@ -33,10 +34,10 @@ class RecordingView : public TableView {
   public:
     void OpenBidPanel() override { ++bidPanelOpened; }
     void ShowPassButton(std::string_view caption, bool) override {
-        passButton = std::string(caption);
+        passButton = EnglishText(caption);
     }
     void HidePassButton(std::string_view caption) override {
-        passButton = "hidden:" + std::string(caption);
+        passButton = "hidden:" + EnglishText(caption);
     }
     void SetBidLabel(int seat, std::string_view text) override {
         bidLabels[seat] = std::string(text);
@@ -55,8 +56,8 @@ class RecordingView : public TableView {
         autoPlayCaption = std::string(caption);
     }
     void ShowGameResult(GameResult result) override { results.push_back(result); }
-    void ShowChatLine(std::string_view text) override { chatLines.emplace_back(text); }
-    void ShowNotice(std::string_view text) override { notices.emplace_back(text); }
+    void ShowChatLine(std::string_view text) override { chatLines.push_back(EnglishText(text)); }
+    void ShowNotice(std::string_view text) override { notices.push_back(EnglishText(text)); }
     void ShowWhoList(const std::vector<std::string>& entries) override { whoList = entries; }
     void ShowConnectionIndicator(bool connected) override { connectionShown = connected; }
     void ShowSpectatorIcon(bool shown) override { spectatorIcon = shown; }
@@ -93,7 +94,7 @@ class RecordingView : public TableView {
 class RulesPrompts : public Prompts {
   public:
     bool AskYesNo(std::string_view question, int) override {
-        questions.emplace_back(question);
+        questions.push_back(EnglishText(question));
         return answer;
     }
     HouseRules ChooseHouseRules(const HouseRules&) override { return rules; }
@@ -105,7 +106,7 @@ class RulesPrompts : public Prompts {
 class AnswerPrompts : public Prompts {
   public:
     bool AskYesNo(std::string_view question, int) override {
-        questions.emplace_back(question);
+        questions.push_back(EnglishText(question));
         return answer;
     }
     SelectPlayersChoice SelectPlayers(const std::vector<std::string>& candidates,

@@ -5,6 +5,7 @@
 #include "engine/packets.h"
 #include "engine/table.h"
 #include "engine/table_reset.h"
+#include "engine/user_text.h"
 #include "lobby/game_listing_messages.h"
 #include "net/host_connections.h"
 #include "net/host_packets.h"
@@ -127,8 +128,9 @@ QString TableServer::JoinAddress() const {
 bool TableServer::ExitHostMode() {
     GameState& state = table_.State;
     if (!state.Hosting) return false;
-    if (!table_.Ask.AskYesNo("Exiting Host Mode will end this game and disconnect all players.  "
-                             "Are you sure you want to do this?",
+    if (!table_.Ask.AskYesNo(USER_TEXT("Prompts",
+                                       "Exiting Host Mode will end this game and disconnect all "
+                                       "players.  Are you sure you want to do this?"),
                              0)) {
         return false;
     }

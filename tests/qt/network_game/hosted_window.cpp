@@ -1,12 +1,13 @@
 #include "hosted_window.h"
 
 #include "engine/select_players.h"
+#include "engine/user_text.h"
 #include "table/select_players_window.h"
 
 namespace trumbello::testing_support {
 
 bool HostAnswers::AskYesNo(std::string_view question, int) {
-    questions.emplace_back(question);
+    questions.push_back(EnglishText(question));
     return true;
 }
 
