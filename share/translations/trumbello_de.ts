@@ -414,6 +414,10 @@ im Internet andere Spieler finden kannst?</translation>
         <source>Status line</source>
         <translation>Statuszeile</translation>
     </message>
+    <message>
+        <source>No hand of this game has been played to its end yet</source>
+        <translation>In diesem Spiel ist noch kein Blatt zu Ende gespielt</translation>
+    </message>
 </context>
 <context>
     <name>trumbello::GameSettingsWindow</name>
@@ -523,6 +527,86 @@ im Internet andere Spieler finden kannst?</translation>
     <message>
         <source>TOTAL:</source>
         <translation>GESAMT:</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::HandReviewWindow</name>
+    <message>
+        <source>Big Joker</source>
+        <translation>Großer Joker</translation>
+    </message>
+    <message>
+        <source>Little Joker</source>
+        <translation>Kleiner Joker</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Durchsicht</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>Blatt %1</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>Stich</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>Solving the hand…</source>
+        <translation>Das Blatt wird gelöst…</translation>
+    </message>
+    <message>
+        <source>Trick %1</source>
+        <translation>Stich %1</translation>
+    </message>
+    <message>
+        <source>bid %1</source>
+        <translation>Gebot %1</translation>
+    </message>
+    <message>
+        <source>The record of this hand cannot be played through from card %1.</source>
+        <translation>Die Aufzeichnung dieses Blatts lässt sich ab Karte %1 nicht nachspielen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>lost %n trick(s)</source>
+        <translation>
+            <numerusform>
+            &lt;numerusform&gt;%n Stich verloren&lt;/numerusform&gt;
+            &lt;numerusform&gt;%n Stiche verloren&lt;/numerusform&gt;
+        </numerusform>
+            <numerusform>
+            &lt;numerusform&gt;%n Stich verloren&lt;/numerusform&gt;
+            &lt;numerusform&gt;%n Stiche verloren&lt;/numerusform&gt;
+        </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>best: %1</source>
+        <translation>besser: %1</translation>
+    </message>
+    <message>
+        <source>Every card is solved.</source>
+        <translation>Jede Karte ist gelöst.</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1100,14 @@ im Internet andere Spieler finden kannst?</translation>
         <source>A&amp;bout</source>
         <translation>Ü&amp;ber</translation>
     </message>
+    <message>
+        <source>&amp;Claim</source>
+        <translation>&amp;Rest beanspruchen</translation>
+    </message>
+    <message>
+        <source>&amp;Review Hands</source>
+        <translation>Blätter &amp;durchsehen</translation>
+    </message>
 </context>
 <context>
     <name>trumbello::TableReachability</name>
@@ -1049,6 +1141,43 @@ im Internet andere Spieler finden kannst?</translation>
     <message>
         <source>Address (and :port if not 702)</source>
         <translation>Adresse (und :Port, wenn nicht 702)</translation>
+    </message>
+    <message>
+        <source>Claim when it is your turn to play a card at a table of computer players</source>
+        <translation>Beanspruchen können Sie, wenn Sie an einem Tisch mit Computerspielern eine Karte spielen sollen</translation>
+    </message>
+    <message>
+        <source>Working out the rest of the hand…</source>
+        <translation>Der Rest des Blatts wird berechnet…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Claim refused: a defence sets you by %n trick(s)</source>
+        <translation>
+            <numerusform>
+            &lt;numerusform&gt;Abgelehnt: Eine Verteidigung lässt Sie um %n Stich fallen&lt;/numerusform&gt;
+            &lt;numerusform&gt;Abgelehnt: Eine Verteidigung lässt Sie um %n Stiche fallen&lt;/numerusform&gt;
+        </numerusform>
+            <numerusform>
+            &lt;numerusform&gt;Abgelehnt: Eine Verteidigung lässt Sie um %n Stich fallen&lt;/numerusform&gt;
+            &lt;numerusform&gt;Abgelehnt: Eine Verteidigung lässt Sie um %n Stiche fallen&lt;/numerusform&gt;
+        </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Claim refused: a defence makes you take a trick and sets your nil</source>
+        <translation>Abgelehnt: Eine Verteidigung zwingt Ihnen einen Stich auf, Ihr Null fällt</translation>
+    </message>
+    <message>
+        <source>Claim refused: a defence makes your partner take a trick and sets the nil</source>
+        <translation>Abgelehnt: Eine Verteidigung zwingt Ihrem Partner einen Stich auf, sein Null fällt</translation>
+    </message>
+    <message>
+        <source>There is no hand to claim</source>
+        <translation>Es gibt kein Blatt zu beanspruchen</translation>
+    </message>
+    <message>
+        <source>Claim accepted: the rest of the hand is played out</source>
+        <translation>Angenommen: Der Rest des Blatts wird ausgespielt</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,10 @@ trouverez d’autres joueurs sur Internet ?</translation>
         <source>Status line</source>
         <translation>Ligne d’état</translation>
     </message>
+    <message>
+        <source>No hand of this game has been played to its end yet</source>
+        <translation>Aucune donne de cette partie n’a encore été jouée jusqu’au bout</translation>
+    </message>
 </context>
 <context>
     <name>trumbello::GameSettingsWindow</name>
@@ -523,6 +527,86 @@ trouverez d’autres joueurs sur Internet ?</translation>
     <message>
         <source>TOTAL:</source>
         <translation>TOTAL :</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::HandReviewWindow</name>
+    <message>
+        <source>Big Joker</source>
+        <translation>Grand joker</translation>
+    </message>
+    <message>
+        <source>Little Joker</source>
+        <translation>Petit joker</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revue</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>Donne %1</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>Pli</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Perte</translation>
+    </message>
+    <message>
+        <source>Solving the hand…</source>
+        <translation>Résolution de la donne…</translation>
+    </message>
+    <message>
+        <source>Trick %1</source>
+        <translation>Pli %1</translation>
+    </message>
+    <message>
+        <source>bid %1</source>
+        <translation>annonce %1</translation>
+    </message>
+    <message>
+        <source>The record of this hand cannot be played through from card %1.</source>
+        <translation>L’enregistrement de cette donne ne peut pas être rejoué à partir de la carte %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>lost %n trick(s)</source>
+        <translation>
+            <numerusform>
+            &lt;numerusform&gt;%n pli perdu&lt;/numerusform&gt;
+            &lt;numerusform&gt;%n plis perdus&lt;/numerusform&gt;
+        </numerusform>
+            <numerusform>
+            &lt;numerusform&gt;%n pli perdu&lt;/numerusform&gt;
+            &lt;numerusform&gt;%n plis perdus&lt;/numerusform&gt;
+        </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>best: %1</source>
+        <translation>mieux : %1</translation>
+    </message>
+    <message>
+        <source>Every card is solved.</source>
+        <translation>Chaque carte est résolue.</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1100,14 @@ trouverez d’autres joueurs sur Internet ?</translation>
         <source>A&amp;bout</source>
         <translation>À &amp;propos</translation>
     </message>
+    <message>
+        <source>&amp;Claim</source>
+        <translation>&amp;Réclamer</translation>
+    </message>
+    <message>
+        <source>&amp;Review Hands</source>
+        <translation>Re&amp;voir les donnes</translation>
+    </message>
 </context>
 <context>
     <name>trumbello::TableReachability</name>
@@ -1049,6 +1141,43 @@ trouverez d’autres joueurs sur Internet ?</translation>
     <message>
         <source>Address (and :port if not 702)</source>
         <translation>Adresse (et :port si ce n’est pas 702)</translation>
+    </message>
+    <message>
+        <source>Claim when it is your turn to play a card at a table of computer players</source>
+        <translation>Réclamez quand c’est à vous de jouer une carte à une table de joueurs ordinateur</translation>
+    </message>
+    <message>
+        <source>Working out the rest of the hand…</source>
+        <translation>Calcul de la fin de la donne…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Claim refused: a defence sets you by %n trick(s)</source>
+        <translation>
+            <numerusform>
+            &lt;numerusform&gt;Refusé : une défense vous fait chuter de %n pli&lt;/numerusform&gt;
+            &lt;numerusform&gt;Refusé : une défense vous fait chuter de %n plis&lt;/numerusform&gt;
+        </numerusform>
+            <numerusform>
+            &lt;numerusform&gt;Refusé : une défense vous fait chuter de %n pli&lt;/numerusform&gt;
+            &lt;numerusform&gt;Refusé : une défense vous fait chuter de %n plis&lt;/numerusform&gt;
+        </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Claim refused: a defence makes you take a trick and sets your nil</source>
+        <translation>Refusé : une défense vous fait prendre un pli et votre nul chute</translation>
+    </message>
+    <message>
+        <source>Claim refused: a defence makes your partner take a trick and sets the nil</source>
+        <translation>Refusé : une défense fait prendre un pli à votre partenaire et son nul chute</translation>
+    </message>
+    <message>
+        <source>There is no hand to claim</source>
+        <translation>Il n’y a pas de donne à réclamer</translation>
+    </message>
+    <message>
+        <source>Claim accepted: the rest of the hand is played out</source>
+        <translation>Accepté : la fin de la donne est jouée</translation>
     </message>
 </context>
 <context>
