@@ -122,14 +122,16 @@ bool TrickSearch::TryMoves(const SearchState& state, int needed, CardSet& releva
         CardSet childRelevant = 0;
         const bool reached = Reaches(next, stillNeeded, childRelevant);
         if (trickDone) childRelevant |= RankThatWon(state, bit);
-        // The touching cards this one stands for count with it.
-        if ((childRelevant & expert::SuitMask(SuitOfBit(bit))) != 0) {
-            const CardSet run = RunOf(state, bit);
-            if ((childRelevant & run) != 0) childRelevant |= run;
-        }
+        // One good card is enough, wherever its lower touching cards lie.
         if (reached == maximizing) {
             relevant = childRelevant;
             return maximizing;
+        }
+        // A card that fails stands for its touching cards: they must touch
+        // it wherever the result is used.
+        if ((childRelevant & expert::SuitMask(SuitOfBit(bit))) != 0) {
+            const CardSet run = RunOf(state, bit);
+            if ((childRelevant & run) != 0) childRelevant |= run;
         }
         relevant |= childRelevant;
         if (lowestWin[suit] == 0) {
