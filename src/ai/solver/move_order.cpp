@@ -1,5 +1,7 @@
 #include "ai/solver/move_order.h"
 
+#include <algorithm>
+
 namespace trumbello::solver {
 namespace {
 
@@ -116,6 +118,12 @@ MoveList OrderedMoves(const SearchState& state, unsigned sameSide) {
         list.Bits[static_cast<std::size_t>(at)] = static_cast<std::int8_t>(bit);
     }
     return list;
+}
+
+void MoveFirst(MoveList& list, int bit) {
+    auto* const end = list.Bits.begin() + list.Size;
+    auto* const at = std::find(list.Bits.begin(), end, static_cast<std::int8_t>(bit));
+    if (at != end) std::rotate(list.Bits.begin(), at, at + 1);
 }
 
 }  // namespace trumbello::solver

@@ -18,6 +18,9 @@ struct MoveList {
 // play: its cards are tried first when they win the trick cheaply.
 MoveList OrderedMoves(const SearchState& state, unsigned sameSide);
 
+// Moves `bit` to the front of the list when it is in it.
+void MoveFirst(MoveList& list, int bit);
+
 // The legal cards with only the highest of each run of touching cards.
 CardSet DistinctMoves(const SearchState& state);
 

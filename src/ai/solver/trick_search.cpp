@@ -106,7 +106,9 @@ bool TrickSearch::TryMoves(const SearchState& state, int needed, CardSet& releva
     ++nodes_;
     const bool maximizing = IsMaximizer(state.ToPlay);
     const unsigned side = maximizing ? goal_.Maximizers : ~goal_.Maximizers & 0xFU;
-    const MoveList moves = OrderedMoves(state, side);
+    MoveList moves = OrderedMoves(state, side);
+    const auto left = static_cast<std::size_t>(TricksLeft(state));
+    if (state.InTrick == 0) MoveFirst(moves, lastGoodLead_[left]);
     relevant = 0;
     // Per suit, the rank below which a card is known to do as the tried
     // lower cards did: the results so far rest on no card below it.
@@ -124,6 +126,7 @@ bool TrickSearch::TryMoves(const SearchState& state, int needed, CardSet& releva
         if (trickDone) childRelevant |= RankThatWon(state, bit);
         // One good card is enough, wherever its lower touching cards lie.
         if (reached == maximizing) {
+            if (state.InTrick == 0) lastGoodLead_[left] = static_cast<std::int8_t>(bit);
             relevant = childRelevant;
             return maximizing;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -23,7 +24,9 @@ struct Goal {
 // must come from searches of the same goal.
 class TrickSearch {
   public:
-    TrickSearch(Goal goal, TranspositionTable& table) : goal_(goal), table_(table) {}
+    TrickSearch(Goal goal, TranspositionTable& table) : goal_(goal), table_(table) {
+        lastGoodLead_.fill(expert::kNoBit);
+    }
 
     // Whether the maximizers can make the counted seats take at least
     // `needed` of the tricks still to play, against the best play of the rest.
@@ -46,6 +49,9 @@ class TrickSearch {
     Goal goal_;
     TranspositionTable& table_;
     std::int64_t nodes_ = 0;
+    // By the tricks left, the last lead that proved its answer: tried first
+    // by the next leader with so many tricks left, if it holds the card.
+    std::array<std::int8_t, 14> lastGoodLead_{};
 };
 
 }  // namespace trumbello::solver
