@@ -24,7 +24,7 @@ std::size_t TranspositionTable::HeadOf(const PositionShape& shape, std::uint8_t 
 
 std::optional<TranspositionTable::Answer> TranspositionTable::Find(const PositionShape& shape,
                                                                    int needed) const {
-    for (const std::uint8_t extra : {ListOf(shape, false), ListOf(shape, true)}) {
+    for (const std::uint8_t extra : {ListOf(shape, 0), ListOf(shape, 1), ListOf(shape, 2)}) {
         const std::size_t place = HeadOf(shape, extra);
         if (place == heads_.size() || heads_[place].Search != search_) continue;
         for (std::int32_t at = heads_[place].First; at != kNoBlock;) {
@@ -43,7 +43,9 @@ std::optional<TranspositionTable::Answer> TranspositionTable::Find(const Positio
 
 void TranspositionTable::Store(const PositionShape& shape, const OwnerMask& mask, bool reached,
                                int needed) {
-    const std::uint8_t extra = ListOf(shape, (mask[0] & 3U) != 0);
+    const std::uint8_t extra = ListOf(shape, (mask[0] & 0xCU) != 0 ? 2
+                                             : (mask[0] & 3U) != 0 ? 1
+                                                                   : 0);
     if (used_ == blocks_.size()) StartSearch();
     const std::size_t place = HeadOf(shape, extra);
     if (place == heads_.size()) return;

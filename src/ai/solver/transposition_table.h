@@ -16,8 +16,8 @@ namespace trumbello::solver {
 // rested on. The results of one set of lengths, leader and spades broken are
 // lists of small blocks, newest first, found through an open-addressed table
 // of heads: one for each holder of the top spade of the results that rest on
-// it, one for the rest; the blocks, side by side in memory so that a list
-// reads quickly, share one pool of fixed size. A new search forgets every
+// it, one for each two holders of the two top spades, one for the rest; the blocks, side by side in
+// memory so that a list reads quickly, share one pool of fixed size. A new search forgets every
 // result by raising the search number and emptying the pool, without
 // touching the memory; so does a full pool, and the search goes on (every
 // result is proven, so forgetting any is safe).
@@ -70,11 +70,14 @@ class TranspositionTable {
     // or of the free one to take for them; the number of heads when neither
     // is within reach.
     std::size_t HeadOf(const PositionShape& shape, std::uint8_t extra) const;
-    // Results resting on the top spade are listed apart by its holder; the
-    // others in one list for any holder.
-    static std::uint8_t ListOf(const PositionShape& shape, bool bySpadeHolder) {
-        const auto holder = static_cast<std::uint8_t>(shape.Owners[0] & 3U);
-        return static_cast<std::uint8_t>(shape.Extra | (bySpadeHolder ? (holder + 1) << 3 : 0));
+    // Results resting on the top spade are listed apart by its holder, and
+    // those resting on the two top spades by both holders; the others in one
+    // list for any holder. `spades`: how many top spades the result rests on.
+    static std::uint8_t ListOf(const PositionShape& shape, int spades) {
+        const auto top = static_cast<unsigned>(shape.Owners[0] & 3U);
+        const auto second = static_cast<unsigned>((shape.Owners[0] >> 2) & 3U);
+        const unsigned list = spades == 0 ? 0 : spades == 1 ? 1 + top : 5 + 4 * top + second;
+        return static_cast<std::uint8_t>(shape.Extra | list << 3);
     }
     // The entry of the head's list with exactly these owners and mask, or a
     // new one at its front (the pool has room for a block).
