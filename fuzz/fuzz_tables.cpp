@@ -25,7 +25,6 @@ FuzzTable::FuzzTable(unsigned seed)
 FuzzTable::FuzzTable(const FuzzTable& other)
     : prompts(table.State), rng(other.rng), table(view, sink, prompts, rng, computer) {
     table.State = other.table.State;
-    table.Packet = other.table.Packet;
     table.VerifyBids = other.table.VerifyBids;
     table.Time = other.table.Time;
     table.Names = other.table.Names;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "protocol/bid_label.h"
+
 namespace trumbello {
 
 int LeadingNumber(std::string_view bid) {
@@ -24,11 +26,7 @@ bool IsTeamBid(std::string_view bid) {
 }
 
 std::string BidLabel(std::string_view bid, int caught) {
-    std::string label(kBidPrefix);
-    label += bid;
-    label += kCaughtPrefix;
-    label += std::to_string(caught);
-    return label;
+    return protocol::LabelText({std::string(bid), caught});
 }
 
 }  // namespace trumbello

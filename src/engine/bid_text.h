@@ -24,10 +24,8 @@ inline constexpr std::array<std::string_view, 5> kTeamBids{"TEN for 200", "Blind
                                                            "Shoot Moon", "Blind 6", "Blind 5"};
 bool IsTeamBid(std::string_view bid);
 
-// The line under a player's name, "Bid:4 Caught:1": the bid ("?" where the
-// seat's bid is shown as still to come) and the tricks it has caught.
-inline constexpr std::string_view kBidPrefix = "Bid:";
-inline constexpr std::string_view kCaughtPrefix = " Caught:";
+// The line under a player's name, "Bid:4 Caught:1", as the table protocol
+// writes it (protocol::LabelText): the bid and the tricks it has caught.
 std::string BidLabel(std::string_view bid, int caught);
 
 }  // namespace trumbello

@@ -6,6 +6,7 @@
 #include "engine/table.h"
 #include "engine/user_text.h"
 #include "protocol/client_messages.h"
+#include "protocol/hand_messages.h"
 
 namespace trumbello {
 namespace {
@@ -70,11 +71,7 @@ void RecordBid(Table& table, int seat) {
     const std::string label = BidLabel(bid, 0);
     table.View.SetBidLabel(seat, label);
     if (AnyoneHears(table)) {
-        StartPacket(table, "BIDINFO");
-        SetSlot(table, 0, label);
-        SetSlot(table, 1, seat);
-        SetSlot(table, 2, bid);
-        BroadcastToHumans(table);
+        BroadcastToHumans(table, protocol::Encode(protocol::BidInfo{{bid, 0}, seat, bid}));
     }
     table.View.ShowBidMarker(seat, bid, BidFontSize(bid));
     KeepBid(table.State, seat);

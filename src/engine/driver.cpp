@@ -15,6 +15,7 @@
 #include "engine/trick_play.h"
 #include "engine/trick_settlement.h"
 #include "engine/turn_packet.h"
+#include "protocol/hand_messages.h"
 
 namespace trumbello {
 namespace {
@@ -83,8 +84,7 @@ void NextHand(Table& table) {
 
 void BroadcastTurn(Table& table) {
     if (!AnyoneHears(table)) return;
-    BuildTurnPacket(table);
-    BroadcastToHumans(table);
+    BroadcastToHumans(table, protocol::Encode(CurrentTurn(table.State)));
 }
 
 void HumanTrickTurn(Table& table) {
@@ -128,14 +128,15 @@ void HumanBiddingTurn(Table& table) {
     table.View.ClearTurnMarkers();
     ComputeBidPermissions(state);
     UpdateNeededBid(state);
-    const bool heard = AnyoneHears(table);
-    if (heard) BuildTurnPacket(table);
+    // The turn as it stands before a partner's team bid is copied.
+    std::optional<GamePacket> turn;
+    if (AnyoneHears(table)) turn = protocol::Encode(CurrentTurn(state));
     if (CopyTeamBid(state) == 1) {
         CompleteBid(table);
         return;
     }
     table.View.ShowTrickPicture(state.CurrentSeat, kBiddingMarker);
-    if (heard) BroadcastToHumans(table);
+    if (turn) BroadcastToHumans(table, *turn);
     if (state.CurrentSeat == 1) {
         state.TurnDone = false;
         table.View.OpenBidPanel();
@@ -222,14 +223,13 @@ void StartHand(Table& table) {
     state.TurnDone = true;
     table.View.EnableCardInput();
     if (AnyoneHears(table)) {
-        StartPacket(table, "RESET");
-        BroadcastToHumans(table);
+        BroadcastToHumans(table, protocol::Encode(protocol::ResetHand{}));
     }
     for (int seat = 1; seat <= kPlayerSeats; ++seat) state.Hands[seat].fill(kNoCard);
     DealHand(table);
     KeepDeal(state);
     if (table.Log) table.Log->Dealt();
-    SendHands(table, "");
+    SendHands(table, false);
     SendViewedHands(table, 0);
 }
 

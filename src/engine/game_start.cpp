@@ -6,8 +6,10 @@
 #include "engine/driver.h"
 #include "engine/packets.h"
 #include "engine/select_players.h"
+#include "engine/start_info_rules.h"
 #include "engine/table.h"
 #include "engine/user_text.h"
+#include "protocol/table_messages.h"
 
 namespace trumbello {
 namespace {
@@ -17,11 +19,11 @@ bool Reaches(const Table& table, int target) {
     return target != 0 || AnyoneHears(table);
 }
 
-void SendTo(Table& table, int target) {
+void SendTo(Table& table, int target, const GamePacket& packet) {
     if (target == 0) {
-        BroadcastToHumans(table);
+        BroadcastToHumans(table, packet);
     } else {
-        SendToConnection(table, target);
+        SendToConnection(table, target, packet);
     }
 }
 
@@ -48,9 +50,7 @@ void AnnounceStart(Table& table, std::string_view nickname) {
                              "being selected.";
     table.View.ShowChatLine(line);
     if (!AnyoneHears(table)) return;
-    StartPacket(table, "PCHAT");
-    table.Packet.Text = line;
-    BroadcastToHumans(table);
+    BroadcastToHumans(table, protocol::Encode(protocol::ChatLine{line}));
 }
 
 // A newcomer that has not named itself when the game starts watches it (or,
@@ -102,9 +102,7 @@ void BeginFirstHand(Table& table) {
 void TellSeats(Table& table) {
     for (int seat = 2; seat <= kMaxSeats; ++seat) {
         if (!SeatHears(table, seat)) continue;
-        StartPacket(table, "YOUARE");
-        table.Packet.Text = std::to_string(seat);
-        SendToHumanSeat(table, seat);
+        SendToHumanSeat(table, seat, protocol::Encode(protocol::YouAre{seat}));
     }
 }
 
@@ -153,41 +151,15 @@ void NewGameReset(Table& table) {
 
 void SendStartInfo(Table& table, int target) {
     if (!Reaches(table, target)) return;
-    const HouseRules& r = table.State.Rules;
-    const std::array<int, 20> slots{r.AllowBlind6,
-                                    r.AllowBlindNil,
-                                    r.AllowBlindMoon,
-                                    r.AllowShootMoon,
-                                    r.AllowTenFor200,
-                                    r.MinimumTeamBidOn,
-                                    0,
-                                    r.AllowOneBids,
-                                    r.SandbaggingOn,
-                                    r.PlayWithPartners,
-                                    r.AllowBlind5,
-                                    r.MinimumTeamBid,
-                                    r.PassingOn,
-                                    r.PassCount,
-                                    r.OvertrickValue,
-                                    r.BagLimit,
-                                    r.BagPenaltyPoints,
-                                    r.UseJokers,
-                                    r.AllowZeroBids,
-                                    r.HighBidderLeads};
-    StartPacket(table, "STARTINFO");
-    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-        SetSlot(table, static_cast<int>(slot), slots[slot]);
-    }
-    table.Packet.Text = std::to_string(r.TargetScore);
-    SendTo(table, target);
+    SendTo(table, target, protocol::Encode(StartInfoOf(table.State.Rules)));
 }
 
 void SendPlayerKinds(Table& table, int target) {
     if (!Reaches(table, target)) return;
-    StartPacket(table, "PTYPE");
+    protocol::PlayerKinds kinds;
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
-        SetSlot(table, seat, table.State.Seats[seat].Kind);
-    SendTo(table, target);
+        kinds.Kinds[static_cast<std::size_t>(seat - 1)] = table.State.Seats[seat].Kind;
+    SendTo(table, target, protocol::Encode(kinds));
 }
 
 void SendNames(Table& table) {
@@ -203,10 +175,10 @@ void SendNames(Table& table) {
 
 void SendSeatNames(Table& table, int target) {
     if (!Reaches(table, target)) return;
-    StartPacket(table, "NAMES");
+    protocol::SeatNames names;
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
-        SetSlot(table, seat - 1, table.State.Seats[seat].Name);
-    SendTo(table, target);
+        names.Names[static_cast<std::size_t>(seat - 1)] = table.State.Seats[seat].Name;
+    SendTo(table, target, protocol::Encode(names));
 }
 
 }  // namespace trumbello

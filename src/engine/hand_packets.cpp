@@ -4,18 +4,15 @@
 
 #include "engine/packets.h"
 #include "engine/table.h"
+#include "protocol/hand_messages.h"
 
 namespace trumbello {
 
-void SendHands(Table& table, std::string_view marker) {
+void SendHands(Table& table, bool afterExchange) {
     for (int seat = 2; seat <= kPlayerSeats; ++seat) {
         if (!SeatHears(table, seat)) continue;
-        StartPacket(table, "HERE");
-        SetSlot(table, 0, std::string(marker));
-        for (int slot = 0; slot < kHandSize; ++slot) {
-            SetSlot(table, slot + 1, table.State.Hands[seat][slot]);
-        }
-        SendToHumanSeat(table, seat);
+        const protocol::OwnHand hand{afterExchange, table.State.Hands[seat]};
+        SendToHumanSeat(table, seat, protocol::Encode(hand));
     }
 }
 

@@ -20,23 +20,10 @@ bool SeatHears(const Table& table, int seat);
 // 2..20, and a sink that delivers.
 bool AnyoneHears(const Table& table);
 
-// Starts a packet: fresh header with the table's own trailer, the command,
-// every slot empty.
-void StartPacket(Table& table, std::string_view command);
-void SetSlot(Table& table, int slot, std::string text);
-void SetSlot(Table& table, int slot, int number);
-
-// Serialises the packet and sends it to every human seat 2..20, in seat order.
-void BroadcastToHumans(Table& table);
-// Serialises the packet and sends it to one seat's connection if that seat is human.
-void SendToHumanSeat(Table& table, int seat);
-// Serialises the packet and sends it to the host (on a client).
-void SendToHost(Table& table);
-// Serialises the packet and sends it on one connection.
-void SendToConnection(Table& table, int connection);
-
-// The same for an encoded message: each signs it with the table's own seat
-// and connection before it goes.
+// Each sends an encoded message, signed with the table's own seat and
+// connection: to every human seat 2..20 in seat order (serialised once), to
+// one seat's connection if that seat is human, to the host (on a client), or
+// on one connection.
 void BroadcastToHumans(Table& table, const GamePacket& packet);
 void SendToHumanSeat(Table& table, int seat, const GamePacket& packet);
 void SendToHost(Table& table, const GamePacket& packet);

@@ -11,6 +11,7 @@
 #include "engine/table.h"
 #include "engine/user_text.h"
 #include "protocol/client_messages.h"
+#include "protocol/hand_messages.h"
 
 namespace trumbello {
 namespace {
@@ -119,7 +120,7 @@ void ExchangePassedCards(Table& table) {
     GameState& state = table.State;
     for (int seat = 1; seat <= kPlayerSeats; ++seat) GiveReceivedCards(state, seat);
     SortHands(state);
-    SendHands(table, "9999");
+    SendHands(table, true);
     table.View.ShowHand();
     SendViewedHands(table, 0);
     state.Stage = HandStage::Tricks(0);
@@ -130,10 +131,10 @@ void ShowReceivedCards(Table& table) {
     GameState& state = table.State;
     for (int seat = 2; seat <= kPlayerSeats; ++seat) {
         if (!SeatHears(table, seat)) continue;
-        StartPacket(table, "LOOKIE");
+        protocol::ReceivedCards received;
         for (int k = 1; k <= state.Rules.PassCount; ++k)
-            SetSlot(table, k, state.ReceivedCards[seat][k]);
-        SendToHumanSeat(table, seat);
+            received.Cards.push_back(state.ReceivedCards[seat][k]);
+        SendToHumanSeat(table, seat, protocol::Encode(received));
     }
     const HandArray& own = state.Hands[state.MySeat];
     for (int k = 1; k <= state.Rules.PassCount; ++k) {

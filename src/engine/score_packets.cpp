@@ -3,66 +3,54 @@
 #include "engine/packets.h"
 #include "engine/scoring.h"
 #include "engine/table.h"
+#include "protocol/score_messages.h"
 
 namespace trumbello {
 namespace {
 
-std::string BagsText(int bags) {
-    return std::to_string(bags) + " Bags";
-}
-
-void SendToTarget(Table& table, int target) {
+void SendToTarget(Table& table, int target, const GamePacket& packet) {
     if (target == 0) {
-        BroadcastToHumans(table);
+        BroadcastToHumans(table, packet);
     } else {
-        SendToConnection(table, target);
+        SendToConnection(table, target, packet);
     }
 }
 
-// Slots 0..3 the bids and 4..7 the tricks of seats 1..4; then with partners
-// Blue's and Red's points and bag penalties, without partners every seat's points.
+// The bids and tricks of seats 1..4; then with partners Blue's and Red's
+// points and bag penalties, without partners every seat's points.
 void BroadcastHandSummary(Table& table) {
     const GameState& state = table.State;
-    StartPacket(table, "AFTER");
+    protocol::HandSummary summary;
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
-        SetSlot(table, seat - 1, state.Tally[seat].Bid);
-        SetSlot(table, seat + 3, state.Tally[seat].Caught);
+        summary.Bids[static_cast<std::size_t>(seat - 1)] = state.Tally[seat].Bid;
+        summary.Caught[static_cast<std::size_t>(seat - 1)] = state.Tally[seat].Caught;
     }
     if (state.Partners()) {
-        SetSlot(table, 8, state.HandPoints[1]);
-        SetSlot(table, 9, state.HandPoints[3]);
-        SetSlot(table, 10, state.Tally[1].BagPenalty);
-        SetSlot(table, 11, state.Tally[3].BagPenalty);
+        summary.Figures = {state.HandPoints[1], state.HandPoints[3], state.Tally[1].BagPenalty,
+                           state.Tally[3].BagPenalty};
     } else {
-        for (int seat = 1; seat <= kPlayerSeats; ++seat) {
-            SetSlot(table, seat + 7, state.HandPoints[seat]);
-        }
+        for (int seat = 1; seat <= kPlayerSeats; ++seat)
+            summary.Figures[static_cast<std::size_t>(seat - 1)] = state.HandPoints[seat];
     }
-    BroadcastToHumans(table);
+    BroadcastToHumans(table, protocol::Encode(summary));
 }
 
 }  // namespace
 
-// Slots 0..4 carry Red (seat 3 with partners, seat 2 without) and Blue (seat 1);
-// without partners slots 5..8 add seats 3 and 4.
+// Red (seat 3 with partners, seat 2 without) and Blue (seat 1); without
+// partners seats 3 and 4 follow.
 void SendScoreUpdate(Table& table, int target) {
     const GameState& state = table.State;
     const auto& tally = state.Tally;
-    const int red = state.Partners() ? 3 : 2;
     if (target == 0 && !AnyoneHears(table)) return;
-    StartPacket(table, "SCOREUPDATE");
-    SetSlot(table, 0, tally[red].Score);
-    SetSlot(table, 1, tally[1].Score);
-    SetSlot(table, 2, state.ScoreLine);
-    SetSlot(table, 3, BagsText(tally[red].Bags));
-    SetSlot(table, 4, BagsText(tally[1].Bags));
+    const int red = state.Partners() ? 3 : 2;
+    protocol::ScoreUpdate update{
+        {{tally[red].Score, tally[red].Bags}, {tally[1].Score, tally[1].Bags}}, state.ScoreLine};
     if (!state.Partners()) {
-        SetSlot(table, 5, tally[3].Score);
-        SetSlot(table, 6, tally[4].Score);
-        SetSlot(table, 7, BagsText(tally[3].Bags));
-        SetSlot(table, 8, BagsText(tally[4].Bags));
+        update.Sides.push_back({tally[3].Score, tally[3].Bags});
+        update.Sides.push_back({tally[4].Score, tally[4].Bags});
     }
-    SendToTarget(table, target);
+    SendToTarget(table, target, protocol::Encode(update));
 }
 
 void SendHandSummary(Table& table) {
@@ -72,9 +60,7 @@ void SendHandSummary(Table& table) {
 
 void SendWinner(Table& table, GameResult result) {
     if (!AnyoneHears(table)) return;
-    StartPacket(table, "THEWINNER");
-    SetSlot(table, 0, static_cast<int>(result));
-    BroadcastToHumans(table);
+    BroadcastToHumans(table, protocol::Encode(protocol::Winner{static_cast<int>(result)}));
 }
 
 }  // namespace trumbello

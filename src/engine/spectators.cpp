@@ -2,6 +2,7 @@
 
 #include "engine/packets.h"
 #include "engine/table.h"
+#include "protocol/hand_messages.h"
 
 namespace trumbello {
 namespace {
@@ -10,9 +11,7 @@ void SendViewedHand(Table& table, int seat) {
     const GameState& state = table.State;
     const int watched = state.Seats[seat].WatchedSeat;
     if (watched < 1 || watched > kPlayerSeats || !SeatHears(table, seat)) return;
-    StartPacket(table, "MYHAND");
-    for (int slot = 0; slot < kHandSize; ++slot) SetSlot(table, slot, state.Hands[watched][slot]);
-    SendToHumanSeat(table, seat);
+    SendToHumanSeat(table, seat, protocol::Encode(protocol::WatchedHand{state.Hands[watched]}));
 }
 
 }  // namespace
@@ -20,9 +19,9 @@ void SendViewedHand(Table& table, int seat) {
 void BlankSpectatorHands(Table& table) {
     for (int spectator = kPlayerSeats + 1; spectator <= kMaxSeats; ++spectator) {
         if (!SeatHears(table, spectator)) continue;
-        StartPacket(table, "MYHAND");
-        for (int slot = 0; slot < kHandSize; ++slot) SetSlot(table, slot, kGoneCard);
-        SendToHumanSeat(table, spectator);
+        protocol::WatchedHand hidden;
+        hidden.Cards.fill(kGoneCard);
+        SendToHumanSeat(table, spectator, protocol::Encode(hidden));
     }
 }
 

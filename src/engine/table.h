@@ -10,7 +10,6 @@
 #include "engine/random.h"
 #include "engine/serial_work.h"
 #include "engine/table_view.h"
-#include "wire/game_packet.h"
 
 namespace trumbello {
 
@@ -21,7 +20,6 @@ struct Table {
         : View(view), Sink(sink), Ask(ask), Rng(rng), Computer(computer) {}
 
     GameState State;
-    GamePacket Packet;
     TableView& View;
     PacketSink& Sink;
     Prompts& Ask;

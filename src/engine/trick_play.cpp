@@ -12,6 +12,7 @@
 #include "engine/trick_settlement.h"
 #include "engine/user_text.h"
 #include "protocol/client_messages.h"
+#include "protocol/trick_messages.h"
 
 namespace trumbello {
 namespace {
@@ -67,18 +68,16 @@ bool Beats(Card challenger, Card best) {
 void SendTrickResult(Table& table, int winner, Card winningCard) {
     const GameState& state = table.State;
     if (!AnyoneHears(table)) return;
-    StartPacket(table, "ANI");
-    SetSlot(table, 0, winner);
-    for (int seat = 1; seat <= kPlayerSeats; ++seat) SetSlot(table, seat, state.LastTrick[seat]);
-    SetSlot(table, 5, BidLabel(state.Tally[winner].Bid, state.Tally[winner].Caught));
-    SetSlot(table, 6, winningCard);
-    BroadcastToHumans(table);
+    protocol::TrickResult result{
+        winner, {}, {state.Tally[winner].Bid, state.Tally[winner].Caught}, winningCard};
+    for (int seat = 1; seat <= kPlayerSeats; ++seat)
+        result.Cards[static_cast<std::size_t>(seat - 1)] = state.LastTrick[seat];
+    BroadcastToHumans(table, protocol::Encode(result));
 }
 
 void SendMove(Table& table, int seat, Card card) {
     if (!AnyoneHears(table)) return;
-    StartMovePacket(table, seat, card);
-    BroadcastToHumans(table);
+    BroadcastToHumans(table, protocol::Encode(protocol::Move{seat, card}));
 }
 
 bool IsClient(const GameState& state) {
@@ -86,13 +85,6 @@ bool IsClient(const GameState& state) {
 }
 
 }  // namespace
-
-void StartMovePacket(Table& table, int seat, Card card) {
-    StartPacket(table, "MOVE");
-    SetSlot(table, 0, seat);
-    SetSlot(table, 1, card);
-    SetSlot(table, 2, "0");
-}
 
 bool LeadsTrick(const GameState& state) {
     return std::none_of(state.TrickCards.begin() + 1, state.TrickCards.end(),

@@ -21,9 +21,6 @@ unsigned LegalSlots(const GameState& state);
 // The seat whose trick card is best so far (the winner of a complete trick), 0 if none.
 int TrickWinnerSoFar(const GameState& state);
 
-// Starts the "MOVE" that tells `seat` played `card`.
-void StartMovePacket(Table& table, int seat, Card card);
-
 // Records `card` as played by `seat` on the host: trick slot, hand slot(s)
 // emptied, lead count, "MOVE" to every human, NextSeat, TurnDone.
 void RecordPlayedCard(Table& table, int seat, Card card);

@@ -1,59 +1,43 @@
 #include "engine/turn_packet.h"
 
-#include <string>
-
-#include "engine/packets.h"
-#include "engine/table.h"
+#include "engine/game_state.h"
 
 namespace trumbello {
 namespace {
 
-void FillCardBacks(Table& table) {
+using protocol::TurnMode;
+
+void FillTrickTurn(const GameState& state, protocol::Turn& turn) {
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
-        SetSlot(table, seat, table.State.CardBackImage);
+        turn.Pictures[static_cast<std::size_t>(seat - 1)] = state.TrickCards[seat];
+    turn.SpadesBroken = state.SpadesBroken;
+    turn.TrickLeader = state.TrickLeader;
+    turn.FirstTrick = state.FirstTrick;
 }
 
-void FillTrickTurn(Table& table) {
-    const GameState& state = table.State;
-    SetSlot(table, 7, "0");
-    for (int seat = 1; seat <= kPlayerSeats; ++seat) SetSlot(table, seat, state.TrickCards[seat]);
-    SetSlot(table, 5, state.SpadesBroken);
-    SetSlot(table, 6, state.TrickLeader);
-    SetSlot(table, 8, state.FirstTrick);
-    SetSlot(table, 9, "0");
-}
-
-void FillPassingTurn(Table& table) {
-    SetSlot(table, 7, "-2");
-    FillCardBacks(table);
-}
-
-void FillBiddingTurn(Table& table) {
-    const GameState& state = table.State;
-    SetSlot(table, 7, "-1");
-    FillCardBacks(table);
-    SetSlot(table, 5, "0");
-    SetSlot(table, 6, "0");
-    SetSlot(table, 8, "1");
+void FillBiddingTurn(const GameState& state, protocol::Turn& turn) {
     const bool minimum = state.Partners() && state.Rules.MinimumTeamBidOn == 1;
-    SetSlot(table, 9, minimum ? state.NeededBid : 0);
-    for (int flag = 1; flag <= 4; ++flag) SetSlot(table, 9 + flag, state.BidPermissions[flag]);
-    table.Packet.Text = std::to_string(state.BidPermissions[5]);
+    turn.NeededBid = minimum ? state.NeededBid : 0;
+    for (int flag = 1; flag <= 5; ++flag)
+        turn.BidPermissions[static_cast<std::size_t>(flag - 1)] = state.BidPermissions[flag];
 }
 
 }  // namespace
 
-void BuildTurnPacket(Table& table) {
-    const GameState& state = table.State;
-    StartPacket(table, "TURN");
-    SetSlot(table, 0, state.CurrentSeat);
+protocol::Turn CurrentTurn(const GameState& state) {
+    protocol::Turn turn;
+    turn.Seat = state.CurrentSeat;
+    turn.Pictures.fill(state.CardBackImage);
     if (state.Stage.InPlay()) {
-        FillTrickTurn(table);
+        turn.Mode = TurnMode::Play;
+        FillTrickTurn(state, turn);
     } else if (state.Stage.IsPassing() && state.Rules.PassingOn == 1) {
-        FillPassingTurn(table);
+        turn.Mode = TurnMode::Pass;
     } else {
-        FillBiddingTurn(table);
+        turn.Mode = TurnMode::Bid;
+        FillBiddingTurn(state, turn);
     }
+    return turn;
 }
 
 }  // namespace trumbello

@@ -7,6 +7,7 @@
 #include "engine/packets.h"
 #include "engine/spectators.h"
 #include "engine/table.h"
+#include "protocol/table_messages.h"
 #include "wire/text_cuts.h"
 
 namespace trumbello {
@@ -88,13 +89,12 @@ void SendChatLine(Table& table, std::string_view text) {
     const GameState& state = table.State;
     if (!state.Hosting && !state.ClientConnected) return;
     const std::string line = EscapeChatText(text);
-    StartPacket(table, "PCHAT");
-    table.Packet.Text = line;
+    const GamePacket chat = protocol::Encode(protocol::ChatLine{line});
     if (state.Hosting) {
         table.View.ShowChatLine(line);
-        BroadcastToHumans(table);
+        BroadcastToHumans(table, chat);
     } else {
-        SendToHost(table);
+        SendToHost(table, chat);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "engine/table.h"
 #include "engine/table_reset.h"
 #include "net/chat.h"
-#include "net/client_values.h"
 #include "protocol/client_messages.h"
 #include "wire/program_version.h"
 #include "wire/text_cuts.h"
@@ -130,14 +129,11 @@ void ClientTick(Table& table, bool socketConnected) {
     table.View.ShowConnectionIndicator(true);
 }
 
-bool HandleTellMe(Table& table, const GamePacket& packet) {
-    const auto connection = SlotNumber(packet, 0, 1, kMaxSeats);
-    const auto seat = SlotNumber(packet, 1, 2, kMaxSeats);
-    if (!connection || !seat) return false;
+bool HandleTellMe(Table& table, const protocol::TellMe& greeting) {
     GameState& state = table.State;
-    state.MyConnection = *connection;
-    AdoptSeat(table, *seat);
-    table.View.SetCaption(" Trumbello: Connected to " + packet.Params[2] + "'s table");
+    state.MyConnection = greeting.Connection;
+    AdoptSeat(table, greeting.Seat);
+    table.View.SetCaption(" Trumbello: Connected to " + greeting.HostName + "'s table");
     SendStatus(table);
     SendChatLine(table, JoinLine(state.Client));
     return true;

@@ -2,9 +2,10 @@
 
 #include <string_view>
 
+#include "protocol/table_messages.h"
+
 namespace trumbello {
 
-struct GamePacket;
 struct GameState;
 struct Table;
 
@@ -54,6 +55,6 @@ void AdoptSeat(Table& table, int seat);
 // program, answered at once with "MYSTATUS" and the join chat line. Returns
 // false (and changes nothing) for a connection outside 1..20 or a seat
 // outside 2..20.
-bool HandleTellMe(Table& table, const GamePacket& packet);
+bool HandleTellMe(Table& table, const protocol::TellMe& greeting);
 
 }  // namespace trumbello

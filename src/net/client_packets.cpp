@@ -17,27 +17,50 @@ struct CommandHandler {
     ClientHandler Handle;
 };
 
-constexpr std::string_view kGreeting = "TELLME";
+template <typename Message, bool (*Handle)(Table&, const Message&)>
+bool Decoded(Table& table, const GamePacket& packet) {
+    const auto message = protocol::Decode<Message>(packet);
+    return message && Handle(table, *message);
+}
+
+template <typename Message, bool (*Handle)(Table&, const Message&)>
+constexpr CommandHandler Entry() {
+    return {Message::kCommand, &Decoded<Message, Handle>};
+}
+
+using namespace protocol;
 
 constexpr std::array<CommandHandler, 25> kHandlers{{
-    {"PCHAT", OnChatLine},     {"SOUND", OnSound},
-    {"MSGBOX", OnNotice},      {"PING", OnPing},
-    {"WHO", OnWhoList},        {"WATCHON", OnWatchOn},
-    {"WATCHOFF", OnWatchOff},  {"PTYPE", OnSeatKinds},
-    {"NAMES", OnNames},        {"STARTINFO", OnStartInfo},
-    {"YOUARE", OnYouAre},      {"YOUJOIN", OnYouJoin},
-    {"HISTORY", OnHistory},    {"SCOREUPDATE", OnScoreUpdate},
-    {"AFTER", OnHandSummary},  {"THEWINNER", OnWinner},
-    {"RESET", OnResetHand},    {"HERE", OnOwnHand},
-    {"MYHAND", OnWatchedHand}, {"BIDS", OnBidLabels},
-    {"BIDINFO", OnBid},        {"LOOKIE", OnReceivedCards},
-    {"TURN", OnTurn},          {"MOVE", OnMove},
-    {"ANI", OnTrickResult},
+    Entry<ChatLine, OnChatLine>(),
+    Entry<Sound, OnSound>(),
+    Entry<Notice, OnNotice>(),
+    Entry<Ping, OnPing>(),
+    Entry<WhoList, OnWhoList>(),
+    Entry<WatchOn, OnWatchOn>(),
+    Entry<WatchOff, OnWatchOff>(),
+    Entry<PlayerKinds, OnSeatKinds>(),
+    Entry<SeatNames, OnNames>(),
+    Entry<StartInfo, OnStartInfo>(),
+    Entry<YouAre, OnYouAre>(),
+    Entry<YouJoin, OnYouJoin>(),
+    Entry<History, OnHistory>(),
+    Entry<ScoreUpdate, OnScoreUpdate>(),
+    Entry<HandSummary, OnHandSummary>(),
+    Entry<Winner, OnWinner>(),
+    Entry<ResetHand, OnResetHand>(),
+    Entry<OwnHand, OnOwnHand>(),
+    Entry<WatchedHand, OnWatchedHand>(),
+    Entry<BidLabels, OnBidLabels>(),
+    Entry<BidInfo, OnBid>(),
+    Entry<ReceivedCards, OnReceivedCards>(),
+    Entry<Turn, OnTurn>(),
+    Entry<Move, OnMove>(),
+    Entry<TrickResult, OnTrickResult>(),
 }};
 
 // The greeting is known by its first six letters.
 ClientHandler HandlerFor(std::string_view command) {
-    if (command.starts_with(kGreeting)) return HandleTellMe;
+    if (command.starts_with(TellMe::kCommand)) return &Decoded<TellMe, HandleTellMe>;
     for (const CommandHandler& entry : kHandlers) {
         if (entry.Command == command) return entry.Handle;
     }

@@ -2,7 +2,6 @@
 // after each hand, the hand summary and the end of the game.
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,60 +10,26 @@
 #include "engine/score_lines.h"
 #include "engine/table.h"
 #include "net/client_handlers.h"
-#include "net/client_values.h"
 
 namespace trumbello {
 namespace {
 
-// Where "SCOREUPDATE" carries one scoring seat's score and bags.
-struct ScoreSlots {
-    int Seat;
-    int Score;
-    int Bags;
-};
+// The seats whose score "SCOREUPDATE" carries, in its order of sides: with
+// partners Red (kept in seat 3) and Blue (seat 1); without, every seat.
+constexpr std::array<int, 2> kTeamSides{3, 1};
+constexpr std::array<int, 4> kSeatSides{2, 1, 3, 4};
 
-// With partners Red (kept in seat 3) and Blue (seat 1); without, every seat.
-constexpr std::array<ScoreSlots, 2> kTeamScoreSlots{{{3, 0, 3}, {1, 1, 4}}};
-constexpr std::array<ScoreSlots, 4> kSeatScoreSlots{{{2, 0, 3}, {1, 1, 4}, {3, 5, 7}, {4, 6, 8}}};
-
-struct SeatScore {
-    int Seat;
-    int Score;
-    int Bags;
-};
-
-// Every score and bag count the packet carries, or nothing if one is unreadable.
-template <std::size_t N>
-std::optional<std::array<SeatScore, N>> ReadScores(const GamePacket& packet,
-                                                   const std::array<ScoreSlots, N>& layout) {
-    std::array<SeatScore, N> scores{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const auto score = ScoreSlot(packet, layout[i].Score);
-        const auto bags = ParseBags(packet.Params[static_cast<std::size_t>(layout[i].Bags)]);
-        if (!score || !bags) return std::nullopt;
-        scores[i] = {layout[i].Seat, *score, *bags};
+void ShowScores(Table& table, std::span<const int> seats, const protocol::ScoreUpdate& update) {
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        const protocol::SideScore& side = update.Sides[i];
+        const int seat = seats[i];
+        SeatTally& tally = table.State.Tally[static_cast<std::size_t>(seat)];
+        tally.ScoreChange = side.Score - tally.Score;
+        tally.Score = side.Score;
+        tally.Bags = side.Bags;
+        table.View.SetScoreLabel(seat, side.Score);
+        table.View.SetBagLabel(seat, side.Bags);
     }
-    return scores;
-}
-
-template <std::size_t N>
-void ShowScores(Table& table, const std::array<SeatScore, N>& scores) {
-    for (const SeatScore& entry : scores) {
-        SeatTally& tally = table.State.Tally[static_cast<std::size_t>(entry.Seat)];
-        tally.ScoreChange = entry.Score - tally.Score;
-        tally.Score = entry.Score;
-        tally.Bags = entry.Bags;
-        table.View.SetScoreLabel(entry.Seat, entry.Score);
-        table.View.SetBagLabel(entry.Seat, entry.Bags);
-    }
-}
-
-template <std::size_t N>
-bool UpdateScores(Table& table, const GamePacket& packet, const std::array<ScoreSlots, N>& layout) {
-    const auto scores = ReadScores(packet, layout);
-    if (!scores) return false;
-    ShowScores(table, *scores);
-    return true;
 }
 
 std::string& History(GameState& state) {
@@ -111,9 +76,9 @@ bool PaidPenalty(const GameState& state, const SeatTally& tally, int handPoints)
 
 // The host's text arrives without its last line end; the history keeps it,
 // so that the next hand's line starts a line of its own.
-bool OnHistory(Table& table, const GamePacket& packet) {
+bool OnHistory(Table& table, const protocol::History& sheet) {
     GameState& state = table.State;
-    std::string history = packet.Text;
+    std::string history = sheet.Sheet;
     if (!history.empty() && !history.ends_with(kLineEnd)) history += kLineEnd;
     History(state) = history;
     CountPenalties(state, history);
@@ -121,13 +86,14 @@ bool OnHistory(Table& table, const GamePacket& packet) {
     return true;
 }
 
-bool OnScoreUpdate(Table& table, const GamePacket& packet) {
+bool OnScoreUpdate(Table& table, const protocol::ScoreUpdate& update) {
     GameState& state = table.State;
     const bool partners = state.Partners();
-    const bool read = partners ? UpdateScores(table, packet, kTeamScoreSlots)
-                               : UpdateScores(table, packet, kSeatScoreSlots);
-    if (!read) return false;
-    state.ScoreLine = packet.Params[2];
+    const std::span<const int> seats =
+        partners ? std::span<const int>(kTeamSides) : std::span<const int>(kSeatSides);
+    if (update.Sides.size() != seats.size()) return false;
+    ShowScores(table, seats, update);
+    state.ScoreLine = update.Line;
     History(state) += state.ScoreLine;
     table.View.HistoryChanged(partners);
     table.View.SetSheetTotals(partners);
@@ -135,31 +101,25 @@ bool OnScoreUpdate(Table& table, const GamePacket& packet) {
     return true;
 }
 
-bool OnHandSummary(Table& table, const GamePacket& packet) {
+// With partners the four figures are Blue's and Red's hand points, then
+// their bag penalties; without, every seat's hand points.
+bool OnHandSummary(Table& table, const protocol::HandSummary& summary) {
     GameState& state = table.State;
     const bool partners = state.Partners();
     std::array<SeatTally, kPlayerSeats + 1> tally = state.Tally;
     std::array<int, kPlayerSeats + 1> points = state.HandPoints;
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
-        const std::string& bid = packet.Params[static_cast<std::size_t>(seat - 1)];
-        const auto caught = SlotNumber(packet, seat + 3, 0, kHandSize);
-        if (!(bid.empty() || IsBidText(bid)) || !caught) return false;
-        tally[seat].Bid = bid;
-        tally[seat].Caught = *caught;
+        tally[seat].Bid = summary.Bids[static_cast<std::size_t>(seat - 1)];
+        tally[seat].Caught = summary.Caught[static_cast<std::size_t>(seat - 1)];
     }
     const std::span<const int> scored =
         partners ? std::span<const int>(kTeamSeats) : std::span<const int>(kEverySeat);
     for (std::size_t i = 0; i < scored.size(); ++i) {
-        const auto handPoints = ScoreSlot(packet, static_cast<int>(8 + i));
-        if (!handPoints) return false;
+        const int handPoints = summary.Figures[i];
         const auto side = static_cast<std::size_t>(scored[i]);
-        points[side] = *handPoints;
-        if (partners) {
-            const auto penalty = ScoreSlot(packet, static_cast<int>(10 + i));
-            if (!penalty) return false;
-            tally[side].BagPenalty = *penalty;
-        }
-        if (PaidPenalty(state, tally[side], *handPoints)) ++tally[side].Penalties;
+        points[side] = handPoints;
+        if (partners) tally[side].BagPenalty = summary.Figures[i + kTeamSeats.size()];
+        if (PaidPenalty(state, tally[side], handPoints)) ++tally[side].Penalties;
     }
     state.Tally = tally;
     state.HandPoints = points;
@@ -167,11 +127,8 @@ bool OnHandSummary(Table& table, const GamePacket& packet) {
     return true;
 }
 
-bool OnWinner(Table& table, const GamePacket& packet) {
-    const auto result = SlotNumber(packet, 0, static_cast<int>(GameResult::BlueWins),
-                                   static_cast<int>(GameResult::IndividualOver));
-    if (!result) return false;
-    ShowGameOver(table, static_cast<GameResult>(*result));
+bool OnWinner(Table& table, const protocol::Winner& winner) {
+    ShowGameOver(table, static_cast<GameResult>(winner.Result));
     return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 
 #include "engine/passing.h"
@@ -12,91 +11,34 @@
 #include "engine/trick_play.h"
 #include "engine/trick_settlement.h"
 #include "net/client_handlers.h"
-#include "net/client_values.h"
 
 namespace trumbello {
 namespace {
 
-constexpr int kTrickMode = 0;
-constexpr int kBiddingMode = -1;
-constexpr int kPassingMode = -2;
-constexpr int kHighestNeededBid = 13;
+using protocol::TurnMode;
 
-// What a "TURN" carries, checked. Trick play fills the trick fields, bidding
-// the bid fields; the others keep the mirror's values.
-struct TurnInfo {
-    int Seat = 0;
-    int Mode = 0;
-    std::array<Card, kPlayerSeats + 1> TrickCards{-1, -1, -1, -1, -1};
-    int SpadesBroken = 0;
-    int TrickLeader = 0;
-    int FirstTrick = 0;
-    int NeededBid = 0;
-    std::array<int, 6> BidPermissions{};
-};
-
-bool ReadTrickFields(const GamePacket& packet, TurnInfo& turn) {
-    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
-        const auto card = SlotNumber(packet, seat, kLowestPicture, kHighestCard);
-        if (!card) return false;
-        turn.TrickCards[static_cast<std::size_t>(seat)] = *card;
-    }
-    const auto broken = FlagSlot(packet, 5);
-    const auto leader = SeatSlot(packet, 6);
-    const auto first = FlagSlot(packet, 8);
-    if (!broken || !leader || !first) return false;
-    turn.SpadesBroken = *broken;
-    turn.TrickLeader = *leader;
-    turn.FirstTrick = *first;
-    return true;
-}
-
-bool ReadBidFields(const GamePacket& packet, TurnInfo& turn) {
-    const auto needed = SlotNumber(packet, 9, -kHighestNeededBid, kHighestNeededBid);
-    const auto fifth = NumberIn(packet.Text, 0, 1);
-    if (!needed || !fifth) return false;
-    turn.NeededBid = *needed;
-    for (int flag = 1; flag <= 4; ++flag) {
-        const auto permission = FlagSlot(packet, 9 + flag);
-        if (!permission) return false;
-        turn.BidPermissions[static_cast<std::size_t>(flag)] = *permission;
-    }
-    turn.BidPermissions[5] = *fifth;
-    return true;
-}
-
-std::optional<TurnInfo> ReadTurn(const GamePacket& packet) {
-    TurnInfo turn;
-    const auto seat = SeatSlot(packet, 0);
-    const auto mode = SlotNumber(packet, 7, kPassingMode, kTrickMode);
-    if (!seat || !mode) return std::nullopt;
-    turn.Seat = *seat;
-    turn.Mode = *mode;
-    if (turn.Mode == kTrickMode && !ReadTrickFields(packet, turn)) return std::nullopt;
-    if (turn.Mode == kBiddingMode && !ReadBidFields(packet, turn)) return std::nullopt;
-    return turn;
-}
-
-void AdoptTurn(GameState& state, const TurnInfo& turn) {
+void AdoptTurn(GameState& state, const protocol::Turn& turn) {
     state.CurrentSeat = turn.Seat;
-    if (turn.Mode == kTrickMode) {
-        state.TrickCards = turn.TrickCards;
+    if (turn.Mode == TurnMode::Play) {
+        for (int seat = 1; seat <= kPlayerSeats; ++seat)
+            state.TrickCards[seat] = turn.Pictures[static_cast<std::size_t>(seat - 1)];
         state.SpadesBroken = turn.SpadesBroken;
         state.TrickLeader = turn.TrickLeader;
         state.FirstTrick = turn.FirstTrick;
         state.Stage = HandStage::Tricks(state.Stage.TricksTaken());
     } else {
-        state.Stage = turn.Mode == kPassingMode ? HandStage::Passing() : HandStage::Bidding();
+        state.Stage = turn.Mode == TurnMode::Pass ? HandStage::Passing() : HandStage::Bidding();
     }
-    if (turn.Mode == kBiddingMode) {
+    if (turn.Mode == TurnMode::Bid) {
         state.NeededBid = turn.NeededBid;
-        state.BidPermissions = turn.BidPermissions;
+        for (int flag = 1; flag <= 5; ++flag)
+            state.BidPermissions[flag] = turn.BidPermissions[static_cast<std::size_t>(flag - 1)];
     }
 }
 
-void ShowTurnMarkers(Table& table, const TurnInfo& turn) {
+void ShowTurnMarkers(Table& table, const protocol::Turn& turn) {
     const GameState& state = table.State;
-    if (turn.Mode == kTrickMode) {
+    if (turn.Mode == TurnMode::Play) {
         for (int seat = 1; seat <= kPlayerSeats; ++seat) {
             const Card card = state.TrickCards[seat];
             if (card > 0) table.View.ShowTrickPicture(seat, card);
@@ -105,19 +47,19 @@ void ShowTurnMarkers(Table& table, const TurnInfo& turn) {
     } else {
         table.View.ClearTurnMarkers();
         table.View.ShowTrickPicture(turn.Seat,
-                                    turn.Mode == kBiddingMode ? kBiddingMarker : kPassingMarker);
+                                    turn.Mode == TurnMode::Bid ? kBiddingMarker : kPassingMarker);
     }
-    if (turn.Mode != kBiddingMode && table.View.BidMarkersShown()) table.View.HideBidMarkers();
+    if (turn.Mode != TurnMode::Bid && table.View.BidMarkersShown()) table.View.HideBidMarkers();
 }
 
 // The own turn opens the bid panel or the pass button; a card turn leaves
 // `LocalTurn` set, so the hand takes a double-click.
-void OpenOwnDecision(Table& table, int mode) {
+void OpenOwnDecision(Table& table, TurnMode mode) {
     GameState& state = table.State;
-    if (!state.LocalTurn || mode == kTrickMode) return;
+    if (!state.LocalTurn || mode == TurnMode::Play) return;
     state.LocalTurn = false;
     state.ReceivedShown = false;
-    if (mode == kBiddingMode) {
+    if (mode == TurnMode::Bid) {
         state.Client.Open = ClientDecision::Bid;
         table.View.OpenBidPanel();
     } else {
@@ -127,9 +69,9 @@ void OpenOwnDecision(Table& table, int mode) {
 }
 
 // A player seated during a hand sees its cards at its first passing or play turn.
-void UncoverJustSeatedHand(Table& table, int mode) {
+void UncoverJustSeatedHand(Table& table, TurnMode mode) {
     GameState& state = table.State;
-    if (state.JustSeated != 1 || mode == kBiddingMode) return;
+    if (state.JustSeated != 1 || mode == TurnMode::Bid) return;
     state.JustSeated = 0;
     table.View.ResetHandTags();
     table.View.ResetHandRow();
@@ -156,59 +98,48 @@ void CompleteTrick(Table& table) {
 
 }  // namespace
 
-bool OnTurn(Table& table, const GamePacket& packet) {
-    const auto turn = ReadTurn(packet);
-    if (!turn) return false;
+bool OnTurn(Table& table, const protocol::Turn& turn) {
     GameState& state = table.State;
-    if (turn->Mode == kBiddingMode && turn->Seat == state.MySeat && state.LocalTurn &&
+    if (turn.Mode == TurnMode::Bid && turn.Seat == state.MySeat && state.LocalTurn &&
         table.View.BidPanelShown()) {
         return true;
     }
-    AdoptTurn(state, *turn);
+    AdoptTurn(state, turn);
     state.Client.TurnHeard = true;
     if (state.CurrentSeat == state.MySeat) state.LocalTurn = true;
     if (state.LocalTurn) table.View.PlaySoundEvent("POP");
-    OpenOwnDecision(table, turn->Mode);
-    ShowTurnMarkers(table, *turn);
-    UncoverJustSeatedHand(table, turn->Mode);
-    if (turn->Mode == kTrickMode && state.LocalTurn && state.AutoPlay) {
+    OpenOwnDecision(table, turn.Mode);
+    ShowTurnMarkers(table, turn);
+    UncoverJustSeatedHand(table, turn.Mode);
+    if (turn.Mode == TurnMode::Play && state.LocalTurn && state.AutoPlay) {
         PlayFirstLegalCard(table);
     }
     return true;
 }
 
-bool OnMove(Table& table, const GamePacket& packet) {
-    const auto seat = SeatSlot(packet, 0);
-    const auto card = CardSlot(packet, 1);
-    if (!seat || !card) return false;
+bool OnMove(Table& table, const protocol::Move& move) {
+    const int seat = move.Seat;
+    const Card card = move.Card;
     GameState& state = table.State;
-    if (LeadsTrick(state)) state.TrickLeader = *seat;
-    if (*seat == state.TrickLeader) ++state.LeadCount(SuitOf(*card));
-    state.TrickCards[*seat] = *card;
-    state.Client.PlayedCards.set(static_cast<std::size_t>(*card));
-    std::replace(state.Hands[*seat].begin(), state.Hands[*seat].end(), *card, kGoneCard);
-    state.CurrentSeat = NextSeat(*seat);
-    table.View.ShowTrickPicture(*seat, *card);
+    if (LeadsTrick(state)) state.TrickLeader = seat;
+    if (seat == state.TrickLeader) ++state.LeadCount(SuitOf(card));
+    state.TrickCards[seat] = card;
+    state.Client.PlayedCards.set(static_cast<std::size_t>(card));
+    std::replace(state.Hands[seat].begin(), state.Hands[seat].end(), card, kGoneCard);
+    state.CurrentSeat = NextSeat(seat);
+    table.View.ShowTrickPicture(seat, card);
     if (state.MySeat > kPlayerSeats) table.View.ShowHand();  // the watched card is gone
     if (TrickComplete(state)) CompleteTrick(table);
     return true;
 }
 
-bool OnTrickResult(Table& table, const GamePacket& packet) {
-    const auto winner = SeatSlot(packet, 0);
-    const auto label = ParseBidLabel(packet.Params[5]);
-    if (!winner || !label) return false;
-    std::array<Card, kPlayerSeats + 1> trick{};
-    for (int seat = 1; seat <= kPlayerSeats; ++seat) {
-        const auto card = CardSlot(packet, seat);
-        if (!card) return false;
-        trick[static_cast<std::size_t>(seat)] = *card;
-    }
+bool OnTrickResult(Table& table, const protocol::TrickResult& result) {
     GameState& state = table.State;
-    state.Tally[*winner].Caught = label->Caught;
-    state.LastTrick = trick;
+    state.Tally[result.Winner].Caught = result.Label.Caught;
+    for (int seat = 1; seat <= kPlayerSeats; ++seat)
+        state.LastTrick[seat] = result.Cards[static_cast<std::size_t>(seat - 1)];
     state.FirstTrick = 0;
-    table.View.SetBidLabel(*winner, packet.Params[5]);
+    table.View.SetBidLabel(result.Winner, protocol::LabelText(result.Label));
     table.View.EnableLastTrick(true);
     return true;
 }

@@ -69,9 +69,8 @@ bool WithinChatRate(Table& table, int seat) {
     SeatInfo& info = table.State.Seats[seat];
     const ChatRate::Verdict verdict = info.Chat.Judge(table.Time->Seconds());
     if (verdict == ChatRate::Verdict::DropAndTell) {
-        StartPacket(table, "PCHAT");
-        table.Packet.Text = TooFastLine();
-        SendToConnection(table, info.Connection);
+        SendToConnection(table, info.Connection,
+                         protocol::Encode(protocol::ChatLine{TooFastLine()}));
     }
     return verdict == ChatRate::Verdict::Relay;
 }
@@ -98,9 +97,7 @@ void HandleSoundRequest(Table& table, int seat, const protocol::SoundRequest& re
     const std::string name = request.Sound;
     table.View.PlaySoundEvent(name);
     SendChatLine(table, "*** Sound from " + info.Name);
-    StartPacket(table, "SOUND");
-    table.Packet.Text = name;
-    BroadcastToHumans(table);
+    BroadcastToHumans(table, protocol::Encode(protocol::Sound{name}));
 }
 
 void HandleWatchRequest(Table& table, int seat, const protocol::WatchRequest& request) {

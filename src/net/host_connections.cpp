@@ -12,6 +12,9 @@
 #include "net/held_kicks.h"
 #include "net/host_who.h"
 #include "net/send_cap.h"
+#include "protocol/hand_messages.h"
+#include "protocol/score_messages.h"
+#include "protocol/table_messages.h"
 
 namespace trumbello {
 namespace {
@@ -35,9 +38,7 @@ int ChooseSeat(GameState& state) {
 }
 
 void SendNotice(Table& table, int connection, std::string_view text) {
-    StartPacket(table, "MSGBOX");
-    table.Packet.Text = std::string(text);
-    SendToConnection(table, connection);
+    SendToConnection(table, connection, protocol::Encode(protocol::Notice{std::string(text)}));
 }
 
 void Refuse(Table& table, int connection) {
@@ -46,12 +47,10 @@ void Refuse(Table& table, int connection) {
 }
 
 void SendTellMe(Table& table, int connection, int seat) {
-    StartPacket(table, "TELLME");
-    SetSlot(table, 0, connection);
-    SetSlot(table, 1, seat);
     const GameState& state = table.State;
-    SetSlot(table, 2, state.Host.Nickname.empty() ? state.Seats[1].Name : state.Host.Nickname);
-    SendToConnection(table, connection);
+    const std::string& host =
+        state.Host.Nickname.empty() ? state.Seats[1].Name : state.Host.Nickname;
+    SendToConnection(table, connection, protocol::Encode(protocol::TellMe{connection, seat, host}));
 }
 
 }  // namespace
@@ -62,18 +61,18 @@ void SendRunningTable(Table& table, int connection) {
     SendPlayerKinds(table, connection);
     SendSeatNames(table, connection);
     SendScoreUpdate(table, connection);
-    StartPacket(table, "HISTORY");
-    table.Packet.Text = state.Partners() ? state.PartnershipHistory : state.IndividualHistory;
-    SendToConnection(table, connection);
-    StartPacket(table, "BIDS");
+    const std::string& sheet =
+        state.Partners() ? state.PartnershipHistory : state.IndividualHistory;
+    SendToConnection(table, connection, protocol::Encode(protocol::History{sheet}));
+    protocol::BidLabels labels;
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
-        SetSlot(table, seat, BidLabel(state.Tally[seat].Bid, state.Tally[seat].Caught));
-    SendToConnection(table, connection);
+        labels.Labels[static_cast<std::size_t>(seat - 1)] = {state.Tally[seat].Bid,
+                                                             state.Tally[seat].Caught};
+    SendToConnection(table, connection, protocol::Encode(labels));
     // A seat is to act: the newcomer sees whose turn it is (and the trick
     // under way) at once, not only from the next turn on.
     if (state.RunState == RunState::Running && !state.TurnDone) {
-        BuildTurnPacket(table);
-        SendToConnection(table, connection);
+        SendToConnection(table, connection, protocol::Encode(CurrentTurn(state)));
     }
 }
 

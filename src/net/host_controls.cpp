@@ -10,6 +10,7 @@
 #include "net/spectator_seating.h"
 #include "net/table_sounds.h"
 #include "protocol/client_messages.h"
+#include "protocol/table_messages.h"
 #include "wire/text_cuts.h"
 
 namespace trumbello {
@@ -90,16 +91,14 @@ void WakeUp(Table& table, std::string_view entry) {
     const int seat = PersonOfEntry(table.State, entry);
     if (seat == 0) return;
     table.View.PlaySoundEvent(kWakeUpSound);
-    StartPacket(table, "SOUND");
-    table.Packet.Text = std::string(kWakeUpSound);
-    SendToConnection(table, table.State.Seats[seat].Connection);
+    SendToConnection(table, table.State.Seats[seat].Connection,
+                     protocol::Encode(protocol::Sound{std::string(kWakeUpSound)}));
 }
 
 void Ping(Table& table, std::string_view entry) {
     const int seat = PersonOfEntry(table.State, entry);
     if (seat == 0) return;
-    StartPacket(table, "PING");
-    SendToConnection(table, table.State.Seats[seat].Connection);
+    SendToConnection(table, table.State.Seats[seat].Connection, protocol::Encode(protocol::Ping{}));
 }
 
 // The player seat a seat button fills: North 2, East 4, West 3.

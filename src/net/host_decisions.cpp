@@ -43,8 +43,7 @@ template <typename Message>
 void Decide(Table& table, int seat, const std::optional<Message>& decision) {
     if (!AwaitsSeat(table.State, seat)) return;
     if (decision && Take(table, seat, *decision)) return;
-    BuildTurnPacket(table);
-    SendToHumanSeat(table, seat);
+    SendToHumanSeat(table, seat, protocol::Encode(CurrentTurn(table.State)));
 }
 
 }  // namespace

@@ -18,9 +18,7 @@ constexpr std::size_t kMaxAddressCharacters = 45;
 // The start moved the newcomer before it named itself, so the start's own
 // packets passed it by: it hears its seat, and the table as it stands.
 void TellMovedNewcomer(Table& table, int seat, int connection) {
-    StartPacket(table, "YOUARE");
-    table.Packet.Text = std::to_string(seat);
-    SendToConnection(table, connection);
+    SendToConnection(table, connection, protocol::Encode(protocol::YouAre{seat}));
     if (table.State.GameStarted) SendRunningTable(table, connection);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/packets.h"
 #include "engine/table.h"
+#include "protocol/table_messages.h"
 #include "wire/text_cuts.h"
 
 namespace trumbello {
@@ -36,24 +37,21 @@ void RemoveFromWhoList(GameState& state, std::string_view name) {
 void SendWho(Table& table) {
     const std::vector<std::string>& list = table.State.WhoList;
     table.View.ShowWhoList(list);
-    StartPacket(table, "WHO");
-    const int count = std::min(static_cast<int>(list.size()), kWhoSlots);
-    for (int slot = 0; slot < count; ++slot) SetSlot(table, slot, list[slot]);
-    BroadcastToHumans(table);
+    BroadcastToHumans(table, protocol::Encode(protocol::WhoList{list}));
 }
 
 void SendWatchers(Table& table, bool on) {
     if (!on) {
-        StartPacket(table, "WATCHOFF");
-        BroadcastToHumans(table);
+        BroadcastToHumans(table, protocol::Encode(protocol::WatchOff{}));
         return;
     }
-    StartPacket(table, "WATCHON");
+    protocol::WatchOn watchers;
     for (int seat = kPlayerSeats + 1; seat <= kMaxSeats; ++seat) {
         const SeatInfo& info = table.State.Seats[seat];
-        if (IsHuman(info)) SetSlot(table, seat - kPlayerSeats - 1, info.Name);
+        if (IsHuman(info))
+            watchers.Names[static_cast<std::size_t>(seat - kPlayerSeats - 1)] = info.Name;
     }
-    BroadcastToHumans(table);
+    BroadcastToHumans(table, protocol::Encode(watchers));
 }
 
 }  // namespace trumbello

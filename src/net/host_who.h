@@ -12,7 +12,6 @@ struct Table;
 // the name of every person who joined, sorted without regard to case; the
 // computer players are not in it. A "WHO" carries its first 15 entries.
 inline constexpr std::size_t kWhoEntryCharacters = 10;
-inline constexpr int kWhoSlots = 15;
 
 // The host's table opens: the list holds the host alone.
 void StartWhoList(GameState& state, std::string_view nickname);

@@ -9,6 +9,9 @@
 #include "engine/trick_play.h"
 #include "net/chat.h"
 #include "net/host_who.h"
+#include "protocol/hand_messages.h"
+#include "protocol/table_messages.h"
+#include "protocol/trick_messages.h"
 #include "wire/text_cuts.h"
 
 namespace trumbello {
@@ -17,9 +20,8 @@ namespace {
 constexpr int kFirstSpectatorSeat = kPlayerSeats + 1;
 
 // The bid label a newly seated player sees: "?" for a seat yet to bid.
-std::string SeatedBidLabel(const SeatTally& tally) {
-    const std::string bid = tally.Bid.empty() ? "?" : tally.Bid;
-    return BidLabel(bid, tally.Caught);
+protocol::BidLabelParts SeatedBidLabel(const SeatTally& tally) {
+    return {tally.Bid.empty() ? std::string(protocol::kBidToCome) : tally.Bid, tally.Caught};
 }
 
 // The cards of the trick under way, as "MOVE"s in the order they were played.
@@ -28,8 +30,8 @@ void SendTrickSoFar(Table& table, int connection) {
     if (!state.Stage.InPlay()) return;
     int seat = state.TrickLeader;
     for (int played = 0; played < kPlayerSeats && state.TrickCards[seat] > 0; ++played) {
-        StartMovePacket(table, seat, state.TrickCards[seat]);
-        SendToConnection(table, connection);
+        SendToConnection(table, connection,
+                         protocol::Encode(protocol::Move{seat, state.TrickCards[seat]}));
         seat = NextSeat(seat);
     }
 }
@@ -38,18 +40,14 @@ void SendTrickSoFar(Table& table, int connection) {
 // stands: its hand and the trick under way.
 void SendSeatToPerson(Table& table, int connection, int seat) {
     const GameState& state = table.State;
-    StartPacket(table, "RESET");
-    SendToConnection(table, connection);
-    StartPacket(table, "YOUJOIN");
-    table.Packet.Text = std::to_string(seat);
-    SendToConnection(table, connection);
-    StartPacket(table, "BIDS");
+    SendToConnection(table, connection, protocol::Encode(protocol::ResetHand{}));
+    SendToConnection(table, connection, protocol::Encode(protocol::YouJoin{seat}));
+    protocol::BidLabels labels;
     for (int player = 1; player <= kPlayerSeats; ++player)
-        SetSlot(table, player, SeatedBidLabel(state.Tally[player]));
-    SendToConnection(table, connection);
-    StartPacket(table, "HERE");
-    for (int slot = 0; slot < kHandSize; ++slot) SetSlot(table, slot + 1, state.Hands[seat][slot]);
-    SendToConnection(table, connection);
+        labels.Labels[static_cast<std::size_t>(player - 1)] = SeatedBidLabel(state.Tally[player]);
+    SendToConnection(table, connection, protocol::Encode(labels));
+    SendToConnection(table, connection,
+                     protocol::Encode(protocol::OwnHand{false, state.Hands[seat]}));
     SendTrickSoFar(table, connection);
 }
 

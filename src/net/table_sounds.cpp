@@ -8,6 +8,7 @@
 #include "engine/table.h"
 #include "net/chat.h"
 #include "protocol/client_messages.h"
+#include "protocol/table_messages.h"
 
 namespace trumbello {
 
@@ -41,9 +42,7 @@ void SendTableSound(Table& table, std::string_view name) {
     if (state.Hosting) {
         table.View.PlaySoundEvent(name);
         SendChatLine(table, "*** Sound from " + state.Seats[1].Name);
-        StartPacket(table, "SOUND");
-        table.Packet.Text = std::string(name);
-        BroadcastToHumans(table);
+        BroadcastToHumans(table, protocol::Encode(protocol::Sound{std::string(name)}));
     } else if (state.ClientConnected) {
         SendToHost(table, protocol::Encode(protocol::SoundRequest{std::string(name)}));
     }

@@ -27,7 +27,6 @@ class ScorePackets : public testing::Test {
             state.Tally[seat].Bags = bags[seat - 1];
         }
         state.ScoreLine = "line\r\n";
-        t.Host.Packet.Params[12] = "stale";
     }
     ScoringTable t;
     GameState& state = t.Host.State;

@@ -10,6 +10,7 @@
 #include "engine/trick_play.h"
 #include "net/client_connection.h"
 #include "net/client_packets.h"
+#include "protocol/table_messages.h"
 #include "wire/packet_codec.h"
 
 namespace trumbello::testing_support {
@@ -66,11 +67,8 @@ NetworkGame::NetworkGame(const HouseRules& rules, std::uint64_t seed)
     state.Seats[kClientSeat].Connection = kClientSeat;
     hostPrompts.selection.BluePartner = "guest";
     client.Connect("guest");
-    StartPacket(host, "TELLME");
-    SetSlot(host, 0, kClientSeat);
-    SetSlot(host, 1, kClientSeat);
-    SetSlot(host, 2, "dealer");
-    SendToConnection(host, kClientSeat);
+    SendToConnection(host, kClientSeat,
+                     protocol::Encode(protocol::TellMe{kClientSeat, kClientSeat, "dealer"}));
     StartGame(host, "dealer");
 }
 

@@ -11,6 +11,7 @@
 #include "net/host_packets.h"
 #include "net/host_who.h"
 #include "net/qt/local_address.h"
+#include "protocol/table_messages.h"
 #include "wire/text_cuts.h"
 
 namespace trumbello {
@@ -154,9 +155,7 @@ void TableServer::CloseAll() {
 // Every human learns that the table closes, then every socket closes.
 void TableServer::SayGoodbye() {
     tick_.stop();
-    StartPacket(table_, "MSGBOX");
-    table_.Packet.Text = "Dealer is closing connection";
-    BroadcastToHumans(table_);
+    BroadcastToHumans(table_, protocol::Encode(protocol::Notice{"Dealer is closing connection"}));
     sockets_.CloseAll();
 }
 
