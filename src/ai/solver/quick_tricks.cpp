@@ -86,4 +86,29 @@ SureTricks TopSpadeTricks(const SearchState& state, unsigned side) {
     return most;
 }
 
+bool SecondHandWins(const SearchState& state, CardSet& cards) {
+    cards = 0;
+    const int second = state.ToPlay;
+    const auto third = static_cast<std::size_t>(expert::NextSearchSeat(second));
+    const CardSet led = SuitMask(state.Led);
+    const CardSet ours = state.Hands[static_cast<std::size_t>(second)] |
+                         state.Hands[static_cast<std::size_t>(expert::PartnerSearchSeat(second))];
+    const CardSet theirs = state.Hands[third];
+    const bool theyTrump =
+        state.Led != expert::kSpadeSuit && (theirs & led) == 0 && (theirs & expert::kSpades) != 0;
+    if (theyTrump) return false;
+    if (state.Led != expert::kSpadeSuit) {
+        for (const int seat : {second, expert::PartnerSearchSeat(second)}) {
+            const CardSet hand = state.Hands[static_cast<std::size_t>(seat)];
+            if ((hand & led) == 0 && (hand & expert::kSpades) != 0) return true;
+        }
+    }
+    if ((ours & led) == 0) return false;
+    const int top = expert::HighestBit(ours & led);
+    if (top < state.BestBit || ((theirs & led) != 0 && top < expert::HighestBit(theirs & led)))
+        return false;
+    cards = expert::BitSet(top);
+    return true;
+}
+
 }  // namespace trumbello::solver

@@ -33,4 +33,11 @@ SureTricks PartnerTricks(const SearchState& state, unsigned side);
 // any one seat of the side.
 SureTricks TopSpadeTricks(const SearchState& state, unsigned side);
 
+// Whether the second seat of a trick and its partner, the fourth, are sure
+// to win the trick under way, whatever the third seat holds: one of them
+// trumps a suit the third seat follows or cannot trump, or their highest
+// card of the suit led beats the leader's card and all of the third seat's.
+// The winning card's bit in `cards` when its rank decides it, else 0.
+bool SecondHandWins(const SearchState& state, CardSet& cards);
+
 }  // namespace trumbello::solver

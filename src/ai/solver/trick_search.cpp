@@ -34,8 +34,28 @@ bool TrickSearch::Reaches(const SearchState& state, int needed, CardSet& relevan
     const int left = TricksLeft(state);
     if (needed > left) return false;
     if (left == 1) return LastTrick(state, relevant);
-    return state.InTrick == 0 ? AtTrickStart(state, needed, relevant)
-                              : TryMoves(state, needed, relevant);
+    if (state.InTrick == 0) return AtTrickStart(state, needed, relevant);
+    if (state.InTrick == 1) {
+        if (const std::optional<bool> sure = SecondHandAnswer(state, needed, relevant))
+            return *sure;
+    }
+    return TryMoves(state, needed, relevant);
+}
+
+std::optional<bool> TrickSearch::SecondHandAnswer(const SearchState& state, int needed,
+                                                  CardSet& relevant) const {
+    // The second and fourth seats must be one side, the leader and the
+    // third the other, and the trick must be what that side still needs.
+    if (goal_.Counted != goal_.Maximizers) return std::nullopt;
+    const int second = state.ToPlay;
+    const bool maximizing = IsMaximizer(second);
+    if (IsMaximizer(expert::PartnerSearchSeat(second)) != maximizing ||
+        IsMaximizer(state.Leader) == maximizing ||
+        IsMaximizer(expert::NextSearchSeat(second)) == maximizing)
+        return std::nullopt;
+    if (maximizing ? needed != 1 : needed != TricksLeft(state)) return std::nullopt;
+    if (!SecondHandWins(state, relevant)) return std::nullopt;
+    return maximizing;
 }
 
 bool TrickSearch::LastTrick(const SearchState& state, CardSet& relevant) {

@@ -40,6 +40,10 @@ class TrickSearch {
   private:
     // The last trick, every card forced: whether the counted seats take it.
     bool LastTrick(const SearchState& state, CardSet& relevant);
+    // The answer when the second seat's side is sure to win the trick under
+    // way and that decides the question.
+    std::optional<bool> SecondHandAnswer(const SearchState& state, int needed,
+                                         CardSet& relevant) const;
     bool AtTrickStart(const SearchState& state, int needed, CardSet& relevant);
     bool TryMoves(const SearchState& state, int needed, CardSet& relevant);
     std::optional<bool> SureAnswer(const SearchState& state, int needed, CardSet& relevant) const;
