@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CardDecks</name>
+    <message>
+        <source>The card deck &quot;%1&quot; is no longer installed, so the cards are drawn with the default deck.</source>
+        <translation>Das Kartendeck „%1“ ist nicht mehr installiert, daher werden die Karten mit dem Standarddeck gezeichnet.</translation>
+    </message>
+</context>
+<context>
     <name>CardPictures</name>
     <message>
         <source>No card deck was found, so the cards are drawn plainly. Install the package &quot;kdegames-card-data-kf5&quot; for the card pictures.</source>
@@ -111,6 +118,60 @@ Try &apos;trumbello --help&apos;.
 </source>
         <translation>trumbello: kein Bildschirm, auf dem der Tisch erscheinen kann (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).
 </translation>
+    </message>
+</context>
+<context>
+    <name>FirstNickname</name>
+    <message>
+        <source>Your Nickname</source>
+        <translation>Dein Spitzname</translation>
+    </message>
+    <message>
+        <source>The name other players see at the table and in the lobby (up to 8 letters):</source>
+        <translation>Der Name, den andere Spieler am Tisch und in der Lobby sehen (bis zu 8 Buchstaben):</translation>
+    </message>
+</context>
+<context>
+    <name>Lobby</name>
+    <message>
+        <source>Highlight a game and hold down your right mouse button for game information...</source>
+        <translation>Markiere ein Spiel und halte die rechte Maustaste gedrückt, um Infos zum Spiel zu sehen...</translation>
+    </message>
+    <message>
+        <source>Useful online help is available by hitting F1 at any time...</source>
+        <translation>Hilfe gibt es jederzeit mit F1...</translation>
+    </message>
+    <message>
+        <source>Names following the table name on game list indicate who is in that game...</source>
+        <translation>Die Namen hinter einem Tisch in der Spieleliste zeigen, wer dort spielt...</translation>
+    </message>
+    <message>
+        <source>To join a game highlight the game at the top and click the JOIN button...</source>
+        <translation>Um einem Spiel beizutreten, markiere es oben und klicke auf „Beitreten“...</translation>
+    </message>
+    <message>
+        <source>There is no charge for this service, enjoy it all you want for free!</source>
+        <translation>Dieser Dienst kostet nichts – viel Spaß, so oft du willst!</translation>
+    </message>
+    <message>
+        <source>Disruptive behavior here is not tolerated and will result in an immediate ban.</source>
+        <translation>Störendes Verhalten wird hier nicht geduldet und führt zum sofortigen Ausschluss.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche...</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Connected (Backup)</source>
+        <translation>Verbunden (Ausweichserver)</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
     </message>
 </context>
 <context>
@@ -325,6 +386,28 @@ im Internet andere Spieler finden kannst?</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 could not be read (%2), so the default settings are used.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden (%2), daher gelten die Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The file was kept as %1.</source>
+        <translation>Die Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside, so no setting is saved until it is mended or removed.</source>
+        <translation>Sie konnte nicht beiseitegelegt werden; bis sie repariert oder entfernt ist, wird keine Einstellung gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Four-handed Spades</source>
+        <translation>Spades zu viert</translation>
+    </message>
+</context>
+<context>
     <name>Table</name>
     <message>
         <source>Start</source>
@@ -349,6 +432,25 @@ im Internet andere Spieler finden kannst?</translation>
     <message>
         <source>AutoPlay</source>
         <translation>Autospiel</translation>
+    </message>
+    <message>
+        <source>You can only host one Trumbello game at a time.</source>
+        <translation>Du kannst immer nur einen Trumbello-Tisch zugleich leiten.</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::AboutBox</name>
+    <message>
+        <source>Trumbello Version %1
+Four-handed Spades for the Linux desktop</source>
+        <translation>Trumbello Version %1
+Spades zu viert für den Linux-Desktop</translation>
+    </message>
+    <message>
+        <source>Help: press F1 at the table
+News: File &gt; Trumbello News (Ctrl+W)</source>
+        <translation>Hilfe: F1 am Tisch
+Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
     </message>
 </context>
 <context>
@@ -666,6 +768,254 @@ im Internet andere Spieler finden kannst?</translation>
     <message>
         <source>Lift</source>
         <translation>Aufheben</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::HouseRulesDialog</name>
+    <message>
+        <source>Allow Blind Nil</source>
+        <translation>Blind Nil erlauben</translation>
+    </message>
+    <message>
+        <source>Allow Blind 6</source>
+        <translation>Blind 6 erlauben</translation>
+    </message>
+    <message>
+        <source>Allow Blind 5</source>
+        <translation>Blind 5 erlauben</translation>
+    </message>
+    <message>
+        <source>Allow 1 Bids</source>
+        <translation>Ansagen von 1 erlauben</translation>
+    </message>
+    <message>
+        <source>Play with Partners</source>
+        <translation>Mit Partnern spielen</translation>
+    </message>
+    <message>
+        <source>Allow Blind Moon</source>
+        <translation>Blind Moon erlauben</translation>
+    </message>
+    <message>
+        <source>Allow Shoot Moon</source>
+        <translation>Shoot Moon erlauben</translation>
+    </message>
+    <message>
+        <source>Allow 10 for 200</source>
+        <translation>10 für 200 erlauben</translation>
+    </message>
+    <message>
+        <source>High Bidder Leads</source>
+        <translation>Höchste Ansage spielt aus</translation>
+    </message>
+    <message>
+        <source>Count Bags Won by NIL</source>
+        <translation>Überstiche eines NIL zählen</translation>
+    </message>
+    <message>
+        <source>Add Jokers to Deck</source>
+        <translation>Joker ins Spiel nehmen</translation>
+    </message>
+    <message>
+        <source>Allow Zero Bids (Non-Nil)</source>
+        <translation>Ansagen von 0 erlauben (kein Nil)</translation>
+    </message>
+    <message>
+        <source> House Rules</source>
+        <translation> Hausregeln</translation>
+    </message>
+    <message>
+        <source>Sandbagging On</source>
+        <translation>Überstich-Strafe an</translation>
+    </message>
+    <message>
+        <source>bags cost</source>
+        <translation>Überstiche kosten</translation>
+    </message>
+    <message>
+        <source>Minimum Team Bid</source>
+        <translation>Mindestansage des Teams</translation>
+    </message>
+    <message>
+        <source>Minimum Bid</source>
+        <translation>Mindestansage</translation>
+    </message>
+    <message>
+        <source>Overtrick value</source>
+        <translation>Wert eines Überstichs</translation>
+    </message>
+    <message>
+        <source>Play to </source>
+        <translation>Spiel bis </translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Allow Passing Cards</source>
+        <translation>Karten schieben erlauben</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Schiebe</translation>
+    </message>
+    <message>
+        <source>to Partner</source>
+        <translation>zum Partner</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::LobbyServersDialog</name>
+    <message>
+        <source>Main server:</source>
+        <translation>Hauptserver:</translation>
+    </message>
+    <message>
+        <source>First alternate:</source>
+        <translation>Erster Ausweichserver:</translation>
+    </message>
+    <message>
+        <source>Second alternate:</source>
+        <translation>Zweiter Ausweichserver:</translation>
+    </message>
+    <message>
+        <source>Third alternate:</source>
+        <translation>Dritter Ausweichserver:</translation>
+    </message>
+    <message>
+        <source>Lobby Servers</source>
+        <translation>Lobby-Server</translation>
+    </message>
+    <message>
+        <source>Servers are tried in this order. HOST or HOST:PORT; a secure server is reached over TLS (port 6697 unless given).</source>
+        <translation>Die Server werden in dieser Reihenfolge versucht. HOST oder HOST:PORT; ein sicherer Server wird über TLS erreicht (Port 6697, wenn keiner angegeben ist).</translation>
+    </message>
+    <message>
+        <source>Secure (TLS)</source>
+        <translation>Sicher (TLS)</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::LobbyWindow</name>
+    <message>
+        <source>Host Game</source>
+        <translation>Tisch eröffnen</translation>
+    </message>
+    <message>
+        <source>Exit Host</source>
+        <translation>Tisch schließen</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Connect to The Raravi Vera</source>
+        <translation>Mit The Raravi Vera &amp;verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect from The Raravi Vera</source>
+        <translation>Von The Raravi Vera &amp;trennen</translation>
+    </message>
+    <message>
+        <source>&amp;Servers...</source>
+        <translation>&amp;Server...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>You are currently hosting game.  First exit host mode before joining another player&apos;s table.</source>
+        <translation>Du leitest gerade einen Tisch.  Schließe ihn zuerst, bevor du dem Tisch eines anderen beitrittst.</translation>
+    </message>
+    <message>
+        <source>You are currently at a table.  First disconnect from the table you are on before joining another.</source>
+        <translation>Du sitzt gerade an einem Tisch.  Trenne dich zuerst von ihm, bevor du einem anderen beitrittst.</translation>
+    </message>
+    <message>
+        <source>You cannot connect to yourself.</source>
+        <translation>Du kannst dich nicht mit dir selbst verbinden.</translation>
+    </message>
+    <message>
+        <source>Exiting The Raravi Vera will remove your game from the available games listing for others to join.  Are you sure you want to do this?</source>
+        <translation>Wenn du The Raravi Vera verlässt, verschwindet dein Tisch aus der Liste, in der andere ihn finden.  Willst du das wirklich?</translation>
+    </message>
+    <message>
+        <source>You are currently connected to The Raravi Vera, are you sure you want to exit?</source>
+        <translation>Du bist mit The Raravi Vera verbunden. Willst du wirklich gehen?</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::NewsWindow</name>
+    <message>
+        <source>THIS COMPUTER</source>
+        <translation>DIESEM COMPUTER</translation>
+    </message>
+    <message>
+        <source>The news page is larger than %1 MiB and is not shown.</source>
+        <translation>Die Neuigkeiten sind größer als %1 MiB und werden nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Attempting to Contact %1...</source>
+        <translation>Verbindung zu %1 wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Requesting Trumbello Document from %1</source>
+        <translation>Trumbello-Dokument wird von %1 angefordert</translation>
+    </message>
+    <message>
+        <source>Receiving File...</source>
+        <translation>Datei wird empfangen...</translation>
+    </message>
+    <message>
+        <source>Document Received...</source>
+        <translation>Dokument empfangen...</translation>
+    </message>
+    <message>
+        <source>Layout Complete...</source>
+        <translation>Darstellung fertig...</translation>
     </message>
 </context>
 <context>

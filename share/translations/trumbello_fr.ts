@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CardDecks</name>
+    <message>
+        <source>The card deck &quot;%1&quot; is no longer installed, so the cards are drawn with the default deck.</source>
+        <translation>Le jeu de cartes « %1 » n’est plus installé : les cartes sont dessinées avec le jeu par défaut.</translation>
+    </message>
+</context>
+<context>
     <name>CardPictures</name>
     <message>
         <source>No card deck was found, so the cards are drawn plainly. Install the package &quot;kdegames-card-data-kf5&quot; for the card pictures.</source>
@@ -111,6 +118,60 @@ Essayez « trumbello --help ».
 </source>
         <translation>trumbello : aucun écran où afficher la table (DISPLAY et WAYLAND_DISPLAY ne sont pas définis).
 </translation>
+    </message>
+</context>
+<context>
+    <name>FirstNickname</name>
+    <message>
+        <source>Your Nickname</source>
+        <translation>Votre pseudo</translation>
+    </message>
+    <message>
+        <source>The name other players see at the table and in the lobby (up to 8 letters):</source>
+        <translation>Le nom que les autres joueurs voient à la table et dans le salon (8 lettres au plus) :</translation>
+    </message>
+</context>
+<context>
+    <name>Lobby</name>
+    <message>
+        <source>Highlight a game and hold down your right mouse button for game information...</source>
+        <translation>Sélectionnez une partie et maintenez le bouton droit de la souris pour voir ses informations...</translation>
+    </message>
+    <message>
+        <source>Useful online help is available by hitting F1 at any time...</source>
+        <translation>Une aide est disponible à tout moment avec F1...</translation>
+    </message>
+    <message>
+        <source>Names following the table name on game list indicate who is in that game...</source>
+        <translation>Les noms qui suivent une table dans la liste indiquent qui y joue...</translation>
+    </message>
+    <message>
+        <source>To join a game highlight the game at the top and click the JOIN button...</source>
+        <translation>Pour rejoindre une partie, sélectionnez-la en haut et cliquez sur « Rejoindre »...</translation>
+    </message>
+    <message>
+        <source>There is no charge for this service, enjoy it all you want for free!</source>
+        <translation>Ce service est gratuit : profitez-en autant que vous voulez !</translation>
+    </message>
+    <message>
+        <source>Disruptive behavior here is not tolerated and will result in an immediate ban.</source>
+        <translation>Les comportements perturbateurs ne sont pas tolérés et entraînent une exclusion immédiate.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Connected (Backup)</source>
+        <translation>Connecté (secours)</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
     </message>
 </context>
 <context>
@@ -325,6 +386,28 @@ trouverez d’autres joueurs sur Internet ?</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 could not be read (%2), so the default settings are used.</source>
+        <translation>Le fichier de réglages %1 n’a pas pu être lu (%2) : les réglages par défaut sont utilisés.</translation>
+    </message>
+    <message>
+        <source>The file was kept as %1.</source>
+        <translation>Le fichier a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside, so no setting is saved until it is mended or removed.</source>
+        <translation>Il n’a pas pu être mis de côté : aucun réglage n’est enregistré tant qu’il n’est pas réparé ou supprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Four-handed Spades</source>
+        <translation>Spades à quatre</translation>
+    </message>
+</context>
+<context>
     <name>Table</name>
     <message>
         <source>Start</source>
@@ -349,6 +432,25 @@ trouverez d’autres joueurs sur Internet ?</translation>
     <message>
         <source>AutoPlay</source>
         <translation>Jeu auto</translation>
+    </message>
+    <message>
+        <source>You can only host one Trumbello game at a time.</source>
+        <translation>Vous ne pouvez tenir qu’une seule table Trumbello à la fois.</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::AboutBox</name>
+    <message>
+        <source>Trumbello Version %1
+Four-handed Spades for the Linux desktop</source>
+        <translation>Trumbello version %1
+Spades à quatre pour le bureau Linux</translation>
+    </message>
+    <message>
+        <source>Help: press F1 at the table
+News: File &gt; Trumbello News (Ctrl+W)</source>
+        <translation>Aide : F1 à la table
+Nouveautés : Fichier &gt; Nouveautés de Trumbello (Ctrl+W)</translation>
     </message>
 </context>
 <context>
@@ -666,6 +768,254 @@ trouverez d’autres joueurs sur Internet ?</translation>
     <message>
         <source>Lift</source>
         <translation>Lever</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::HouseRulesDialog</name>
+    <message>
+        <source>Allow Blind Nil</source>
+        <translation>Autoriser Blind Nil</translation>
+    </message>
+    <message>
+        <source>Allow Blind 6</source>
+        <translation>Autoriser Blind 6</translation>
+    </message>
+    <message>
+        <source>Allow Blind 5</source>
+        <translation>Autoriser Blind 5</translation>
+    </message>
+    <message>
+        <source>Allow 1 Bids</source>
+        <translation>Autoriser les annonces de 1</translation>
+    </message>
+    <message>
+        <source>Play with Partners</source>
+        <translation>Jouer en équipes</translation>
+    </message>
+    <message>
+        <source>Allow Blind Moon</source>
+        <translation>Autoriser Blind Moon</translation>
+    </message>
+    <message>
+        <source>Allow Shoot Moon</source>
+        <translation>Autoriser Shoot Moon</translation>
+    </message>
+    <message>
+        <source>Allow 10 for 200</source>
+        <translation>Autoriser 10 pour 200</translation>
+    </message>
+    <message>
+        <source>High Bidder Leads</source>
+        <translation>La plus forte annonce entame</translation>
+    </message>
+    <message>
+        <source>Count Bags Won by NIL</source>
+        <translation>Compter les surlevées d’un NIL</translation>
+    </message>
+    <message>
+        <source>Add Jokers to Deck</source>
+        <translation>Ajouter les jokers</translation>
+    </message>
+    <message>
+        <source>Allow Zero Bids (Non-Nil)</source>
+        <translation>Autoriser les annonces de 0 (hors nil)</translation>
+    </message>
+    <message>
+        <source> House Rules</source>
+        <translation> Règles maison</translation>
+    </message>
+    <message>
+        <source>Sandbagging On</source>
+        <translation>Pénalité de surlevées</translation>
+    </message>
+    <message>
+        <source>bags cost</source>
+        <translation>surlevées coûtent</translation>
+    </message>
+    <message>
+        <source>Minimum Team Bid</source>
+        <translation>Annonce minimale d’équipe</translation>
+    </message>
+    <message>
+        <source>Minimum Bid</source>
+        <translation>Annonce minimale</translation>
+    </message>
+    <message>
+        <source>Overtrick value</source>
+        <translation>Valeur d’une surlevée</translation>
+    </message>
+    <message>
+        <source>Play to </source>
+        <translation>Partie en </translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>Allow Passing Cards</source>
+        <translation>Autoriser la passe de cartes</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>to Partner</source>
+        <translation>au partenaire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::LobbyServersDialog</name>
+    <message>
+        <source>Main server:</source>
+        <translation>Serveur principal :</translation>
+    </message>
+    <message>
+        <source>First alternate:</source>
+        <translation>Premier secours :</translation>
+    </message>
+    <message>
+        <source>Second alternate:</source>
+        <translation>Deuxième secours :</translation>
+    </message>
+    <message>
+        <source>Third alternate:</source>
+        <translation>Troisième secours :</translation>
+    </message>
+    <message>
+        <source>Lobby Servers</source>
+        <translation>Serveurs du salon</translation>
+    </message>
+    <message>
+        <source>Servers are tried in this order. HOST or HOST:PORT; a secure server is reached over TLS (port 6697 unless given).</source>
+        <translation>Les serveurs sont essayés dans cet ordre. HÔTE ou HÔTE:PORT ; un serveur sécurisé est joint en TLS (port 6697 si aucun n’est donné).</translation>
+    </message>
+    <message>
+        <source>Secure (TLS)</source>
+        <translation>Sécurisé (TLS)</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::LobbyWindow</name>
+    <message>
+        <source>Host Game</source>
+        <translation>Ouvrir table</translation>
+    </message>
+    <message>
+        <source>Exit Host</source>
+        <translation>Fermer table</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Connect to The Raravi Vera</source>
+        <translation>Se &amp;connecter à The Raravi Vera</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect from The Raravi Vera</source>
+        <translation>Se &amp;déconnecter de The Raravi Vera</translation>
+    </message>
+    <message>
+        <source>&amp;Servers...</source>
+        <translation>&amp;Serveurs...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>You are currently hosting game.  First exit host mode before joining another player&apos;s table.</source>
+        <translation>Vous tenez une table.  Fermez-la avant de rejoindre la table d’un autre joueur.</translation>
+    </message>
+    <message>
+        <source>You are currently at a table.  First disconnect from the table you are on before joining another.</source>
+        <translation>Vous êtes à une table.  Déconnectez-vous de celle-ci avant d’en rejoindre une autre.</translation>
+    </message>
+    <message>
+        <source>You cannot connect to yourself.</source>
+        <translation>Vous ne pouvez pas vous connecter à vous-même.</translation>
+    </message>
+    <message>
+        <source>Exiting The Raravi Vera will remove your game from the available games listing for others to join.  Are you sure you want to do this?</source>
+        <translation>Quitter The Raravi Vera retirera votre table de la liste où les autres la trouvent.  Voulez-vous vraiment le faire ?</translation>
+    </message>
+    <message>
+        <source>You are currently connected to The Raravi Vera, are you sure you want to exit?</source>
+        <translation>Vous êtes connecté à The Raravi Vera. Voulez-vous vraiment quitter ?</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::NewsWindow</name>
+    <message>
+        <source>THIS COMPUTER</source>
+        <translation>CET ORDINATEUR</translation>
+    </message>
+    <message>
+        <source>The news page is larger than %1 MiB and is not shown.</source>
+        <translation>La page des nouveautés dépasse %1 Mio et n’est pas affichée.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Attempting to Contact %1...</source>
+        <translation>Connexion à %1...</translation>
+    </message>
+    <message>
+        <source>Requesting Trumbello Document from %1</source>
+        <translation>Demande du document Trumbello à %1</translation>
+    </message>
+    <message>
+        <source>Receiving File...</source>
+        <translation>Réception du fichier...</translation>
+    </message>
+    <message>
+        <source>Document Received...</source>
+        <translation>Document reçu...</translation>
+    </message>
+    <message>
+        <source>Layout Complete...</source>
+        <translation>Mise en page terminée...</translation>
     </message>
 </context>
 <context>

@@ -70,15 +70,15 @@ AboutBox::AboutBox(QWidget* parent)
     icon->setPixmap(ProgramIcon(icon->height()));
     auto* title = AddControl<QLabel>(this, kTitle);
     title->setObjectName(QStringLiteral("AboutText"));
-    title->setText(QStringLiteral("Trumbello Version %1\nFour-handed Spades for the Linux desktop")
+    title->setText(tr("Trumbello Version %1\nFour-handed Spades for the Linux desktop")
                        .arg(QText(kProgramVersion)));
     auto* rule = AddControl<QFrame>(this, kRule);
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     rule->setLineWidth(1);
     auto* notes = AddControl<QLabel>(this, kNotes);
     notes->setText(
-        QStringLiteral("Help: press F1 at the table\n"
-                       "News: File > Trumbello News (Ctrl+W)"));
+        tr("Help: press F1 at the table\n"
+           "News: File > Trumbello News (Ctrl+W)"));
     auto* ok = AddControl<QPushButton>(this, kOk);
     ok->setText(QStringLiteral("OK"));
     ok->setDefault(true);

@@ -29,11 +29,11 @@ constexpr int kTransferTimeoutMs = 30000;
 // The news host's name in capitals; a page shipped with the program has none.
 QString HostName(const QUrl& address) {
     const QString host = address.host().toUpper();
-    return host.isEmpty() ? QStringLiteral("THIS COMPUTER") : host;
+    return host.isEmpty() ? NewsWindow::tr("THIS COMPUTER") : host;
 }
 
 QString TooLargeStatus() {
-    return QStringLiteral("The news page is larger than %1 MiB and is not shown.")
+    return NewsWindow::tr("The news page is larger than %1 MiB and is not shown.")
         .arg(NewsWindow::kMostPageBytes / (1024 * 1024));
 }
 
@@ -55,7 +55,7 @@ NewsWindow::NewsWindow(QUrl address, QWidget* parent)
     viewer_->setOpenExternalLinks(true);
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));
     statusBar_->addWidget(statusPanel_, 1);
-    auto* close = new QPushButton(QStringLiteral("Close"), statusBar_);
+    auto* close = new QPushButton(tr("Close"), statusBar_);
     statusBar_->addPermanentWidget(close);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
@@ -68,15 +68,14 @@ void NewsWindow::Fetch() {
     viewer_->clear();
     receiving_ = false;
     const QString host = HostName(address_);
-    SetStatus(QStringLiteral("Attempting to Contact ") + host + QStringLiteral("..."));
+    SetStatus(tr("Attempting to Contact %1...").arg(host));
     move(screen()->availableGeometry().topLeft());
 
     QNetworkRequest request(address_);
     request.setTransferTimeout(kTransferTimeoutMs);
     reply_ = network_.get(request);
-    connect(reply_, &QNetworkReply::requestSent, this, [this, host] {
-        SetStatus(QStringLiteral("Requesting Trumbello Document from ") + host);
-    });
+    connect(reply_, &QNetworkReply::requestSent, this,
+            [this, host] { SetStatus(tr("Requesting Trumbello Document from %1").arg(host)); });
     connect(reply_, &QNetworkReply::readyRead, this, &NewsWindow::DataArrived);
     connect(reply_, &QNetworkReply::finished, this, &NewsWindow::Finished);
 }
@@ -113,7 +112,7 @@ void NewsWindow::DataArrived() {
     }
     if (receiving_) return;
     receiving_ = true;
-    SetStatus(QStringLiteral("Receiving File..."));
+    SetStatus(tr("Receiving File..."));
 }
 
 // What arrived, or what the server announces, is over the limit.
@@ -133,10 +132,10 @@ void NewsWindow::Finished() {
         return;
     }
     const QByteArray page = reply->readAll();
-    SetStatus(QStringLiteral("Document Received..."));
+    SetStatus(tr("Document Received..."));
     viewer_->setHtml(QString::fromUtf8(page));
     viewer_->document()->size();  // lays the page out now
-    SetStatus(QStringLiteral("Layout Complete..."));
+    SetStatus(tr("Layout Complete..."));
 }
 
 void NewsWindow::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,6 @@
 #include "extras/start_up_picture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QRadialGradient>
@@ -51,7 +52,7 @@ void PaintTitle(QPainter& painter, QSize size) {
     painter.setFont(line);
     painter.setPen(Qt::white);
     painter.drawText(QRect(0, size.height() - size.height() / 9, size.width(), size.height() / 12),
-                     Qt::AlignCenter, QStringLiteral("Four-handed Spades"));
+                     Qt::AlignCenter, QCoreApplication::translate("StartUp", "Four-handed Spades"));
 }
 
 void PaintCard(QPainter& painter, const FannedCard& card, QRectF face) {

@@ -16,12 +16,17 @@ namespace trumbello {
 namespace {
 
 constexpr std::array<const char*, 6> kTips = {
-    "Highlight a game and hold down your right mouse button for game information...",
-    "Useful online help is available by hitting F1 at any time...",
-    "Names following the table name on game list indicate who is in that game...",
-    "To join a game highlight the game at the top and click the JOIN button...",
-    "There is no charge for this service, enjoy it all you want for free!",
-    "Disruptive behavior here is not tolerated and will result in an immediate ban."};
+    QT_TRANSLATE_NOOP(
+        "Lobby", "Highlight a game and hold down your right mouse button for game information..."),
+    QT_TRANSLATE_NOOP("Lobby", "Useful online help is available by hitting F1 at any time..."),
+    QT_TRANSLATE_NOOP(
+        "Lobby", "Names following the table name on game list indicate who is in that game..."),
+    QT_TRANSLATE_NOOP("Lobby",
+                      "To join a game highlight the game at the top and click the JOIN button..."),
+    QT_TRANSLATE_NOOP("Lobby",
+                      "There is no charge for this service, enjoy it all you want for free!"),
+    QT_TRANSLATE_NOOP(
+        "Lobby", "Disruptive behavior here is not tolerated and will result in an immediate ban.")};
 
 QString Fingerprint(const QSslCertificate& certificate) {
     if (certificate.isNull()) return {};
@@ -100,7 +105,7 @@ void LobbyClient::Connect() {
     Move(LobbyEvent::Open);
     attempts_ = 0;
     refusedFingerprint_.clear();
-    emit statusChanged("Searching...");
+    emit statusChanged(QT_TRANSLATE_NOOP("Lobby", "Searching..."));
     Log("Searching for The Raravi Vera...");
     Log("");
     TryServer(settings_.PrimaryServer);
@@ -137,7 +142,7 @@ void LobbyClient::AttemptFailed(bool skipServer) {
         Move(LobbyEvent::GaveUp);
         emit serverChanged("");
         emit connectionStateChanged(true);
-        emit statusChanged("Not Connected");
+        emit statusChanged(QT_TRANSLATE_NOOP("Lobby", "Not Connected"));
         if (!WantedBack(link_)) {
             Notice(
                 "Could not connect to The Raravi Vera.  The server may be temporarily down "
@@ -248,7 +253,7 @@ void LobbyClient::Lost() {
     const bool wasJoined = protocol_.Joined();
     Move(wasJoined ? LobbyEvent::LostJoined : LobbyEvent::Dropped);
     ++generation_;
-    emit statusChanged("Not Connected");
+    emit statusChanged(QT_TRANSLATE_NOOP("Lobby", "Not Connected"));
     emit serverChanged("");
     protocol_.End();
     emit captionChanged(" The Raravi Vera");
@@ -270,7 +275,7 @@ void LobbyClient::Disconnect() {
     protocol_.End();
     ClearLog();
     emit captionChanged(" The Raravi Vera");
-    emit statusChanged("Not Connected");
+    emit statusChanged(QT_TRANSLATE_NOOP("Lobby", "Not Connected"));
     emit serverChanged("");
     emit connectionStateChanged(true);
 }
@@ -286,10 +291,12 @@ void LobbyClient::Tick() {
     const bool joined = protocol_.Joined() && SocketConnected();
     if (joined && table_.State && table_.State->Hosting) AdvertiseTable();
     if (joined) {
-        emit statusChanged(protocol_.OnAlternate() ? "Connected (Backup)" : "Connected");
+        emit statusChanged(protocol_.OnAlternate()
+                               ? QT_TRANSLATE_NOOP("Lobby", "Connected (Backup)")
+                               : QT_TRANSLATE_NOOP("Lobby", "Connected"));
         Send("PONG " + server_.Host);
     } else {
-        emit statusChanged("Not Connected");
+        emit statusChanged(QT_TRANSLATE_NOOP("Lobby", "Not Connected"));
     }
     protocol_.ExpireGames();
 }
@@ -397,7 +404,7 @@ void LobbyClient::Refused(std::string_view logLine) {
     emit logChanged(log_);
     emit serverChanged("");
     emit connectionStateChanged(true);
-    emit statusChanged("Not Connected");
+    emit statusChanged(QT_TRANSLATE_NOOP("Lobby", "Not Connected"));
 }
 
 }  // namespace trumbello

@@ -13,7 +13,10 @@ namespace trumbello {
 namespace {
 
 constexpr std::array<const char*, LobbyServersDialog::kRows> kRowNames = {
-    "Main server:", "First alternate:", "Second alternate:", "Third alternate:"};
+    QT_TRANSLATE_NOOP("trumbello::LobbyServersDialog", "Main server:"),
+    QT_TRANSLATE_NOOP("trumbello::LobbyServersDialog", "First alternate:"),
+    QT_TRANSLATE_NOOP("trumbello::LobbyServersDialog", "Second alternate:"),
+    QT_TRANSLATE_NOOP("trumbello::LobbyServersDialog", "Third alternate:")};
 
 // A row as typed: the mark makes a server without a scheme secure.
 std::optional<LobbyServer> RowServer(const QString& text, bool secure) {
@@ -28,19 +31,19 @@ std::optional<LobbyServer> RowServer(const QString& text, bool secure) {
 
 LobbyServersDialog::LobbyServersDialog(const LobbySettings& current, QWidget* parent)
     : QDialog(parent), servers_(current) {
-    setWindowTitle("Lobby Servers");
+    setWindowTitle(tr("Lobby Servers"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("Servers are tried in this order. HOST or HOST:PORT; a secure "
-                               "server is reached over TLS (port 6697 unless given).",
+    grid->addWidget(new QLabel(tr("Servers are tried in this order. HOST or HOST:PORT; a secure "
+                                  "server is reached over TLS (port 6697 unless given)."),
                                this),
                     0, 0, 1, 3);
     for (std::size_t row = 0; row < kRows; ++row) {
         const auto line = static_cast<int>(row) + 1;
-        grid->addWidget(new QLabel(kRowNames[row], this), line, 0);
+        grid->addWidget(new QLabel(tr(kRowNames[row]), this), line, 0);
         hosts_[row] = new QLineEdit(this);
         hosts_[row]->setObjectName(QString("server%1").arg(row));
         grid->addWidget(hosts_[row], line, 1);
-        secure_[row] = new QCheckBox("Secure (TLS)", this);
+        secure_[row] = new QCheckBox(tr("Secure (TLS)"), this);
         secure_[row]->setObjectName(QString("secure%1").arg(row));
         grid->addWidget(secure_[row], line, 2);
         const LobbyServer* shown = row == 0 ? &current.PrimaryServer

@@ -84,21 +84,21 @@ void LobbyWindow::BuildControls() {
     // Down to the chat entry's lower edge, so the status bar below covers none of it.
     area->setMinimumSize(TwipsSize(kWidth, kChatInput.Top + kChatInput.Height));
     setCentralWidget(area);
-    const auto button = [&](const char* caption, Place place, auto action) {
+    const auto button = [&](const QString& caption, Place place, auto action) {
         auto* made = new QPushButton(caption, area);
         made->setFont(BoldFont(8.25));
         Put(made, place);
         connect(made, &QPushButton::clicked, this, action);
         return made;
     };
-    button("Host Game", kHostButton, &LobbyWindow::HostGame);
-    button("Exit Host", kExitHostButton, [this] {
+    button(tr("Host Game"), kHostButton, &LobbyWindow::HostGame);
+    button(tr("Exit Host"), kExitHostButton, [this] {
         if (table_.ExitHost) table_.ExitHost();
     });
-    button("Join", kJoinButton, &LobbyWindow::JoinButton);
-    room_ = button(kToLounge, kRoomButton, [this] { client_.SwitchRoom(); });
-    button("Help", kHelpButton, [this] { emit helpRequested(kHelpLobby); });
-    button("Exit", kExitButton, &LobbyWindow::ExitLobby);
+    button(tr("Join"), kJoinButton, &LobbyWindow::JoinButton);
+    room_ = button(QString::fromLatin1(kToLounge), kRoomButton, [this] { client_.SwitchRoom(); });
+    button(tr("Help"), kHelpButton, [this] { emit helpRequested(kHelpLobby); });
+    button(tr("Exit"), kExitButton, &LobbyWindow::ExitLobby);
 
     games_ = new QListWidget(area);
     games_->setFont(BoldFont(9.75, true));
@@ -139,7 +139,7 @@ void LobbyWindow::BuildControls() {
     input_->installEventFilter(this);
 
     tip_ = new QLabel(this);
-    status_ = new QLabel("Not Connected", this);
+    status_ = new QLabel(Translated("Lobby", "Not Connected"), this);
     server_ = new QLabel(this);
     server_->setObjectName("serverStatus");
     statusBar()->addWidget(tip_, 1);
@@ -148,22 +148,22 @@ void LobbyWindow::BuildControls() {
 }
 
 void LobbyWindow::BuildMenus() {
-    QMenu* file = menuBar()->addMenu("&File");
-    file->addAction("&Options", QKeySequence("Ctrl+O"), this, &LobbyWindow::optionsRequested);
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&Options"), QKeySequence("Ctrl+O"), this, &LobbyWindow::optionsRequested);
     file->addSeparator();
-    file->addAction("E&xit", this, &LobbyWindow::ExitLobby);
+    file->addAction(tr("E&xit"), this, &LobbyWindow::ExitLobby);
     QMenu* lobby = menuBar()->addMenu("&Raravi Vera");
-    connect_ = lobby->addAction("&Connect to The Raravi Vera", &client_, &LobbyClient::Connect);
-    disconnect_ =
-        lobby->addAction("&Disconnect from The Raravi Vera", &client_, &LobbyClient::Disconnect);
+    connect_ = lobby->addAction(tr("&Connect to The Raravi Vera"), &client_, &LobbyClient::Connect);
+    disconnect_ = lobby->addAction(tr("&Disconnect from The Raravi Vera"), &client_,
+                                   &LobbyClient::Disconnect);
     disconnect_->setEnabled(false);
     lobby->addSeparator();
-    lobby->addAction("&Servers...", this, &LobbyWindow::EditServers);
-    QMenu* help = menuBar()->addMenu("&Help");
-    help->addAction("C&ontents", QKeySequence("F1"), this,
+    lobby->addAction(tr("&Servers..."), this, &LobbyWindow::EditServers);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("C&ontents"), QKeySequence("F1"), this,
                     [this] { emit helpRequested(kHelpContents); });
     help->addSeparator();
-    help->addAction("A&bout", this, &LobbyWindow::aboutRequested);
+    help->addAction(tr("A&bout"), this, &LobbyWindow::aboutRequested);
 }
 
 void LobbyWindow::ConnectClient() {
@@ -177,11 +177,14 @@ void LobbyWindow::ConnectClient() {
         const bool lounge = client_.Protocol().CurrentRoom() == LobbyProtocol::Room::Lounge;
         room_->setText(lounge ? kToMainRoom : kToLounge);
     });
-    connect(&client_, &LobbyClient::statusChanged, status_, &QLabel::setText);
+    connect(&client_, &LobbyClient::statusChanged, status_, [this](const QString& status) {
+        status_->setText(Translated("Lobby", status.toStdString()));
+    });
     connect(&client_, &LobbyClient::serverChanged, server_, &QLabel::setText);
     connect(&client_, &LobbyClient::certificateRefused, this,
             [this](const QString& question) { client_.AnswerCertificate(ask_(question)); });
-    connect(&client_, &LobbyClient::tipChanged, tip_, &QLabel::setText);
+    connect(&client_, &LobbyClient::tipChanged, tip_,
+            [this](const QString& tip) { tip_->setText(Translated("Lobby", tip.toStdString())); });
     connect(&client_, &LobbyClient::listsChanged, this, &LobbyWindow::ShowLists);
     connect(&client_, &LobbyClient::connectionStateChanged, this, [this](bool idle) {
         connect_->setEnabled(idle);
@@ -239,14 +242,14 @@ void LobbyWindow::JoinSelected() {
     if (!state) return;
     if (state->Hosting) {
         Notice(
-            "You are currently hosting game.  First exit host mode before joining another "
-            "player's table.");
+            tr("You are currently hosting game.  First exit host mode before joining another "
+               "player's table."));
         return;
     }
     if (state->ClientConnected) {
         Notice(
-            "You are currently at a table.  First disconnect from the table you are on before "
-            "joining another.");
+            tr("You are currently at a table.  First disconnect from the table you are on before "
+               "joining another."));
         return;
     }
     const QListWidgetItem* item = games_->currentItem();
@@ -257,7 +260,7 @@ void LobbyWindow::JoinSelected() {
     // this machine, not hosting, may join one listed at the address it would use.
     const bool listening = table_.Listening && table_.Listening();
     if (listening && table_.ListedAddress && *address == table_.ListedAddress()) {
-        Notice("You cannot connect to yourself.");
+        Notice(tr("You cannot connect to yourself."));
         return;
     }
     if (const auto joinAt = ListedTableAddress(*address)) table_.Join(*joinAt);
@@ -299,10 +302,10 @@ void LobbyWindow::closeEvent(QCloseEvent* event) {
     if (client_.Protocol().Joined()) {
         const bool hosting = table_.State && table_.State->Hosting;
         const QString question =
-            hosting ? "Exiting The Raravi Vera will remove your game from the available games "
-                      "listing for others to join.  Are you sure you want to do this?"
-                    : "You are currently connected to The Raravi Vera, are you sure you want to "
-                      "exit?";
+            hosting ? tr("Exiting The Raravi Vera will remove your game from the available games "
+                         "listing for others to join.  Are you sure you want to do this?")
+                    : tr("You are currently connected to The Raravi Vera, are you sure you want "
+                         "to exit?");
         if (!ask_(question)) {
             event->ignore();
             return;

@@ -76,7 +76,8 @@ bool TableServer::StartHosting(std::string& nickname) {
     ReadOwnAddresses();
     const Opening opening = ListenOnTablePort();
     if (opening.Result == HostSockets::ListenResult::Failed) {
-        table_.View.ShowNotice("You can only host one Trumbello game at a time.");
+        table_.View.ShowNotice(ComposeText(
+            "Table", USER_TEXT("Table", "You can only host one Trumbello game at a time.")));
         ResetTable();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "settings/qt/card_decks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -62,8 +63,9 @@ DeckInUse ChooseCardDeck(const std::vector<CardDeck>& decks, std::string_view st
     const CardDeck* fallback = Find(decks, QText(kDefaultCardDeck));
     const CardDeck deck = fallback != nullptr ? *fallback : CardDeck{};
     if (wanted == QText(kDefaultCardDeck)) return {deck, {}};
-    return {deck, QStringLiteral("The card deck \"%1\" is no longer installed, so the cards "
-                                 "are drawn with the default deck.")
+    return {deck, QCoreApplication::translate("CardDecks",
+                                              "The card deck \"%1\" is no longer installed, so "
+                                              "the cards are drawn with the default deck.")
                       .arg(wanted)};
 }
 

@@ -1,5 +1,6 @@
 #include "settings/qt/first_nickname.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -10,8 +11,9 @@ namespace trumbello {
 bool AskFirstNickname(SettingsStore& store, const QString& loginName, QWidget* parent) {
     if (!StoredNickname(store).empty()) return false;
     QInputDialog question(parent);
-    question.setWindowTitle(QStringLiteral("Your Nickname"));
-    question.setLabelText(QStringLiteral(
+    question.setWindowTitle(QCoreApplication::translate("FirstNickname", "Your Nickname"));
+    question.setLabelText(QCoreApplication::translate(
+        "FirstNickname",
         "The name other players see at the table and in the lobby (up to 8 letters):"));
     const QString proposed = loginName.trimmed();
     if (!proposed.isEmpty()) question.setTextValue(QText(NicknameInUse(proposed.toStdString())));

@@ -20,18 +20,18 @@ namespace {
 namespace layout = house_rules_layout;
 
 constexpr std::array<std::pair<int, const char*>, 12> kCheck3Captions{{
-    {0, "Allow Blind Nil"},
-    {1, "Allow Blind 6"},
-    {2, "Allow Blind 5"},
-    {3, "Allow 1 Bids"},
-    {4, "Play with Partners"},
-    {5, "Allow Blind Moon"},
-    {6, "Allow Shoot Moon"},
-    {7, "Allow 10 for 200"},
-    {8, "High Bidder Leads"},
-    {9, "Count Bags Won by NIL"},
-    {11, "Add Jokers to Deck"},
-    {12, "Allow Zero Bids (Non-Nil)"},
+    {0, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Allow Blind Nil")},
+    {1, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Allow Blind 6")},
+    {2, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Allow Blind 5")},
+    {3, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Allow 1 Bids")},
+    {4, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Play with Partners")},
+    {5, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Allow Blind Moon")},
+    {6, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Allow Shoot Moon")},
+    {7, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Allow 10 for 200")},
+    {8, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "High Bidder Leads")},
+    {9, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Count Bags Won by NIL")},
+    {11, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Add Jokers to Deck")},
+    {12, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Allow Zero Bids (Non-Nil)")},
 }};
 
 // White bold text on dark blue; a disabled caption turns grey.
@@ -52,13 +52,13 @@ const char* Check3Caption(int n) {
 }
 
 QCheckBox* MakeBox(QWidget* owner, const char* caption, const layout::Place& place) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), owner);
+    auto* box = new QCheckBox(HouseRulesDialog::tr(caption), owner);
     box->setGeometry(Rect(place));
     return box;
 }
 
 QLabel* MakeLabel(QWidget* owner, const char* caption, const layout::Place& place) {
-    auto* label = new QLabel(QString::fromLatin1(caption), owner);
+    auto* label = new QLabel(HouseRulesDialog::tr(caption), owner);
     label->setGeometry(Rect(place));
     return label;
 }
@@ -83,7 +83,7 @@ HouseRulesDialog::HouseRulesDialog(SettingsStore& store, QWidget* parent)
       store_(store),
       form_(LoadHouseRulesForm(store)),
       rules_(form_.Rules()) {
-    setWindowTitle(QStringLiteral(" House Rules"));
+    setWindowTitle(tr(" House Rules"));
     setFixedSize(TwipsSize(layout::kClientWidth, layout::kClientHeight));
     QFont bold = font();
     bold.setBold(true);
@@ -124,32 +124,43 @@ void HouseRulesDialog::BuildRuleBoxes() {
 }
 
 void HouseRulesDialog::BuildOptions() {
-    check1_[0] = MakeBox(this, "Sandbagging On", layout::kSandbagging);
+    check1_[0] = MakeBox(this, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Sandbagging On"),
+                         layout::kSandbagging);
     const auto list = [this](RulesList which, const layout::Place& place) {
         lists_.at(static_cast<std::size_t>(which)) = MakeList(this, which, place);
     };
     list(RulesList::Combobags0, layout::kBagLimit);
-    labels_[1] = MakeLabel(this, "bags cost", layout::kBagsCost);
+    labels_[1] = MakeLabel(this, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "bags cost"),
+                           layout::kBagsCost);
     list(RulesList::Combobags1, layout::kBagPenalty);
-    check1_[1] = MakeBox(this, "Minimum Team Bid", layout::kMinimumTeamBid);
+    check1_[1] = MakeBox(this, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Minimum Team Bid"),
+                         layout::kMinimumTeamBid);
     list(RulesList::Combominbid, layout::kMinimumBid);
-    labels_[2] = MakeLabel(this, "Minimum Bid", layout::kMinimumBidLabel);
-    labels_[3] = MakeLabel(this, "Overtrick value", layout::kOvertrickLabel);
+    labels_[2] = MakeLabel(this, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Minimum Bid"),
+                           layout::kMinimumBidLabel);
+    labels_[3] =
+        MakeLabel(this, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Overtrick value"),
+                  layout::kOvertrickLabel);
     list(RulesList::Combotrick, layout::kOvertrick);
-    labels_[4] = MakeLabel(this, "Play to ", layout::kPlayTo);
+    labels_[4] = MakeLabel(this, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Play to "),
+                           layout::kPlayTo);
     list(RulesList::Comboscore, layout::kTargetScore);
-    labels_[5] = MakeLabel(this, "Points", layout::kPoints);
-    check2_ = MakeBox(this, "Allow Passing Cards", layout::kPassing);
-    labels_[11] = MakeLabel(this, "Pass", layout::kPassLabel);
+    labels_[5] = MakeLabel(this, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Points"),
+                           layout::kPoints);
+    check2_ = MakeBox(this, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Allow Passing Cards"),
+                      layout::kPassing);
+    labels_[11] = MakeLabel(this, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "Pass"),
+                            layout::kPassLabel);
     list(RulesList::Combo1, layout::kPassCount);
-    labels_[12] = MakeLabel(this, "to Partner", layout::kToPartner);
+    labels_[12] = MakeLabel(this, QT_TRANSLATE_NOOP("trumbello::HouseRulesDialog", "to Partner"),
+                            layout::kToPartner);
 }
 
 void HouseRulesDialog::BuildButtons() {
-    command1_ = new QPushButton(QStringLiteral("OK"), this);
+    command1_ = new QPushButton(tr("OK"), this);
     command1_->setGeometry(Rect(layout::kOk));
     command1_->setDefault(true);
-    command2_ = new QPushButton(QStringLiteral("Help"), this);
+    command2_ = new QPushButton(tr("Help"), this);
     command2_->setGeometry(Rect(layout::kHelp));
     command2_->setAutoDefault(false);
 }

@@ -1,5 +1,6 @@
 #include "settings/qt/settings_file_check.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -61,15 +62,22 @@ DamagedSettings SetDamagedSettingsAside(const QString& path) {
     const QString problem = Problem(file);
     file.close();
     if (problem.isEmpty()) return {};
-    const QString opening = "The settings file " + path + " could not be read (" + problem +
-                            "), so the default settings are used.";
+    const QString opening =
+        QCoreApplication::translate("SettingsFile",
+                                    "The settings file %1 could not be read (%2), so the default "
+                                    "settings are used.")
+            .arg(path, problem);
     const QString copy = BadCopyName(path);
     if (!copy.isEmpty() && QFile::rename(path, copy)) {
-        return {opening + " The file was kept as " + copy + ".", false};
+        return {
+            opening + QLatin1Char(' ') +
+                QCoreApplication::translate("SettingsFile", "The file was kept as %1.").arg(copy),
+            false};
     }
-    return {opening +
-                " It could not be moved aside, so no setting is saved until it is "
-                "mended or removed.",
+    return {opening + QLatin1Char(' ') +
+                QCoreApplication::translate("SettingsFile",
+                                            "It could not be moved aside, so no setting is "
+                                            "saved until it is mended or removed."),
             true};
 }
 
