@@ -689,19 +689,6 @@ Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
         <source>The record of this hand cannot be played through from card %1.</source>
         <translation>Die Aufzeichnung dieses Blatts lässt sich ab Karte %1 nicht nachspielen.</translation>
     </message>
-    <message numerus="yes">
-        <source>lost %n trick(s)</source>
-        <translation>
-            <numerusform>
-            &lt;numerusform&gt;%n Stich verloren&lt;/numerusform&gt;
-            &lt;numerusform&gt;%n Stiche verloren&lt;/numerusform&gt;
-        </numerusform>
-            <numerusform>
-            &lt;numerusform&gt;%n Stich verloren&lt;/numerusform&gt;
-            &lt;numerusform&gt;%n Stiche verloren&lt;/numerusform&gt;
-        </numerusform>
-        </translation>
-    </message>
     <message>
         <source>best: %1</source>
         <translation>besser: %1</translation>
@@ -709,6 +696,14 @@ Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
     <message>
         <source>Every card is solved.</source>
         <translation>Jede Karte ist gelöst.</translation>
+    </message>
+    <message>
+        <source>lost a trick</source>
+        <translation>einen Stich verloren</translation>
+    </message>
+    <message>
+        <source>lost %1 tricks</source>
+        <translation>%1 Stiche verloren</translation>
     </message>
 </context>
 <context>
@@ -1500,19 +1495,6 @@ Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
         <source>Working out the rest of the hand…</source>
         <translation>Der Rest des Blatts wird berechnet…</translation>
     </message>
-    <message numerus="yes">
-        <source>Claim refused: a defence sets you by %n trick(s)</source>
-        <translation>
-            <numerusform>
-            &lt;numerusform&gt;Abgelehnt: Eine Verteidigung lässt Sie um %n Stich fallen&lt;/numerusform&gt;
-            &lt;numerusform&gt;Abgelehnt: Eine Verteidigung lässt Sie um %n Stiche fallen&lt;/numerusform&gt;
-        </numerusform>
-            <numerusform>
-            &lt;numerusform&gt;Abgelehnt: Eine Verteidigung lässt Sie um %n Stich fallen&lt;/numerusform&gt;
-            &lt;numerusform&gt;Abgelehnt: Eine Verteidigung lässt Sie um %n Stiche fallen&lt;/numerusform&gt;
-        </numerusform>
-        </translation>
-    </message>
     <message>
         <source>Claim refused: a defence makes you take a trick and sets your nil</source>
         <translation>Abgelehnt: Eine Verteidigung zwingt Ihnen einen Stich auf, Ihr Null fällt</translation>
@@ -1528,6 +1510,14 @@ Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
     <message>
         <source>Claim accepted: the rest of the hand is played out</source>
         <translation>Angenommen: Der Rest des Blatts wird ausgespielt</translation>
+    </message>
+    <message>
+        <source>Claim refused: a defence sets you by one trick</source>
+        <translation>Abgelehnt: Eine Verteidigung lässt Sie um einen Stich fallen</translation>
+    </message>
+    <message>
+        <source>Claim refused: a defence sets you by %1 tricks</source>
+        <translation>Abgelehnt: Eine Verteidigung lässt Sie um %1 Stiche fallen</translation>
     </message>
 </context>
 <context>

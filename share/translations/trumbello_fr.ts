@@ -689,19 +689,6 @@ Nouveautés : Fichier &gt; Nouveautés de Trumbello (Ctrl+W)</translation>
         <source>The record of this hand cannot be played through from card %1.</source>
         <translation>L’enregistrement de cette donne ne peut pas être rejoué à partir de la carte %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>lost %n trick(s)</source>
-        <translation>
-            <numerusform>
-            &lt;numerusform&gt;%n pli perdu&lt;/numerusform&gt;
-            &lt;numerusform&gt;%n plis perdus&lt;/numerusform&gt;
-        </numerusform>
-            <numerusform>
-            &lt;numerusform&gt;%n pli perdu&lt;/numerusform&gt;
-            &lt;numerusform&gt;%n plis perdus&lt;/numerusform&gt;
-        </numerusform>
-        </translation>
-    </message>
     <message>
         <source>best: %1</source>
         <translation>mieux : %1</translation>
@@ -709,6 +696,14 @@ Nouveautés : Fichier &gt; Nouveautés de Trumbello (Ctrl+W)</translation>
     <message>
         <source>Every card is solved.</source>
         <translation>Chaque carte est résolue.</translation>
+    </message>
+    <message>
+        <source>lost a trick</source>
+        <translation>un pli perdu</translation>
+    </message>
+    <message>
+        <source>lost %1 tricks</source>
+        <translation>%1 plis perdus</translation>
     </message>
 </context>
 <context>
@@ -1500,19 +1495,6 @@ Nouveautés : Fichier &gt; Nouveautés de Trumbello (Ctrl+W)</translation>
         <source>Working out the rest of the hand…</source>
         <translation>Calcul de la fin de la donne…</translation>
     </message>
-    <message numerus="yes">
-        <source>Claim refused: a defence sets you by %n trick(s)</source>
-        <translation>
-            <numerusform>
-            &lt;numerusform&gt;Refusé : une défense vous fait chuter de %n pli&lt;/numerusform&gt;
-            &lt;numerusform&gt;Refusé : une défense vous fait chuter de %n plis&lt;/numerusform&gt;
-        </numerusform>
-            <numerusform>
-            &lt;numerusform&gt;Refusé : une défense vous fait chuter de %n pli&lt;/numerusform&gt;
-            &lt;numerusform&gt;Refusé : une défense vous fait chuter de %n plis&lt;/numerusform&gt;
-        </numerusform>
-        </translation>
-    </message>
     <message>
         <source>Claim refused: a defence makes you take a trick and sets your nil</source>
         <translation>Refusé : une défense vous fait prendre un pli et votre nul chute</translation>
@@ -1528,6 +1510,14 @@ Nouveautés : Fichier &gt; Nouveautés de Trumbello (Ctrl+W)</translation>
     <message>
         <source>Claim accepted: the rest of the hand is played out</source>
         <translation>Accepté : la fin de la donne est jouée</translation>
+    </message>
+    <message>
+        <source>Claim refused: a defence sets you by one trick</source>
+        <translation>Refusé : une défense vous fait chuter d’un pli</translation>
+    </message>
+    <message>
+        <source>Claim refused: a defence sets you by %1 tricks</source>
+        <translation>Refusé : une défense vous fait chuter de %1 plis</translation>
     </message>
 </context>
 <context>

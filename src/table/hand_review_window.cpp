@@ -187,9 +187,10 @@ void HandReviewWindow::CardReviewed(int index, bool known, const solver::CardRev
     plays_->item(index, kBefore)->setText(QString::number(review.Before));
     plays_->item(index, kAfter)->setText(QString::number(review.After));
     if (review.Cost() > 0) {
+        const QString lost =
+            review.Cost() == 1 ? tr("lost a trick") : tr("lost %1 tricks").arg(review.Cost());
         plays_->item(index, kNote)
-            ->setText(tr("lost %n trick(s)", "", review.Cost()) + "; " +
-                      tr("best: %1").arg(CardText(review.Best)));
+            ->setText(lost + "; " + tr("best: %1").arg(CardText(review.Best)));
         for (int column = 0; column < kColumns; ++column)
             plays_->item(index, column)->setBackground(kCostly);
     }

@@ -89,6 +89,8 @@ class TableSession : public QObject {
     // claim that makes the side's bid (or keeps its nil) is played out at
     // once, any other is refused with the reason, and play goes on.
     void Claim();
+    // The refusal of a claim that best defence holds `tricks` short of its bid.
+    static QString ShortText(int tricks);
     // "Hint": raises the card, or selects the bid or the cards to pass, the
     // Expert would choose for the local seat, hosting or joined; it never
     // plays for the player. The Expert searches on a worker thread and the

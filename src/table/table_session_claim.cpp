@@ -33,6 +33,11 @@ void TableSession::Claim() {
     });
 }
 
+QString TableSession::ShortText(int tricks) {
+    return tricks == 1 ? tr("Claim refused: a defence sets you by one trick")
+                       : tr("Claim refused: a defence sets you by %1 tricks").arg(tricks);
+}
+
 void TableSession::ClaimJudged(const HandRecord& hand, const solver::ClaimOutcome& outcome) {
     GameState& state = table_.State;
     if (!(state.Hand == hand) || !ClaimOpen(state)) return;  // play went on meanwhile
@@ -40,8 +45,7 @@ void TableSession::ClaimJudged(const HandRecord& hand, const solver::ClaimOutcom
         case solver::ClaimRefusal::None:
             break;
         case solver::ClaimRefusal::Short:
-            window_.ShowStatus(
-                tr("Claim refused: a defence sets you by %n trick(s)", "", outcome.Short));
+            window_.ShowStatus(ShortText(outcome.Short));
             return;
         case solver::ClaimRefusal::NilSet:
             window_.ShowStatus(outcome.NilSeat == state.MySeat

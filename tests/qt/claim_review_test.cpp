@@ -85,9 +85,7 @@ TEST_F(ClaimAtTheTable, IsRefusedWithItsReasonOrPlayedOutAndScored) {
             EXPECT_EQ(state.Hand, before);
             EXPECT_TRUE(CardOpen(state)) << "play goes on";
             if (expected.Refusal == solver::ClaimRefusal::Short) {
-                EXPECT_EQ(window.StatusText(),
-                          TableSession::tr("Claim refused: a defence sets you by %n trick(s)", "",
-                                           expected.Short));
+                EXPECT_EQ(window.StatusText(), TableSession::ShortText(expected.Short));
             }
             while (state.PastHands.size() == scored && PlayUntilLate(13)) {
             }

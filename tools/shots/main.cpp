@@ -19,6 +19,7 @@
 #include "extras/help_viewer.h"
 #include "extras/news_window.h"
 #include "extras/start_up_window.h"
+#include "claim_shots.h"
 #include "people_shots.h"
 #include "settings/memory_settings_store.h"
 #include "settings/qt/house_rules_dialog.h"
@@ -224,5 +225,6 @@ int main(int argc, char* argv[]) {
     saved = SaveOtherWindows(window, session, settings, folder) && saved;
     saved = SaveScoreGraph(window, session, folder) && saved;
     saved = SavePeopleAtTheTable(pictures, sounds, folder) && saved;
+    saved = SaveClaimAndReview(pictures, sounds, folder) && saved;
     return saved ? 0 : 1;
 }
