@@ -188,9 +188,7 @@ TEST(LocalBid, VerifyBidsAsksFirst) {
 
 TEST(LocalBid, ClientSendsItsBidToTheHost) {
     TableFixture f;
-    f.state.Hosting = false;
-    f.state.ClientConnected = true;
-    f.state.MySeat = 3;
+    f.BecomeClient(3);
     f.state.CurrentSeat = 3;
     EXPECT_TRUE(LocalBid(f.table, BidButton::Bid, "7"));
     EXPECT_EQ(f.state.Tally[3].Bid, "7");

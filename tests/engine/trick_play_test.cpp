@@ -175,9 +175,7 @@ TEST(PlayLocalCard, OnlyOnTheLocalTurnAndOnlyLegalCards) {
 
 TEST(PlayLocalCard, ClientSendsItsMoveToTheHost) {
     TableFixture f;
-    f.state.Hosting = false;
-    f.state.ClientConnected = true;
-    f.state.MySeat = 2;
+    f.BecomeClient(2);
     f.state.MyConnection = 4;
     f.GiveHand(2, {40});
     f.state.CurrentSeat = 2;

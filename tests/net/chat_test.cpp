@@ -17,10 +17,6 @@ struct ChatTable : TableFixture {
         MakeRemoteHuman(2);
         MakeRemoteHuman(5);
     }
-    void BecomeClient() {
-        state.Hosting = false;
-        state.ClientConnected = true;
-    }
     void LeaveTable() { state.Hosting = false; }
     std::vector<std::string> TextsTo(int connection) const {
         std::vector<std::string> texts;

@@ -242,9 +242,8 @@ TEST(HostWakeUpAndPing, GoToThatPersonOnly) {
 }
 
 TEST(WhoListGesture, OnlyASpectatorsClientAsksToWatchWithoutTheHostsAt) {
-    ControlTable t;  // the table of a client, from here on
-    t.state.Hosting = false;
-    t.state.ClientConnected = true;
+    ControlTable t;
+    t.BecomeClient();
     struct Case {
         int mySeat;
         std::string entry;

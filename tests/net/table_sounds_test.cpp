@@ -65,8 +65,7 @@ TEST(TableSound, HostPlaysAnnouncesAndSendsTheSoundToEveryHuman) {
 
 TEST(TableSound, ClientAsksTheHost) {
     testing_support::TableFixture t;
-    t.state.Hosting = false;
-    t.state.ClientConnected = true;
+    t.BecomeClient();
     SendTableSound(t.table, "OHNO");
     EXPECT_TRUE(t.view.sounds.empty());
     const std::vector<GamePacket> sent = t.sink.PacketsTo(0);

@@ -68,6 +68,12 @@ void TableFixture::MakeRemoteHuman(int seat) {
     state.Seats[seat].Connection = seat;
 }
 
+void TableFixture::BecomeClient(int seat) {
+    state.Hosting = false;
+    state.ClientConnected = true;
+    state.MySeat = seat;
+}
+
 void TableFixture::GiveHand(int seat, std::vector<Card> cards) {
     HandArray hand;
     hand.fill(kGoneCard);

@@ -137,6 +137,9 @@ struct TableFixture {
 
     // Seat `seat` becomes a remote human reached on connection `seat`.
     void MakeRemoteHuman(int seat);
+    // This table becomes a client's, joined to another's table in `seat`: it
+    // hosts nothing and is connected.
+    void BecomeClient(int seat = 1);
     // Puts `cards` into the seat's hand (the rest of the slots -1).
     void GiveHand(int seat, std::vector<Card> cards);
 
