@@ -37,6 +37,8 @@
 #include "engine/table.h"
 #include "net/qt/socket_sink.h"
 #include "net/qt/table_server.h"
+#include "protocol/client_messages.h"
+#include "protocol/table_messages.h"
 #include "wire/packet_codec.h"
 #include "wire/packet_stream.h"
 
@@ -138,12 +140,11 @@ void OnHost(QCoreApplication& app, const std::function<void()>& work) {
     QMetaObject::invokeMethod(&app, work, Qt::BlockingQueuedConnection);
 }
 
-std::string Mymove(int seat, int connection) {
-    GamePacket move;
-    ResetPacket(move, seat, connection);
-    move.Command = "MYMOVE";
-    move.Text = "45";
-    return SerializePacket(move);
+// The wire text of a client's message, signed with its seat and connection.
+std::string SignedWire(GamePacket packet, int seat, int connection) {
+    packet.SenderSeat = seat;
+    packet.SenderConnection = connection;
+    return SerializePacket(packet);
 }
 
 // Waits until the host has taken every client's name (five seconds at most).
@@ -165,20 +166,17 @@ void RunClients(QCoreApplication& app, LatencyHost& host, int rounds, Figures& f
     for (int k = 0; k < kClients; ++k) {
         auto& client = clients.emplace_back(
             std::make_unique<LoopbackClient>(static_cast<quint16>(host.table.State.TablePort)));
-        const std::optional<GamePacket> tellMe = client->ReadUntil("TELLME");
+        const std::optional<GamePacket> greeting = client->ReadUntil("TELLME");
+        const auto tellMe = greeting ? protocol::Decode<protocol::TellMe>(*greeting) : std::nullopt;
         if (!client->Connected() || !tellMe) {
             figures.failure = "client " + std::to_string(k) + " was not let in";
             return;
         }
-        const int connection = std::stoi(tellMe->Params[0]);
-        const int seat = std::stoi(tellMe->Params[1]);
-        GamePacket status;
-        ResetPacket(status, seat, connection);
-        status.Command = "MYSTATUS";
-        status.Params[0] = "127.0.0.1";
-        status.Params[1] = "p" + std::to_string(seat);
-        client->Send(SerializePacket(status));
-        if (seat == 2) move = Mymove(seat, connection);
+        const int connection = tellMe->Connection;
+        const int seat = tellMe->Seat;
+        const protocol::MyStatus status{"127.0.0.1", "p" + std::to_string(seat), connection};
+        client->Send(SignedWire(protocol::Encode(status), seat, connection));
+        if (seat == 2) move = SignedWire(protocol::Encode(protocol::MyMove{45}), seat, connection);
     }
     if (!AllJoined(app, host)) {
         figures.failure = "the clients' names did not reach the who list";

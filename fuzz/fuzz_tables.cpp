@@ -9,6 +9,8 @@
 #include "net/host_connections.h"
 #include "net/host_packets.h"
 #include "net/host_who.h"
+#include "protocol/client_messages.h"
+#include "protocol/table_messages.h"
 #include "wire/packet_codec.h"
 
 namespace trumbello::fuzzing {
@@ -30,14 +32,12 @@ FuzzTable::FuzzTable(const FuzzTable& other)
     table.Names = other.table.Names;
 }
 
-std::string ClientPacket(int seat, int connection, std::string_view command, std::string_view text,
-                         std::string_view slot0, std::string_view slot1) {
-    GamePacket packet;
-    ResetPacket(packet, seat, connection);
-    packet.Command = std::string(command);
-    packet.Text = std::string(text);
-    packet.Params[0] = std::string(slot0);
-    packet.Params[1] = std::string(slot1);
+std::string StatusPacket(int seat, int connection, std::string_view address,
+                         std::string_view name) {
+    GamePacket packet =
+        protocol::Encode(protocol::MyStatus{std::string(address), std::string(name), connection});
+    packet.SenderSeat = seat;
+    packet.SenderConnection = connection;
     return SerializePacket(packet);
 }
 
@@ -54,12 +54,11 @@ HostInGame::HostInGame() : FuzzTable(7) {
     for (int connection = 2; connection <= 4; ++connection) {
         AcceptConnection(table, connection, "10.0.0." + std::to_string(connection));
         const std::string name = "p" + std::to_string(connection);
-        HandleHostPacket(table, connection,
-                         ClientPacket(connection, connection, "MYSTATUS", {}, "10.0.0.2", name));
+        HandleHostPacket(table, connection, StatusPacket(connection, connection, "10.0.0.2", name));
     }
     StartGame(table, "host");
     AcceptConnection(table, 5, "10.0.0.5");
-    HandleHostPacket(table, 5, ClientPacket(5, 5, "MYSTATUS", {}, "10.0.0.5", "watcher"));
+    HandleHostPacket(table, 5, StatusPacket(5, 5, "10.0.0.5", "watcher"));
     Settle();
 }
 
@@ -73,13 +72,7 @@ void HostInGame::Settle() {
 SeatedClient::SeatedClient() : FuzzTable(11) {
     BeginConnect(table, "10.0.0.1", "guest");
     ConnectSucceeded(table, "10.0.0.9");
-    GamePacket tellMe;
-    ResetPacket(tellMe, 1, 1);
-    tellMe.Command = "TELLME";
-    tellMe.Params[0] = "2";
-    tellMe.Params[1] = "2";
-    tellMe.Params[2] = "host";
-    HandleClientPacket(table, SerializePacket(tellMe));
+    HandleClientPacket(table, SerializePacket(protocol::Encode(protocol::TellMe{2, 2, "host"})));
 }
 
 }  // namespace trumbello::fuzzing

@@ -60,9 +60,7 @@ struct SeatedClient : FuzzTable {
     SeatedClient();
 };
 
-// The packet a client on `connection` in `seat` would send.
-std::string ClientPacket(int seat, int connection, std::string_view command,
-                         std::string_view text = {}, std::string_view slot0 = {},
-                         std::string_view slot1 = {});
+// The "MYSTATUS" a client on `connection` in `seat` would send.
+std::string StatusPacket(int seat, int connection, std::string_view address, std::string_view name);
 
 }  // namespace trumbello::fuzzing

@@ -94,12 +94,12 @@ GamePacket Encode(const WhoList& message) {
     return packet;
 }
 
-// The entries are the non-empty slots.
+// The entries are the non-empty slots of the first 15.
 template <>
 std::optional<WhoList> Decode(const GamePacket& packet) {
     if (packet.Command != WhoList::kCommand) return std::nullopt;
     WhoList list;
-    for (int slot = 0; slot < kListSlots; ++slot) {
+    for (int slot = 0; slot < kWhoEntries; ++slot) {
         if (!SlotText(packet, slot).empty()) list.Entries.push_back(SlotText(packet, slot));
     }
     return list;

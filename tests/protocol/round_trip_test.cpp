@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "protocol/client_messages.h"
@@ -225,6 +226,57 @@ TEST(ProtocolRoundTrip, RecordedGamesEncodeBackToTheirBytes) {
           "RESET",  "HERE",     "TURN",  "MYBID",       "BIDINFO",   "MYPASS",    "LOOKIE", "MOVE",
           "MYMOVE", "ANI",      "AFTER", "SCOREUPDATE", "THEWINNER", "MYHAND"}) {
         EXPECT_GT(seen[command], 0) << command;
+    }
+}
+
+// Packets the decoder refuses: a value out of its range, or a field in the
+// wrong form.
+template <typename Message>
+std::pair<std::string, std::function<bool(const GamePacket&)>> Refused(std::string wire) {
+    return {std::move(wire),
+            [](const GamePacket& packet) { return !Decode<Message>(packet).has_value(); }};
+}
+
+TEST(ProtocolDecode, RefusesValuesOutOfRange) {
+    const std::vector<std::pair<std::string, std::function<bool(const GamePacket&)>>> cases{
+        Refused<TellMe>("29841~1~~TELLME~~2~1~host~~~~~~~~~~~~~~1~1~^96"),   // the host's seat
+        Refused<TellMe>("29841~1~~TELLME~~21~2~host~~~~~~~~~~~~~~1~1~^96"),  // no such socket
+        Refused<YouJoin>("29841~1~~YOUJOIN~5~1~1~^96"),                      // a spectator seat
+        Refused<YouAre>("29841~1~~YOUARE~x~1~1~^96"),
+        Refused<PlayerKinds>("29841~1~~PTYPE~~~Human~Robot~~~~~~~~~~~~~~1~1~^96"),
+        Refused<StartInfo>(
+            "29841~1~~STARTINFO~500~1~1~1~1~1~0~0~1~0~1~1~4~1~7~1~10~100~0~0~0~~1~1~^96"),
+        Refused<StartInfo>(
+            "29841~1~~STARTINFO~0~1~1~1~1~1~0~0~1~0~1~1~4~1~2~1~10~100~0~0~0~~1~1~^96"),
+        Refused<ScoreUpdate>("29841~1~~SCOREUPDATE~~419~83~l~9 bags~3 Bags~~~~~~~~~~~~1~1~^96"),
+        Refused<HandSummary>("29841~1~~AFTER~~14~4~2~1~4~4~3~2~71~32~0~0~~~~~1~1~^96"),
+        Refused<HandSummary>("29841~1~~AFTER~~3~4~2~1~4~14~3~2~71~32~0~0~~~~~1~1~^96"),
+        Refused<Winner>("29841~1~~THEWINNER~~5~~~~~~~~~~~~~~~~1~1~^96"),
+        Refused<OwnHand>("29841~1~~HERE~~~28~29~30~38~5~8~43~47~49~51~16~22~60~~~1~1~^96"),
+        Refused<WatchedHand>("29841~1~~MYHAND~~0~0~0~0~0~0~0~0~0~0~0~0~-2~~~~1~1~^96"),
+        Refused<BidLabels>("29841~1~~BIDS~~~Bid:4 Caught:1~Bid:X Caught:0~Bid:1 Caught:0~Bid:1 "
+                           "Caught:0~~~~~~~~~~~~1~1~^96"),
+        Refused<BidInfo>("29841~1~~BIDINFO~~Bid:3 Caught:0~5~3~~~~~~~~~~~~~~1~1~^96"),
+        Refused<BidInfo>("29841~1~~BIDINFO~~Bid:3 Caught:~1~3~~~~~~~~~~~~~~1~1~^96"),
+        Refused<ReceivedCards>("29841~1~~LOOKIE~~~35~55~~~~~~~~~~~~~~1~1~^96"),
+        Refused<Turn>("29841~1~~TURN~~5~21~47~-1~16~1~2~0~0~0~~~~~~~1~1~^96"),        // seat 5
+        Refused<Turn>("29841~1~~TURN~~3~21~47~-1~16~1~2~1~0~0~~~~~~~1~1~^96"),        // mode 1
+        Refused<Turn>("29841~1~~TURN~~3~21~47~-1~55~1~2~0~0~0~~~~~~~1~1~^96"),        // card 55
+        Refused<Turn>("29841~1~~TURN~2~1~57~57~57~57~0~0~-1~1~0~0~1~1~1~~~1~1~^96"),  // text 2
+        Refused<Turn>("29841~1~~TURN~~1~57~57~57~60~~~-2~~~~~~~~~1~1~^96"),           // picture 60
+        Refused<Move>("29841~1~~MOVE~~1~0~0~~~~~~~~~~~~~~1~1~^96"),
+        Refused<TrickResult>("29841~1~~ANI~~1~13~5~2~4~Bid:3 Caught:14~13~~~~~~~~~~1~1~^96"),
+        Refused<MyPass>("29841~1~~MYPASS~~9~34~36~~~~~~~~~~~~~~3~3~^96"),  // slot 0 used
+        Refused<MyPass>("29841~1~~MYPASS~~~34~~36~~~~~~~~~~~~~3~3~^96"),   // a gap
+        Refused<MyPass>("29841~1~~MYPASS~~~34~x~~~~~~~~~~~~~~3~3~^96"),
+        Refused<MyMove>("29841~1~~MYMOVE~~3~3~^96"),
+        Refused<MyMove>("29841~1~~MYMOVE~4x~3~3~^96"),
+        Refused<Move>("29841~1~~ANI~~1~13~0~~~~~~~~~~~~~~1~1~^96"),  // another command
+    };
+    for (const auto& [wire, refuses] : cases) {
+        GamePacket packet;
+        ASSERT_TRUE(ParsePacket(wire, packet).Ok) << wire;
+        EXPECT_TRUE(refuses(packet)) << wire;
     }
 }
 
