@@ -115,7 +115,8 @@ class HostedTable : public HostedWindow {
     }
     // Waits until the cards of a hand are being played.
     bool InTrickPlay() {
-        return Waited([this] { return state.Stage.InPlay() && !state.GameOver; }, kGameMilliseconds);
+        return Waited([this] { return state.Stage.InPlay() && !state.GameOver; },
+                      kGameMilliseconds);
     }
     bool InWhoList(const std::string& entry) const {
         return std::find(state.WhoList.begin(), state.WhoList.end(), entry) != state.WhoList.end();

@@ -13,41 +13,10 @@
 #include "lobby/qt/lobby_server.h"
 #include "program_copy.h"
 #include "raw_client.h"
+#include "room_watcher.h"
 
 namespace trumbello::testing_support {
 namespace {
-
-// A person in the lobby's room, written out in the test: it logs in, joins
-// the room and keeps every line the server sends.
-class RoomWatcher {
-  public:
-    explicit RoomWatcher(quint16 port) {
-        QObject::connect(&socket_, &QIODevice::readyRead, [this] { Read(); });
-        socket_.connectToHost(QHostAddress::LocalHost, port);
-        const LobbySettings lobby;
-        Send("PASS " + QString::fromStdString(lobby.ServerPassword));
-        Send("NICK watcher");
-        Send("USER watcher 0 * :watcher");
-        join_ = "JOIN " + QString::fromStdString(std::string(kMainChannel)) + " " +
-                QString::fromStdString(lobby.ChannelKey);
-    }
-    const QString& Text() const { return text_; }
-
-  private:
-    void Send(const QString& line) { socket_.write((line + "\r\n").toUtf8()); }
-    void Read() {
-        text_ += QString::fromUtf8(socket_.readAll());
-        if (!joined_ && (text_.contains(" 376 ") || text_.contains(" 422 "))) {
-            joined_ = true;
-            Send(join_);
-        }
-    }
-
-    QTcpSocket socket_;
-    QString text_;
-    QString join_;
-    bool joined_ = false;
-};
 
 // The name a table gives its host, as its "TELLME" tells a newcomer.
 std::string TableName(int port) {

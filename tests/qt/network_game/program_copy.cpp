@@ -65,7 +65,7 @@ int Connections(int port) {
 Copy::Copy(QStringList arguments, const CopyPace& pace) : Copy(std::move(arguments), pace, {}) {}
 
 Copy::Copy(QStringList arguments, const CopyPace& pace,
-           const std::function<void(const QString& home)>& prepare)
+           const std::function<void(const QString& home)>& prepare, const QString& language)
     : speed_(pace.Speed) {
     IniSettingsStore(home_.path() + "/trumbello/trumbello.ini")
         .Write("Grovane", "Options", "Animation", pace.Animation.toStdString());
@@ -78,6 +78,12 @@ Copy::Copy(QStringList arguments, const CopyPace& pace,
     environment.insert("XDG_CONFIG_HOME", home_.path());
     environment.remove("XDG_DATA_HOME");  // the saved game goes under the home folder
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!language.isEmpty()) {
+        for (const char* overriding : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+            environment.remove(overriding);
+        }
+        environment.insert("LANG", language);
+    }
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(home_.path());
     Start(std::move(arguments));

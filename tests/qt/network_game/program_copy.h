@@ -61,9 +61,11 @@ inline const CopyPace kFastPace{"3", "Fast"};
 class Copy {
   public:
     explicit Copy(QStringList arguments, const CopyPace& pace = kInstantPace);
-    // `prepare` puts files into the copy's home folder before the program starts.
+    // `prepare` puts files into the copy's home folder before the program
+    // starts; a `language` ("de_DE.UTF-8") is the copy's system locale (LANG),
+    // else it has the test's.
     Copy(QStringList arguments, const CopyPace& pace,
-         const std::function<void(const QString& home)>& prepare);
+         const std::function<void(const QString& home)>& prepare, const QString& language = {});
     ~Copy();
 
     // Waits for the program to end by itself; -1 if it did not. The wait

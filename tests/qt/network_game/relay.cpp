@@ -50,6 +50,11 @@ void Relay::FromCopy() {
     if (cutAt_ || host_.state() != QAbstractSocket::ConnectedState) return;
     host_.write(bytes);
     host_.flush();
+    fromCopy_.Append(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    while (const std::optional<std::string> text = fromCopy_.Next()) {
+        GamePacket packet;
+        if (ParsePacket(*text, packet).Ok) sent_.push_back(packet);
+    }
 }
 
 void Relay::Cut() {

@@ -38,6 +38,8 @@ class Relay {
     // The index of the packet after which the relay cut the connections.
     std::optional<std::size_t> CutAt() const { return cutAt_; }
     const std::vector<GamePacket>& Received() const { return received_; }
+    // What the copy sent the host, in order.
+    const std::vector<GamePacket>& Sent() const { return sent_; }
     // Every command received, in order, for a failure's message.
     std::string Commands() const;
 
@@ -51,9 +53,11 @@ class Relay {
     QTcpSocket* copy_ = nullptr;  // owned by server_
     QTcpSocket host_;
     PacketStream fromHost_;
+    PacketStream fromCopy_;
     int hostPort_;
     Match cutAfter_;
     std::vector<GamePacket> received_;
+    std::vector<GamePacket> sent_;
     std::optional<std::size_t> cutAt_;
     QObject receiver_;  // last: its end disconnects the handlers before the sockets go
 };
