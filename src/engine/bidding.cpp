@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/bid_display.h"
 #include "engine/packets.h"
 #include "engine/table.h"
 #include "engine/user_text.h"
@@ -73,7 +74,7 @@ void RecordBid(Table& table, int seat) {
     if (AnyoneHears(table)) {
         BroadcastToHumans(table, protocol::Encode(protocol::BidInfo{{bid, 0}, seat, bid}));
     }
-    table.View.ShowBidMarker(seat, bid, BidFontSize(bid));
+    ShowBidMarker(table, seat, bid);
     KeepBid(table.State, seat);
     if (table.Log) table.Log->BidRecorded(seat, bid);
 }

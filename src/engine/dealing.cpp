@@ -128,7 +128,7 @@ void SortHands(GameState& state) {
 
 void DealHand(Table& table) {
     GameState& state = table.State;
-    table.View.SetBusyPointer(11);
+    table.View.SetBusyPointer(Pointer::Busy);
     BuildDeck(state);
     ShuffleDeck(state, table.Rng);
     table.View.ResetHandTags();
@@ -140,7 +140,7 @@ void DealHand(Table& table) {
     table.View.SetHandFaceDown();
     SortHands(state);
     table.View.ShowHand();
-    table.View.SetBusyPointer(0);
+    table.View.SetBusyPointer(Pointer::Normal);
 }
 
 }  // namespace trumbello

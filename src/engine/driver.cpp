@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/bid_display.h"
 #include "engine/bidding.h"
 #include "engine/dealing.h"
 #include "engine/game_end.h"
@@ -186,7 +187,7 @@ void AdvancePhases(Table& table) {
         ExchangePassedCards(table);
         ShowReceivedCards(table);
     }
-    if (!state.Stage.IsBidding() && table.View.BidMarkersShown()) table.View.HideBidMarkers();
+    HideBidMarkersAfterBidding(table, state.Stage.IsBidding());
     if (state.Stage.IsPassing() && state.Rules.PassingOn == 0) BeginPlay(state);
     if (state.TurnDone && state.Stage.IsBidding() && EveryoneHasBid(state)) FinishBidding(table);
 }
@@ -212,7 +213,7 @@ bool DriverPass(Table& table) {
         HandOutTurn(table);
     }
     // A pass that left play begun with the bid markers up hides them in the next.
-    const bool markersDue = !state.Stage.IsBidding() && table.View.BidMarkersShown();
+    const bool markersDue = !state.Stage.IsBidding() && state.BidMarkersUp;
     return state.Hosting && state.RunState == RunState::Running && (state.TurnDone || markersDue);
 }
 
@@ -241,7 +242,7 @@ void ResetHand(Table& table) {
     state.SpadesBroken = 0;
     state.LeadCounts.fill(0);
     state.RunState = RunState::Running;
-    table.View.HideBidMarkers();
+    HideBidMarkers(table);
     table.View.EnableLastTrick(false);
     table.View.ResetHandRow();
     for (auto& received : state.ReceivedCards) received.fill(kNoCard);

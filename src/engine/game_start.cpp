@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/bid_display.h"
 #include "engine/driver.h"
 #include "engine/packets.h"
 #include "engine/select_players.h"
@@ -110,7 +111,7 @@ void TellSeats(Table& table) {
 
 bool StartGame(Table& table, std::string_view nickname) {
     GameState& state = table.State;
-    if (table.View.StartCaption() == "Re-Start" && !ConfirmRestart(table)) return false;
+    if (state.GameUnderWay() && !ConfirmRestart(table)) return false;
     table.View.SetStartCaption(USER_TEXT("Table", "Re-Start"));
     AnnounceStart(table, nickname);
     MoveUnnamedNewcomers(table);
@@ -120,7 +121,7 @@ bool StartGame(Table& table, std::string_view nickname) {
     table.View.ShowTableForGame();
     BeginFirstHand(table);
     TellSeats(table);
-    table.View.PrepareTableForGame();
+    PrepareTableForGame(table);
     SendStartInfo(table, 0);
     SendNames(table);
     StartHand(table);

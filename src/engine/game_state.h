@@ -139,6 +139,8 @@ struct GameState {
     std::array<int, 6> BidPermissions{};  // flags 1..5
     int NeededBid = 0;
 
+    bool BidMarkersUp = false;  // the bids of the hand are shown on the table
+
     int SpadesBroken = 0;
     int FirstTrick = 0;
     std::array<int, 4> LeadCounts{};  // spade, diamond, heart, club
@@ -172,6 +174,8 @@ struct GameState {
     std::vector<std::string> WhoList;
 
     bool Partners() const { return Rules.PlayWithPartners == 1; }
+    // A game was started here and is not over: starting another asks first.
+    bool GameUnderWay() const { return GameStarted && !GameOver; }
     int Partner(int seat) const { return PartnerOf(seat, Partners()); }
     int& LeadCount(Suit suit) { return LeadCounts[static_cast<std::size_t>(suit)]; }
     int LeadCount(Suit suit) const { return LeadCounts[static_cast<std::size_t>(suit)]; }

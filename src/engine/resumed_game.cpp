@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/bid_display.h"
 #include "engine/bid_text.h"
 #include "engine/game_start.h"
 #include "engine/table.h"
@@ -29,7 +30,7 @@ void ShowResumedGame(Table& table) {
     GameState& state = table.State;
     table.View.SetStartCaption(USER_TEXT("Table", "Re-Start"));
     table.View.ShowTableForGame();
-    table.View.PrepareTableForGame();
+    PrepareTableForGame(table);
     SendNames(table);
     ShowSeats(table);
     table.View.HistoryChanged(state.Partners());

@@ -14,11 +14,15 @@ namespace trumbello {
 // Every visible effect the rules name. The table window implements it; a
 // headless table uses it as it is (every call does nothing), and tests record
 // the calls. Seats are seat numbers 1..4; the window maps them to positions.
+// The mouse pointer over the table: the usual one, or the busy one while the
+// table deals, animates a trick or waits for a host.
+enum class Pointer { Normal, Busy };
+
 class TableView {
   public:
     virtual ~TableView() = default;
 
-    virtual void SetBusyPointer(int /*pointer*/) {}
+    virtual void SetBusyPointer(Pointer /*pointer*/) {}
     virtual void PlaySoundEvent(std::string_view /*name*/) {}
 
     // The local hand (the host's seat 1, or a client's own seat).
@@ -44,7 +48,6 @@ class TableView {
     // Bids: markers, labels, the bid panel.
     virtual void ShowBidMarker(int /*seat*/, std::string_view /*bid*/, int /*fontSize*/) {}
     virtual void HideBidMarkers() {}
-    virtual bool BidMarkersShown() const { return false; }
     virtual void SetBidLabel(int /*seat*/, std::string_view /*text*/) {}
     virtual void OpenBidPanel() {}
     virtual void CloseBidPanel() {}
@@ -66,7 +69,6 @@ class TableView {
     // Enables and shows the start button; an empty caption keeps the current one.
     virtual void ShowStartButton(std::string_view /*caption*/) {}
     virtual void SetStartCaption(std::string_view /*caption*/) {}
-    virtual std::string_view StartCaption() const { return "Start"; }
 
     // A game starts: the table shows the seats, names and score boxes it needs.
     virtual void NewGameReset() {}
@@ -98,7 +100,6 @@ class TableView {
     virtual void ShowWatchedHand(const std::array<Card, kHandSize>& /*cards*/) {}
     // The window's part of resetting the table: everything seat-related hidden.
     virtual void ResetTableView() {}
-    virtual bool BidPanelShown() const { return false; }
 };
 
 }  // namespace trumbello

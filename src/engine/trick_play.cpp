@@ -167,10 +167,10 @@ void EndTrick(Table& table) {
     if (table.Log) table.Log->TrickWon(winner);
     SendViewedHands(table, 0);
 
-    table.View.SetBusyPointer(11);
+    table.View.SetBusyPointer(Pointer::Busy);
     table.View.FlashWinningCard(winner, settled.WinningCard);
     table.View.CollectTrick(winner);
-    table.View.SetBusyPointer(0);
+    table.View.SetBusyPointer(Pointer::Normal);
 
     for (int seat = 1; seat <= kPlayerSeats; ++seat) table.View.ShowTrickPicture(seat, 0);
     ClearTrick(state, settled);

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/bid_display.h"
 #include "engine/bidding.h"
 #include "engine/driver.h"
 #include "engine/table.h"
@@ -75,7 +76,7 @@ bool OnBid(Table& table, const protocol::BidInfo& info) {
     GameState& state = table.State;
     const std::string& bid = info.Bid;
     state.Tally[info.Seat].Bid = bid;
-    table.View.ShowBidMarker(info.Seat, bid, BidFontSize(bid));
+    ShowBidMarker(table, info.Seat, bid);
     table.View.ShowTrickPicture(info.Seat, 0);
     table.View.SetBidLabel(info.Seat, protocol::LabelText(info.Label));
     if (info.Seat == state.MySeat) table.View.SetHandFaceUp();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bid_display.h"
 #include "engine/game_start.h"
 #include "engine/packets.h"
 #include "engine/start_info_rules.h"
@@ -91,7 +92,7 @@ bool OnNames(Table& table, const protocol::SeatNames& names) {
 
 bool OnStartInfo(Table& table, const protocol::StartInfo& info) {
     table.State.Rules = RulesWith(table.State.Rules, info);
-    table.View.PrepareTableForGame();
+    PrepareTableForGame(table);
     table.View.ShowGameSettings(table.State.Rules);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "engine/bid_display.h"
 #include "engine/passing.h"
 #include "engine/table.h"
 #include "engine/trick_play.h"
@@ -49,7 +50,7 @@ void ShowTurnMarkers(Table& table, const protocol::Turn& turn) {
         table.View.ShowTrickPicture(turn.Seat,
                                     turn.Mode == TurnMode::Bid ? kBiddingMarker : kPassingMarker);
     }
-    if (turn.Mode != TurnMode::Bid && table.View.BidMarkersShown()) table.View.HideBidMarkers();
+    HideBidMarkersAfterBidding(table, turn.Mode == TurnMode::Bid);
 }
 
 // The own turn opens the bid panel or the pass button; a card turn leaves
@@ -86,10 +87,10 @@ void CompleteTrick(Table& table) {
     const TrickSettlement settled = SettleTrick(state);
     state.LastTrick = settled.Trick;
     table.View.EnableLastTrick(true);
-    table.View.SetBusyPointer(11);
+    table.View.SetBusyPointer(Pointer::Busy);
     table.View.FlashWinningCard(settled.Winner, settled.WinningCard);
     table.View.CollectTrick(settled.Winner);
-    table.View.SetBusyPointer(0);
+    table.View.SetBusyPointer(Pointer::Normal);
     table.View.ClearTurnMarkers();
     for (int seat = 1; seat <= kPlayerSeats; ++seat) table.View.ShowTrickPicture(seat, 0);
     ClearTrick(state, settled);
@@ -101,7 +102,7 @@ void CompleteTrick(Table& table) {
 bool OnTurn(Table& table, const protocol::Turn& turn) {
     GameState& state = table.State;
     if (turn.Mode == TurnMode::Bid && turn.Seat == state.MySeat && state.LocalTurn &&
-        table.View.BidPanelShown()) {
+        state.Client.Open == ClientDecision::Bid) {
         return true;
     }
     AdoptTurn(state, turn);

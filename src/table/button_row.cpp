@@ -37,7 +37,6 @@ void ButtonRow::ShowStart(std::string_view caption) {
 }
 
 void ButtonRow::SetStartCaption(std::string_view caption) {
-    startCaption_ = std::string(caption);
     start_->setText(Translated("Table", caption));
 }
 

@@ -21,7 +21,6 @@ class ButtonRow : public QObject {
     // Enables and shows the start button; an empty caption keeps the current one.
     void ShowStart(std::string_view caption);
     void SetStartCaption(std::string_view caption);
-    std::string_view StartCaption() const { return startCaption_; }
     void SetAutoPlayCaption(std::string_view caption);
     // A client never starts the game: its start button stays disabled.
     void EnableStart(bool enabled);
@@ -37,7 +36,6 @@ class ButtonRow : public QObject {
   private:
     QPushButton* start_;
     QPushButton* autoPlay_;
-    std::string startCaption_ = "Start";
 };
 
 }  // namespace trumbello

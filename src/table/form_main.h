@@ -121,7 +121,7 @@ class FormMain : public QMainWindow, public TableView {
     TableShape* ScoreBox(int box) const;
 
     // TableView
-    void SetBusyPointer(int pointer) override;
+    void SetBusyPointer(Pointer pointer) override;
     void PlaySoundEvent(std::string_view name) override;
     void ShowHand() override;
     void ResetHandTags() override;
@@ -140,7 +140,6 @@ class FormMain : public QMainWindow, public TableView {
     void EnableLastTrick(bool enabled) override;
     void ShowBidMarker(int seat, std::string_view bid, int fontSize) override;
     void HideBidMarkers() override;
-    bool BidMarkersShown() const override;
     void SetBidLabel(int seat, std::string_view text) override;
     void OpenBidPanel() override;
     void CloseBidPanel() override;
@@ -152,7 +151,6 @@ class FormMain : public QMainWindow, public TableView {
     void ShowGameResult(GameResult result) override;
     void ShowStartButton(std::string_view caption) override;
     void SetStartCaption(std::string_view caption) override;
-    std::string_view StartCaption() const override;
     void NewGameReset() override;
     void ShowTableForGame() override;
     void PrepareTableForGame() override;
@@ -173,7 +171,7 @@ class FormMain : public QMainWindow, public TableView {
     void ShowWatchedHand(const std::array<Card, kHandSize>& cards) override;
     void ShowTableFromSeat(int mySeat) override;
     void ShowGameSettings(const HouseRules& rules) override;
-    bool BidPanelShown() const override;
+    bool BidPanelShown() const;
     // "Hint" for a bid: the open bid panel shows its cards and selects `bid`.
     void SuggestBid(const std::string& bid);
 

@@ -70,8 +70,8 @@ TableShape* FormMain::ScoreBox(int box) const {
     return scoreBoxes_->Score(box);
 }
 
-void FormMain::SetBusyPointer(int pointer) {
-    if (pointer == 11) {
+void FormMain::SetBusyPointer(Pointer pointer) {
+    if (pointer == Pointer::Busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     } else if (QApplication::overrideCursor() != nullptr) {
         QApplication::restoreOverrideCursor();
@@ -153,10 +153,6 @@ void FormMain::HideBidMarkers() {
     seats_->HideBidMarkers();
 }
 
-bool FormMain::BidMarkersShown() const {
-    return seats_->MarkersShown();
-}
-
 void FormMain::SetBidLabel(int seat, std::string_view text) {
     seats_->SetBidLine(Position(seat), QText(text));
 }
@@ -227,10 +223,6 @@ void FormMain::ShowStartButton(std::string_view caption) {
 
 void FormMain::SetStartCaption(std::string_view caption) {
     buttons_->SetStartCaption(caption);
-}
-
-std::string_view FormMain::StartCaption() const {
-    return buttons_->StartCaption();
 }
 
 void FormMain::ShowSeatName(int seat, std::string_view name) {

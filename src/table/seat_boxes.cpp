@@ -157,7 +157,6 @@ void SeatBoxes::ShowBidMarker(int position, const QString& bid, int fontSize, co
         tr("%1 bids %2").arg(tr(kSides[static_cast<std::size_t>(position)]), bid));
     marker->show();
     marker->raise();
-    markersShown_ = true;
 }
 
 void SeatBoxes::HideBidMarkers() {
@@ -167,7 +166,6 @@ void SeatBoxes::HideBidMarkers() {
         BidMarker(p)->SetText("?", font, Qt::white);
         BidMarker(p)->hide();
     }
-    markersShown_ = false;
 }
 
 }  // namespace trumbello

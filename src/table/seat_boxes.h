@@ -46,7 +46,6 @@ class SeatBoxes : public QObject {
 
     void ShowBidMarker(int position, const QString& bid, int fontSize, const QColor& fill);
     void HideBidMarkers();
-    bool MarkersShown() const { return markersShown_; }
 
   private:
     void Build(int position, QWidget* table);
@@ -58,7 +57,6 @@ class SeatBoxes : public QObject {
     std::array<FittingLabel*, 5> bidLines_{};
     std::array<TableShape*, 5> markers_{};
     std::array<QColor, 5> colours_{};
-    bool markersShown_ = false;
     int turn_ = 0;
 };
 

@@ -45,10 +45,7 @@ class RecordingView : public TableView {
     void ShowBidMarker(int seat, std::string_view bid, int size) override {
         markers.push_back(std::to_string(seat) + ":" + std::string(bid) + ":" +
                           std::to_string(size));
-        markersShown = true;
     }
-    void HideBidMarkers() override { markersShown = false; }
-    bool BidMarkersShown() const override { return markersShown; }
     void SetHandFaceUp() override { ++faceUp; }
     void RaiseCard(int slot) override { raised.push_back(slot); }
     void PlaySoundEvent(std::string_view name) override { sounds.emplace_back(name); }
@@ -71,7 +68,6 @@ class RecordingView : public TableView {
 
     int bidPanelOpened = 0;
     int faceUp = 0;
-    bool markersShown = false;
     std::string passButton;
     std::string autoPlayCaption;
     std::array<std::string, 5> bidLabels;

@@ -11,7 +11,6 @@
 namespace trumbello {
 namespace {
 
-constexpr int kBusyPointer = 11;
 // What the socket may hold unread while its read waits for the table.
 constexpr qint64 kSocketBufferBytes = 64 * 1024;
 
@@ -50,7 +49,7 @@ bool TableClient::Join(const std::string& answer, std::string_view nickname) {
     socket_.abort();
     stream_ = PacketStream{};
     address_ = address;
-    table_.View.SetBusyPointer(kBusyPointer);
+    table_.View.SetBusyPointer(Pointer::Busy);
     connectWait_.start();
     const auto target =
         ParseHostAddress(address, static_cast<std::uint16_t>(table_.State.TablePort));
@@ -81,7 +80,7 @@ void TableClient::Failed() {
 
 void TableClient::EndWait() {
     connectWait_.stop();
-    table_.View.SetBusyPointer(0);
+    table_.View.SetBusyPointer(Pointer::Normal);
 }
 
 // Every whole packet the host sent, in order. Handling one may end the
