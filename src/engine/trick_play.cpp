@@ -91,9 +91,16 @@ bool LeadsTrick(const GameState& state) {
                         [](Card c) { return c > 0; });
 }
 
-int IsLegalCard(const GameState& state, Card card) {
+CardLegality LegalityOf(const GameState& state, Card card) {
+    const unsigned group = SlotGroup(card);
+    if (group == kEmptyGroup) return CardLegality::NoCard;
     const SuitSet held = SuitsHeld(state.Hands[state.CurrentSeat]);
-    return static_cast<int>((LegalGroups(state, held) >> SlotGroup(card)) & 1U);
+    if (((LegalGroups(state, held) >> group) & 1U) != 0) return CardLegality::Legal;
+    return LeadsTrick(state) ? CardLegality::SpadesNotBroken : CardLegality::MustFollowSuit;
+}
+
+int IsLegalCard(const GameState& state, Card card) {
+    return LegalityOf(state, card) == CardLegality::Legal ? 1 : 0;
 }
 
 unsigned LegalSlots(const GameState& state) {

@@ -10,8 +10,14 @@ struct Table;
 // Whether the seat to act leads the trick: no card is on the table yet.
 bool LeadsTrick(const GameState& state);
 
-// 1 if `CurrentSeat` may play the card now: follow suit when possible, no
-// spade lead before spades are broken unless only spades are held.
+// Whether `CurrentSeat` may play a card now, and if not, which rule forbids it.
+enum class CardLegality { Legal, NoCard, MustFollowSuit, SpadesNotBroken };
+
+// The rules of play for the card: follow suit when possible, no spade lead
+// before spades are broken unless only spades are held.
+CardLegality LegalityOf(const GameState& state, Card card);
+
+// 1 if `CurrentSeat` may play the card now (LegalityOf says Legal).
 int IsLegalCard(const GameState& state, Card card);
 
 // The slots of `CurrentSeat`'s hand whose card IsLegalCard accepts, as bits

@@ -64,10 +64,17 @@ QString CardRefusal(const GameState& state, int slot) {
     if (!state.LocalTurn || !state.Stage.InPlay() || slot < 0 || slot >= kHandSize) return {};
     const HandArray& hand = state.Hands[state.MySeat];
     const Card card = hand[static_cast<std::size_t>(slot)];
-    if (card <= 0 || IsLegalCard(state, card) == 1) return {};
-    if (LeadsTrick(state)) return PlayFeedback::tr("Spades have not been broken");
-    return PlayFeedback::tr("Follow suit: you hold a %1")
-        .arg(SuitWord(SuitOf(state.TrickCards[state.TrickLeader])));
+    switch (LegalityOf(state, card)) {
+        case CardLegality::SpadesNotBroken:
+            return PlayFeedback::tr("Spades have not been broken");
+        case CardLegality::MustFollowSuit:
+            return PlayFeedback::tr("Follow suit: you hold a %1")
+                .arg(SuitWord(SuitOf(state.TrickCards[state.TrickLeader])));
+        case CardLegality::Legal:
+        case CardLegality::NoCard:
+            break;
+    }
+    return {};
 }
 
 QString PassRefusal(const GameState& state, int chosen) {

@@ -8,6 +8,7 @@ namespace trumbello {
 namespace {
 
 using testing_support::TableFixture;
+using L = CardLegality;
 
 // Seat 3 acts; seat 1 led `lead` (-1: seat 3 leads).
 struct LegalCase {
@@ -16,7 +17,7 @@ struct LegalCase {
     Card lead;
     int spadesBroken;
     Card card;
-    int legal;
+    CardLegality legality;
 };
 
 class IsLegalCardCases : public testing::TestWithParam<LegalCase> {};
@@ -33,7 +34,8 @@ TEST_P(IsLegalCardCases, Decides) {
     } else {
         f.state.TrickLeader = 3;
     }
-    EXPECT_EQ(IsLegalCard(f.state, c.card), c.legal);
+    EXPECT_EQ(LegalityOf(f.state, c.card), c.legality);
+    EXPECT_EQ(IsLegalCard(f.state, c.card), c.legality == CardLegality::Legal ? 1 : 0);
     // The slots LegalSlots names hold exactly the cards IsLegalCard accepts.
     const unsigned legal = LegalSlots(f.state);
     for (std::size_t slot = 0; slot < kHandSize; ++slot) {
@@ -44,22 +46,22 @@ TEST_P(IsLegalCardCases, Decides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, IsLegalCardCases,
-    testing::Values(LegalCase{"NoCard", {1, 14}, -1, 0, 0, 0},
-                    LegalCase{"GoneCard", {1, 14}, -1, 0, -1, 0},
-                    LegalCase{"SpadeLeadBeforeBroken", {1, 14}, -1, 0, 14, 0},
-                    LegalCase{"ClubLeadBeforeBroken", {1, 14}, -1, 0, 1, 1},
-                    LegalCase{"SpadeLeadAfterBroken", {1, 14}, -1, 1, 14, 1},
-                    LegalCase{"OnlySpadesMayLeadSpade", {14, 20, 53}, -1, 0, 14, 1},
-                    LegalCase{"OnlySpadesMayLeadJoker", {14, 54}, -1, 0, 54, 1},
-                    LegalCase{"JokerIsASpadeOnLead", {1, 53}, -1, 0, 53, 0},
-                    LegalCase{"FollowSuit", {41, 14}, 40, 0, 41, 1},
-                    LegalCase{"MayNotTrumpHoldingSuit", {41, 14}, 40, 0, 14, 0},
-                    LegalCase{"MayNotDiscardHoldingSuit", {41, 2}, 40, 0, 2, 0},
-                    LegalCase{"VoidMayTrump", {2, 14}, 40, 0, 14, 1},
-                    LegalCase{"VoidMayDiscard", {2, 14}, 40, 0, 2, 1},
-                    LegalCase{"VoidMayPlayJoker", {2, 54}, 40, 0, 54, 1},
-                    LegalCase{"JokerLedIsSpadeLed", {15, 2}, 53, 0, 2, 0},
-                    LegalCase{"JokerLedFollowedBySpade", {15, 2}, 53, 0, 15, 1}),
+    testing::Values(LegalCase{"NoCard", {1, 14}, -1, 0, 0, L::NoCard},
+                    LegalCase{"GoneCard", {1, 14}, -1, 0, -1, L::NoCard},
+                    LegalCase{"SpadeLeadBeforeBroken", {1, 14}, -1, 0, 14, L::SpadesNotBroken},
+                    LegalCase{"ClubLeadBeforeBroken", {1, 14}, -1, 0, 1, L::Legal},
+                    LegalCase{"SpadeLeadAfterBroken", {1, 14}, -1, 1, 14, L::Legal},
+                    LegalCase{"OnlySpadesMayLeadSpade", {14, 20, 53}, -1, 0, 14, L::Legal},
+                    LegalCase{"OnlySpadesMayLeadJoker", {14, 54}, -1, 0, 54, L::Legal},
+                    LegalCase{"JokerIsASpadeOnLead", {1, 53}, -1, 0, 53, L::SpadesNotBroken},
+                    LegalCase{"FollowSuit", {41, 14}, 40, 0, 41, L::Legal},
+                    LegalCase{"MayNotTrumpHoldingSuit", {41, 14}, 40, 0, 14, L::MustFollowSuit},
+                    LegalCase{"MayNotDiscardHoldingSuit", {41, 2}, 40, 0, 2, L::MustFollowSuit},
+                    LegalCase{"VoidMayTrump", {2, 14}, 40, 0, 14, L::Legal},
+                    LegalCase{"VoidMayDiscard", {2, 14}, 40, 0, 2, L::Legal},
+                    LegalCase{"VoidMayPlayJoker", {2, 54}, 40, 0, 54, L::Legal},
+                    LegalCase{"JokerLedIsSpadeLed", {15, 2}, 53, 0, 2, L::MustFollowSuit},
+                    LegalCase{"JokerLedFollowedBySpade", {15, 2}, 53, 0, 15, L::Legal}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct WinnerCase {
