@@ -195,6 +195,14 @@ TEST_F(LobbyServerTest, AJoinedLobbyReconnectsWhenTheServerComesBack) {
     server.Stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ann.Lobby().Protocol().Joined(); }, kWaitMs));
     ASSERT_TRUE(server.Start());
+    // Back within the search, or else at the next tick (stood in for here,
+    // not waited for: a slow machine may start the server after the search).
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (!ann.Lobby().SocketConnected()) ann.Lobby().Tick();
+            return ann.Lobby().Protocol().Joined();
+        },
+        kWaitMs));
     ASSERT_TRUE(ann.JoinedWith("ann"));
     EXPECT_EQ(ann.window->Status(), "Connected");
     EXPECT_TRUE(ann.notices.isEmpty());

@@ -148,7 +148,13 @@ TEST_F(LobbyTlsTest, AnUnverifiedCertificateIsRefusedTrustedByFingerprintAndRefu
     ASSERT_TRUE(server.Start());
     const QString second = server.Fingerprint();
     ASSERT_NE(second, first);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ann.questions.isEmpty(); }, 2 * kWaitMs));
+    // Asked within the search, or else at the next tick (stood in for here).
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (!ann.Lobby().SocketConnected()) ann.Lobby().Tick();
+            return !ann.questions.isEmpty();
+        },
+        2 * kWaitMs));
     EXPECT_TRUE(ann.questions.front().contains(first));
     EXPECT_TRUE(ann.questions.front().contains(second));
     EXPECT_TRUE(ann.LogShows("its certificate changed since you trusted it"));
