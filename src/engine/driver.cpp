@@ -151,26 +151,41 @@ void ComputerBiddingTurn(Table& table) {
     CompleteBid(table);
 }
 
+void HumanTurn(Table& table, TurnDecision due) {
+    switch (due) {
+        case TurnDecision::Play:
+            return HumanTrickTurn(table);
+        case TurnDecision::Pass:
+            return HumanPassingTurn(table);
+        case TurnDecision::Bid:
+            return HumanBiddingTurn(table);
+    }
+}
+
+// A computer in seat 1, the host's own, is asked here only for its bid.
+void ComputerTurn(Table& table, TurnDecision due) {
+    const bool ownSeat = table.State.CurrentSeat == 1;
+    switch (due) {
+        case TurnDecision::Play:
+            if (!ownSeat) table.Computer.PlayCard(table);
+            return;
+        case TurnDecision::Pass:
+            if (!ownSeat) table.Computer.Pass(table);
+            return;
+        case TurnDecision::Bid:
+            return ComputerBiddingTurn(table);
+    }
+}
+
 void HandOutTurn(Table& table) {
-    GameState& state = table.State;
-    const int seat = state.CurrentSeat;
-    const bool passing = state.Stage.IsPassing() && state.Rules.PassingOn == 1;
-    if (IsHuman(state.Seats[seat])) {
-        if (state.Stage.InPlay()) {
-            HumanTrickTurn(table);
-        } else if (passing) {
-            HumanPassingTurn(table);
-        } else if (state.Stage.IsBidding()) {
-            HumanBiddingTurn(table);
-        }
-    } else if (IsComputer(state.Seats[seat])) {
-        if (state.Stage.InPlay() && seat != 1) {
-            table.Computer.PlayCard(table);
-        } else if (passing && seat != 1) {
-            table.Computer.Pass(table);
-        } else if (state.Stage.IsBidding()) {
-            ComputerBiddingTurn(table);
-        }
+    const GameState& state = table.State;
+    const SeatInfo& seat = state.Seats[state.CurrentSeat];
+    const auto due = TurnDue(state);
+    if (!due) return;
+    if (IsHuman(seat)) {
+        HumanTurn(table, *due);
+    } else if (IsComputer(seat)) {
+        ComputerTurn(table, *due);
     }
 }
 
@@ -193,6 +208,13 @@ void AdvancePhases(Table& table) {
 }
 
 }  // namespace
+
+std::optional<TurnDecision> TurnDue(const GameState& state) {
+    if (state.Stage.TrickUnderWay() && !TrickComplete(state)) return TurnDecision::Play;
+    if (state.Stage.IsPassing() && state.Rules.PassingOn == 1) return TurnDecision::Pass;
+    if (state.Stage.IsBidding()) return TurnDecision::Bid;
+    return std::nullopt;
+}
 
 bool DriverPass(Table& table) {
     GameState& state = table.State;

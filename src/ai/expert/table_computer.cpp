@@ -4,21 +4,22 @@
 
 #include "ai/computer_card_turn.h"
 #include "ai/expert/seat_knowledge.h"
-#include "engine/bidding.h"
+#include "engine/driver.h"
 #include "engine/passing.h"
 #include "engine/table.h"
-#include "engine/trick_settlement.h"
 
 namespace trumbello {
 namespace {
 
-std::optional<DueDecision::Kind> KindDue(const GameState& state, int seat) {
-    if (state.Stage.TrickUnderWay() && !TrickComplete(state)) return DueDecision::Kind::Play;
-    const bool passing = state.Stage.IsPassing() && state.Rules.PassingOn == 1;
-    if (passing && state.ReceivedCards[state.Partner(seat)][1] == 0) return DueDecision::Kind::Pass;
-    if (state.Stage.IsBidding() && state.Tally[seat].Bid.empty() && !EveryoneHasBid(state))
-        return DueDecision::Kind::Bid;
-    return std::nullopt;
+// The driver's decision for the seat, unless the seat has made it already (its
+// cards passed, its bid made or copied from a partner's team bid): then the
+// next pass ends the phase instead of asking.
+std::optional<TurnDecision> KindDue(const GameState& state, int seat) {
+    const auto due = TurnDue(state);
+    if (due == TurnDecision::Pass && state.ReceivedCards[state.Partner(seat)][1] != 0)
+        return std::nullopt;
+    if (due == TurnDecision::Bid && !state.Tally[seat].Bid.empty()) return std::nullopt;
+    return due;
 }
 
 }  // namespace

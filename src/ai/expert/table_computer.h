@@ -9,6 +9,7 @@
 #include "ai/expert/computer_kind.h"
 #include "ai/expert/expert_computer.h"
 #include "ai/spades_computer.h"
+#include "engine/driver.h"
 
 namespace trumbello {
 
@@ -16,7 +17,7 @@ struct GameState;
 
 // A decision the next pass of the game driver will ask of a computer seat.
 struct DueDecision {
-    enum class Kind { Bid, Pass, Play };
+    using Kind = TurnDecision;
     Kind What = Kind::Play;
     int Seat = 0;
     std::uint64_t Position = 0;  // the position it is asked in (PositionKey)
