@@ -12,8 +12,9 @@ namespace trumbello {
 // A thread on which the Expert searches, one search at a time, so that the
 // window goes on answering while it thinks. A search is told to stop once
 // its deadline has passed; what it hands back runs as the table's next
-// piece of work, and the worker is busy until then. A worker that goes stops its search and waits
-// for it; a result that had not been handed back by then is dropped.
+// piece of work, and the worker is busy until then. A worker that goes
+// stops its search and waits for it; a result that had not been handed back
+// by then is dropped.
 class ExpertWorker : public QObject {
   public:
     // The search, run on the worker: it ends soon once `stop` turns true, and
