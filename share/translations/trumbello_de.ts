@@ -1108,6 +1108,10 @@ Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
         <source>Nice Try!</source>
         <translation>Guter Versuch!</translation>
     </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Durchsicht</translation>
+    </message>
 </context>
 <context>
     <name>trumbello::SeatBoxes</name>

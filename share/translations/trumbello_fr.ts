@@ -1108,6 +1108,10 @@ Nouveautés : Fichier &gt; Nouveautés de Trumbello (Ctrl+W)</translation>
         <source>Nice Try!</source>
         <translation>Bien essayé !</translation>
     </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Revue</translation>
+    </message>
 </context>
 <context>
     <name>trumbello::SeatBoxes</name>

@@ -25,6 +25,7 @@
 #include "table/play_feedback.h"
 #include "table/player_kinds.h"
 #include "table/score_boxes.h"
+#include "table/score_sheet.h"
 #include "table/score_windows.h"
 #include "table/seat_boxes.h"
 #include "table/sound_player.h"
@@ -140,6 +141,9 @@ void FormMain::Attach(const GameState& state) {
     bidPanel_->Attach(state);
     eye_->Attach(state);
     scores_ = std::make_unique<ScoreWindows>(state, *this);
+    for (const bool partners : {true, false})
+        connect(&scores_->Sheet(partners), &ScoreSheet::reviewRequested, this,
+                &FormMain::OpenReview);
 }
 
 void FormMain::ShowHelp(int topic) {

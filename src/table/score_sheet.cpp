@@ -44,6 +44,7 @@ struct SheetLayout {
     Box totalScore;
     Box gameOver;
     Box ok;
+    Box review;
 };
 
 constexpr SheetLayout kPartnership{
@@ -58,6 +59,7 @@ constexpr SheetLayout kPartnership{
     .totalScore = {2280, 4800, 2640, 300},
     .gameOver = {2280, 240, 2640, 600},
     .ok = {3000, 5520, 1200, 375},
+    .review = {4320, 5520, 1200, 375},
 };
 
 constexpr SheetLayout kIndividual{
@@ -78,6 +80,7 @@ constexpr SheetLayout kIndividual{
     .totalScore = {120, 4560, 8520, 270},
     .gameOver = {120, 5280, 3000, 420},
     .ok = {3780, 5280, 1200, 375},
+    .review = {5100, 5280, 1200, 375},
 };
 
 const SheetLayout& LayoutFor(bool partners) {
@@ -138,6 +141,10 @@ ScoreSheet::ScoreSheet(const GameState& state, bool partners, QWidget* parent)
     ok->setGeometry(Place(layout.ok));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+    auto* review = new QPushButton(tr("&Review"), this);
+    review->setObjectName("scoreSheetReview");
+    review->setGeometry(Place(layout.review));
+    connect(review, &QPushButton::clicked, this, &ScoreSheet::reviewRequested);
     move(QGuiApplication::primaryScreen()->geometry().topLeft());
 }
 

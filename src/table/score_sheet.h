@@ -16,7 +16,7 @@ struct GameState;
 // The " Game Scores" window of one kind of game: with partners the Blue and
 // Red teams, without partners the four seats. It shows the team labels, the
 // score history with the score graph beside it, the totals and, once the game
-// ends, its result. It is created
+// ends, its result; "Review" opens the review of the game's hands. It is created
 // once; "OK" only hides it, keeping its contents until `Clear` at a new game.
 class ScoreSheet : public QDialog {
     Q_OBJECT
@@ -35,6 +35,10 @@ class ScoreSheet : public QDialog {
     void Clear();
     // Hides and shows the sheet again so that it comes to the front.
     void BringToFront();
+
+  signals:
+    // "Review": the Review window of the game's hands is asked for.
+    void reviewRequested();
 
   protected:
     bool event(QEvent* event) override;

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -94,14 +98,21 @@ TEST_F(ClaimAtTheTable, IsRefusedWithItsReasonOrPlayedOutAndScored) {
     EXPECT_GT(accepted, 0);
     EXPECT_GT(refused, 0);
 
-    // Review Hands opens at the game's last finished hand.
+    // Review Hands, and the score sheet's Review, open at the game's last
+    // finished hand; one Review window at a time.
     ASSERT_FALSE(state.PastHands.empty());
-    Item("reviewAction").trigger();
-    auto* review = window.findChild<HandReviewWindow*>();
-    ASSERT_NE(review, nullptr);
-    EXPECT_EQ(review->findChild<QTableWidget*>("reviewPlays")->rowCount(),
-              static_cast<int>(state.PastHands.back().Plays.size()));
-    review->close();
+    for (const auto& open : std::initializer_list<std::function<void()>>{
+             [&] { Item("reviewAction").trigger(); },
+             [&] { window.findChild<QPushButton*>("scoreSheetReview")->click(); }}) {
+        open();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto reviews = window.findChildren<HandReviewWindow*>();
+        ASSERT_EQ(reviews.size(), 1);
+        EXPECT_EQ(reviews.front()->findChild<QTableWidget*>("reviewPlays")->rowCount(),
+                  static_cast<int>(state.PastHands.back().Plays.size()));
+        EXPECT_EQ(reviews.front()->findChild<QComboBox*>("reviewHandChoice")->currentIndex(),
+                  static_cast<int>(state.PastHands.size()) - 1);
+    }
 }
 
 TEST(HandReview, MarksTheCardsThatCostATrickAndStepsWithTheArrowKeys) {
