@@ -97,6 +97,27 @@ void KeepScoredHand(GameState& state) {
     state.PastHands.push_back(state.Hand);
 }
 
+void StartHeardHand(GameState& state) {
+    state.Hand = HandRecord{};
+    state.Hand.Partners = state.Partners();
+    state.Hand.Jokers = state.Rules.UseJokers == 1;
+}
+
+void KeepHeardHand(GameState& state) {
+    HandRecord& hand = state.Hand;
+    if (hand.Plays.size() == kMostPlays) {
+        std::array<std::size_t, kPlayerSeats + 1> held{};
+        for (const PlayedCard& play : hand.Plays) {
+            const auto seat = static_cast<std::size_t>(play.Seat);
+            if (seat >= 1 && seat <= kPlayerSeats && held[seat] < kHandSize)
+                hand.Dealt[seat][held[seat]++] = play.Played;
+        }
+        for (auto& passed : hand.Passed) passed.clear();
+        state.PastHands.push_back(hand);
+    }
+    hand.Plays.clear();  // a summary heard again keeps nothing more
+}
+
 std::string HandRecordText(const HandRecord& record) {
     std::string text =
         std::to_string(record.Partners ? 1 : 0) + " " + std::to_string(record.Jokers ? 1 : 0) + "|";

@@ -53,6 +53,14 @@ void KeepPlay(GameState& state, int seat, Card card);
 // The hand has been scored: its record joins the game's finished hands.
 void KeepScoredHand(GameState& state);
 
+// A joined table's record, from what its host tells: a hand starts empty,
+// each bid and card is kept as it is heard, and a hand heard whole from its
+// first card joins the finished hands when it is scored, with each seat's
+// hand as the cards it played and no passes (a client sees no one else's
+// pass). A hand heard only in part is not kept.
+void StartHeardHand(GameState& state);
+void KeepHeardHand(GameState& state);
+
 // A record as one line of text, its fields parted by '|': the two rule
 // flags, the 52 dealt cards seat by seat, the four bids, the four seats'
 // passed cards, then seat and card of every play. And back: nothing for a

@@ -9,6 +9,7 @@
 #include "engine/bid_display.h"
 #include "engine/bidding.h"
 #include "engine/driver.h"
+#include "engine/hand_record.h"
 #include "engine/table.h"
 #include "engine/user_text.h"
 #include "net/client_handlers.h"
@@ -34,6 +35,7 @@ bool OnResetHand(Table& table, const protocol::ResetHand&) {
     state.Client.PlayedCards.reset();
     state.Client.TurnHeard = false;
     ResetHand(table);
+    StartHeardHand(state);
     table.View.EnableCardInput();
     return true;
 }
@@ -76,6 +78,7 @@ bool OnBid(Table& table, const protocol::BidInfo& info) {
     GameState& state = table.State;
     const std::string& bid = info.Bid;
     state.Tally[info.Seat].Bid = bid;
+    KeepBid(state, info.Seat);
     ShowBidMarker(table, info.Seat, bid);
     table.View.ShowTrickPicture(info.Seat, 0);
     table.View.SetBidLabel(info.Seat, protocol::LabelText(info.Label));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/game_end.h"
+#include "engine/hand_record.h"
 #include "engine/score_lines.h"
 #include "engine/table.h"
 #include "net/client_handlers.h"
@@ -123,6 +124,7 @@ bool OnHandSummary(Table& table, const protocol::HandSummary& summary) {
     }
     state.Tally = tally;
     state.HandPoints = points;
+    KeepHeardHand(state);
     table.View.ShowHandReport(partners);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/bid_display.h"
+#include "engine/hand_record.h"
 #include "engine/passing.h"
 #include "engine/table.h"
 #include "engine/trick_play.h"
@@ -125,6 +126,7 @@ bool OnMove(Table& table, const protocol::Move& move) {
     if (LeadsTrick(state)) state.TrickLeader = seat;
     if (seat == state.TrickLeader) ++state.LeadCount(SuitOf(card));
     state.TrickCards[seat] = card;
+    KeepPlay(state, seat, card);
     state.Client.PlayedCards.set(static_cast<std::size_t>(card));
     std::replace(state.Hands[seat].begin(), state.Hands[seat].end(), card, kGoneCard);
     state.CurrentSeat = NextSeat(seat);
