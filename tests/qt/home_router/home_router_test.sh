@@ -415,7 +415,7 @@ figures() {
     PORT=7020
     start_host host ""
     wait_for 150 forwarded || { fail "no forwarding"; return; }
-    sleep 1
+    sleep 1 # the exchange that made the mapping is over before the count starts
     reset_home_packets
     start_joiner outside "$WAN_IP:$PORT"
     local game_start=${EPOCHREALTIME/./}
@@ -424,9 +424,9 @@ figures() {
 
     start_host renewing 'internet\portmappinglease=20'
     wait_for 150 forwarded || { fail "no forwarding"; return; }
-    sleep 1
+    sleep 1 # as above
     reset_home_packets
-    sleep 60
+    sleep 60 # the minute the renewals are counted over
     log "60 s with a lease of 20 s (a renewal every 10 s, 6 renewals): $(home_packets) packets to the router"
 }
 
