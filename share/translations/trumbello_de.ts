@@ -423,7 +423,7 @@ im Internet andere Spieler finden kannst?</translation>
     </message>
     <message>
         <source>Pass %1 Across</source>
-        <translation>%1 hinüberschieben</translation>
+        <translation>%1 schieben</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -450,7 +450,7 @@ Spades zu viert für den Linux-Desktop</translation>
         <source>Help: press F1 at the table
 News: File &gt; Trumbello News (Ctrl+W)</source>
         <translation>Hilfe: F1 am Tisch
-Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
+Neuigkeiten: Datei &gt; Neuigkeiten (Strg+W)</translation>
     </message>
 </context>
 <context>
@@ -781,7 +781,7 @@ Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
     </message>
     <message>
         <source>Allow 1 Bids</source>
-        <translation>Ansagen von 1 erlauben</translation>
+        <translation>1 erlauben</translation>
     </message>
     <message>
         <source>Play with Partners</source>
@@ -801,11 +801,11 @@ Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
     </message>
     <message>
         <source>High Bidder Leads</source>
-        <translation>Höchste Ansage spielt aus</translation>
+        <translation>Höchste Ansage beginnt</translation>
     </message>
     <message>
         <source>Count Bags Won by NIL</source>
-        <translation>Überstiche eines NIL zählen</translation>
+        <translation>NIL-Überstiche zählen</translation>
     </message>
     <message>
         <source>Add Jokers to Deck</source>
@@ -813,7 +813,7 @@ Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
     </message>
     <message>
         <source>Allow Zero Bids (Non-Nil)</source>
-        <translation>Ansagen von 0 erlauben (kein Nil)</translation>
+        <translation>0 erlauben (kein Nil)</translation>
     </message>
     <message>
         <source> House Rules</source>
@@ -825,19 +825,19 @@ Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
     </message>
     <message>
         <source>bags cost</source>
-        <translation>Überstiche kosten</translation>
+        <translation>kosten</translation>
     </message>
     <message>
         <source>Minimum Team Bid</source>
-        <translation>Mindestansage des Teams</translation>
+        <translation>Team-Minimum</translation>
     </message>
     <message>
         <source>Minimum Bid</source>
-        <translation>Mindestansage</translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Overtrick value</source>
-        <translation>Wert eines Überstichs</translation>
+        <translation>Überstich</translation>
     </message>
     <message>
         <source>Play to </source>
@@ -853,7 +853,7 @@ Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation>Schiebe</translation>
+        <translation>Gib</translation>
     </message>
     <message>
         <source>to Partner</source>
@@ -903,11 +903,11 @@ Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
     <name>trumbello::LobbyWindow</name>
     <message>
         <source>Host Game</source>
-        <translation>Tisch eröffnen</translation>
+        <translation>Eröffnen</translation>
     </message>
     <message>
         <source>Exit Host</source>
-        <translation>Tisch schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Join</source>
@@ -1109,8 +1109,13 @@ Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
         <translation>Guter Versuch!</translation>
     </message>
     <message>
-        <source>&amp;Review</source>
-        <translation>&amp;Durchsicht</translation>
+        <source>%1
+ and 
+%2</source>
+        <extracomment>A team of two on the score sheet, one name a line.</extracomment>
+        <translation>%1
+ und 
+%2</translation>
     </message>
 </context>
 <context>
@@ -1387,7 +1392,7 @@ Neuigkeiten: Datei &gt; Trumbello-Neuigkeiten (Strg+W)</translation>
     </message>
     <message>
         <source>&amp;Trumbello News</source>
-        <translation>Trumbello-&amp;Neuigkeiten</translation>
+        <translation>&amp;Neuigkeiten</translation>
     </message>
     <message>
         <source>&amp;View Game Settings</source>

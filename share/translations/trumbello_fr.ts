@@ -423,7 +423,7 @@ trouverez d’autres joueurs sur Internet ?</translation>
     </message>
     <message>
         <source>Pass %1 Across</source>
-        <translation>Passer %1 en face</translation>
+        <translation>Passer %1</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -450,7 +450,7 @@ Spades à quatre pour le bureau Linux</translation>
         <source>Help: press F1 at the table
 News: File &gt; Trumbello News (Ctrl+W)</source>
         <translation>Aide : F1 à la table
-Nouveautés : Fichier &gt; Nouveautés de Trumbello (Ctrl+W)</translation>
+Nouveautés : Fichier &gt; Nouveautés (Ctrl+W)</translation>
     </message>
 </context>
 <context>
@@ -769,19 +769,19 @@ Nouveautés : Fichier &gt; Nouveautés de Trumbello (Ctrl+W)</translation>
     <name>trumbello::HouseRulesDialog</name>
     <message>
         <source>Allow Blind Nil</source>
-        <translation>Autoriser Blind Nil</translation>
+        <translation>Blind Nil</translation>
     </message>
     <message>
         <source>Allow Blind 6</source>
-        <translation>Autoriser Blind 6</translation>
+        <translation>Blind 6</translation>
     </message>
     <message>
         <source>Allow Blind 5</source>
-        <translation>Autoriser Blind 5</translation>
+        <translation>Blind 5</translation>
     </message>
     <message>
         <source>Allow 1 Bids</source>
-        <translation>Autoriser les annonces de 1</translation>
+        <translation>Annonces de 1</translation>
     </message>
     <message>
         <source>Play with Partners</source>
@@ -789,31 +789,31 @@ Nouveautés : Fichier &gt; Nouveautés de Trumbello (Ctrl+W)</translation>
     </message>
     <message>
         <source>Allow Blind Moon</source>
-        <translation>Autoriser Blind Moon</translation>
+        <translation>Blind Moon</translation>
     </message>
     <message>
         <source>Allow Shoot Moon</source>
-        <translation>Autoriser Shoot Moon</translation>
+        <translation>Shoot Moon</translation>
     </message>
     <message>
         <source>Allow 10 for 200</source>
-        <translation>Autoriser 10 pour 200</translation>
+        <translation>10 pour 200</translation>
     </message>
     <message>
         <source>High Bidder Leads</source>
-        <translation>La plus forte annonce entame</translation>
+        <translation>Plus forte entame</translation>
     </message>
     <message>
         <source>Count Bags Won by NIL</source>
-        <translation>Compter les surlevées d’un NIL</translation>
+        <translation>Surlevées d’un NIL</translation>
     </message>
     <message>
         <source>Add Jokers to Deck</source>
-        <translation>Ajouter les jokers</translation>
+        <translation>Avec les jokers</translation>
     </message>
     <message>
         <source>Allow Zero Bids (Non-Nil)</source>
-        <translation>Autoriser les annonces de 0 (hors nil)</translation>
+        <translation>Annonce 0 (hors nil)</translation>
     </message>
     <message>
         <source> House Rules</source>
@@ -821,27 +821,27 @@ Nouveautés : Fichier &gt; Nouveautés de Trumbello (Ctrl+W)</translation>
     </message>
     <message>
         <source>Sandbagging On</source>
-        <translation>Pénalité de surlevées</translation>
+        <translation>Pénalité surlevées</translation>
     </message>
     <message>
         <source>bags cost</source>
-        <translation>surlevées coûtent</translation>
+        <translation>coûtent</translation>
     </message>
     <message>
         <source>Minimum Team Bid</source>
-        <translation>Annonce minimale d’équipe</translation>
+        <translation>Minimum d’équipe</translation>
     </message>
     <message>
         <source>Minimum Bid</source>
-        <translation>Annonce minimale</translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Overtrick value</source>
-        <translation>Valeur d’une surlevée</translation>
+        <translation>Surlevée</translation>
     </message>
     <message>
         <source>Play to </source>
-        <translation>Partie en </translation>
+        <translation>En </translation>
     </message>
     <message>
         <source>Points</source>
@@ -849,7 +849,7 @@ Nouveautés : Fichier &gt; Nouveautés de Trumbello (Ctrl+W)</translation>
     </message>
     <message>
         <source>Allow Passing Cards</source>
-        <translation>Autoriser la passe de cartes</translation>
+        <translation>Passe de cartes</translation>
     </message>
     <message>
         <source>Pass</source>
@@ -857,7 +857,7 @@ Nouveautés : Fichier &gt; Nouveautés de Trumbello (Ctrl+W)</translation>
     </message>
     <message>
         <source>to Partner</source>
-        <translation>au partenaire</translation>
+        <translation>en face</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1109,8 +1109,13 @@ Nouveautés : Fichier &gt; Nouveautés de Trumbello (Ctrl+W)</translation>
         <translation>Bien essayé !</translation>
     </message>
     <message>
-        <source>&amp;Review</source>
-        <translation>&amp;Revue</translation>
+        <source>%1
+ and 
+%2</source>
+        <extracomment>A team of two on the score sheet, one name a line.</extracomment>
+        <translation>%1
+ et 
+%2</translation>
     </message>
 </context>
 <context>
@@ -1387,7 +1392,7 @@ Nouveautés : Fichier &gt; Nouveautés de Trumbello (Ctrl+W)</translation>
     </message>
     <message>
         <source>&amp;Trumbello News</source>
-        <translation>&amp;Nouveautés de Trumbello</translation>
+        <translation>&amp;Nouveautés</translation>
     </message>
     <message>
         <source>&amp;View Game Settings</source>

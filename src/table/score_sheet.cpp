@@ -199,7 +199,8 @@ QString ScoreSheet::TeamLabel(int team) const {
     const QString first = FromState(state_.Seats[static_cast<std::size_t>(seat)].Name);
     if (!partners_) return first;
     const QString second = FromState(state_.Seats[static_cast<std::size_t>(seat + 1)].Name);
-    return first + QStringLiteral("\n and \n") + second;
+    //: A team of two on the score sheet, one name a line.
+    return tr("%1\n and \n%2").arg(first, second);
 }
 
 void ScoreSheet::ShowNames() {

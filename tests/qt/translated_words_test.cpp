@@ -71,13 +71,14 @@ TEST_P(TranslatedWords, MenusDialogsRefusalsAndCardNamesSpeakTheLanguage) {
     EXPECT_EQ(ShownText(PassButtonCaption(3)), QString::fromUtf8(w.passThree));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, TranslatedWords,
-    ::testing::Values(Words{"de", "&Datei", "Optionen", "Herz-Dame", "Pik ist noch nicht gebrochen",
-                            "3 hinüberschieben"},
-                      Words{"fr", "&Fichier", "Options", "dame de cœur",
-                            "Le pique n’est pas encore ouvert", "Passer 3 en face"}),
-    [](const ::testing::TestParamInfo<Words>& param) { return std::string(param.param.language); });
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWords,
+                         ::testing::Values(Words{"de", "&Datei", "Optionen", "Herz-Dame",
+                                                 "Pik ist noch nicht gebrochen", "3 schieben"},
+                                           Words{"fr", "&Fichier", "Options", "dame de cœur",
+                                                 "Le pique n’est pas encore ouvert", "Passer 3"}),
+                         [](const ::testing::TestParamInfo<Words>& param) {
+                             return std::string(param.param.language);
+                         });
 
 // Without a translation the texts stay as written; a received text is never
 // taken for one of the core's composed texts.

@@ -20,6 +20,7 @@
 #include "table/form_main.h"
 #include "table/sound_player.h"
 #include "table/table_session.h"
+#include "ui/program_language.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ struct Player {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    InstallTranslations(app, QLocale::system());
     const QDir folder(argc > 1 ? argv[1] : ".");
     const quint16 port = FreePort();
     // On loopback only, its TLS certificate in a folder of its own.

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "claim_shots.h"
 #include "engine/game_state.h"
 #include "engine/packet_sink.h"
 #include "engine/trick_play.h"
@@ -19,7 +20,6 @@
 #include "extras/help_viewer.h"
 #include "extras/news_window.h"
 #include "extras/start_up_window.h"
-#include "claim_shots.h"
 #include "people_shots.h"
 #include "settings/memory_settings_store.h"
 #include "settings/qt/house_rules_dialog.h"
@@ -33,6 +33,7 @@
 #include "table/select_players_window.h"
 #include "table/sound_player.h"
 #include "table/table_session.h"
+#include "ui/program_language.h"
 
 namespace {
 
@@ -49,9 +50,10 @@ class ShotPrompts : public Prompts {
     }
 };
 
-QPushButton* ButtonCalled(const QWidget& window, const QString& text) {
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->text() == text && button->isVisible()) return button;
+// The shown button of that object name: captions change with the language.
+QPushButton* ButtonNamed(const QWidget& window, const QString& name) {
+    for (QPushButton* button : window.findChildren<QPushButton*>(name)) {
+        if (button->isVisible()) return button;
     }
     return nullptr;
 }
@@ -97,13 +99,13 @@ bool SaveLarge(FormMain& window, const QDir& folder, const QString& name) {
 bool SaveOtherWindows(FormMain& window, TableSession& session, SettingsStore& settings,
                       const QDir& folder) {
     bool saved = true;
-    QTest::mouseClick(ButtonCalled(window, "AutoPlay"), Qt::LeftButton);
+    QTest::mouseClick(ButtonNamed(window, "autoPlayButton"), Qt::LeftButton);
     while (session.GetTable().State.Stage.TrickUnderWay()) {
         QTest::qWait(50);
     }
     Settle(session);
     saved = SaveShown<HandReport>(folder, "hand-report.png") && saved;
-    QTest::mouseClick(ButtonCalled(window, "&Score"), Qt::LeftButton);
+    QTest::mouseClick(ButtonNamed(window, "scoreButton"), Qt::LeftButton);
     saved = SaveShown<ScoreSheet>(folder, "score-sheet.png") && saved;
     Shown<ScoreSheet>()->hide();
     window.findChild<QMenuBar*>()->actions().at(0)->menu()->actions().at(2)->trigger();
@@ -156,7 +158,7 @@ bool SaveScoreGraph(FormMain& window, TableSession& session, const QDir& folder)
     session.SetAutoPlayOption(false);
     window.SetSpeed(GameSpeed::Normal);
     Settle(session);
-    QTest::mouseClick(ButtonCalled(window, "&Score"), Qt::LeftButton);
+    QTest::mouseClick(ButtonNamed(window, "scoreButton"), Qt::LeftButton);
     const bool saved = SaveShown<ScoreSheet>(folder, "score-graph.png");
     Shown<ScoreSheet>()->hide();
     return saved;
@@ -172,6 +174,7 @@ bool SaveHostOptions(TableSession& session, const QDir& folder) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    InstallTranslations(app, QLocale::system());
     const QDir folder(argc > 1 ? argv[1] : ".");
     CardPictures pictures;
     SoundPlayer sounds;
@@ -186,21 +189,21 @@ int main(int argc, char* argv[]) {
     window.show();
     QTest::qWait(300);
 
-    QTest::mouseClick(ButtonCalled(window, "Start"), Qt::LeftButton);
+    QTest::mouseClick(ButtonNamed(window, "startButton"), Qt::LeftButton);
     Settle(session);
     bool saved = Save(window, folder, "bidding.png");
     saved = SaveLarge(window, folder, "bidding-large.png") && saved;
 
-    QTest::mouseClick(ButtonCalled(window, "Show Cards"), Qt::LeftButton);
+    QTest::mouseClick(ButtonNamed(window, "showCardsButton"), Qt::LeftButton);
     window.findChild<QComboBox*>()->setCurrentText("4");
-    QTest::mouseClick(ButtonCalled(window, "&Bid"), Qt::LeftButton);
+    QTest::mouseClick(ButtonNamed(window, "bidButton"), Qt::LeftButton);
     Settle(session);
     for (const int slot : {0, 4, 8}) QTest::mouseClick(window.HandImage(slot), Qt::LeftButton);
     saved = Save(window, folder, "passing.png") && saved;
 
-    QTest::mouseClick(ButtonCalled(window, "Pass 3 Across"), Qt::LeftButton);
+    QTest::mouseClick(ButtonNamed(window, "passButton"), Qt::LeftButton);
     Settle(session);
-    if (QPushButton* ok = ButtonCalled(window, "OK")) QTest::mouseClick(ok, Qt::LeftButton);
+    if (QPushButton* ok = ButtonNamed(window, "passButton")) QTest::mouseClick(ok, Qt::LeftButton);
     Settle(session);
     for (int played = 0; played < 3 && state.LocalTurn; ++played) {
         const HandArray& hand = state.Hands[1];
