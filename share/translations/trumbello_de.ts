@@ -1117,6 +1117,10 @@ Neuigkeiten: Datei &gt; Neuigkeiten (Strg+W)</translation>
  und 
 %2</translation>
     </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Durchsicht</translation>
+    </message>
 </context>
 <context>
     <name>trumbello::SeatBoxes</name>

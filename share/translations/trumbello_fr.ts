@@ -1117,6 +1117,10 @@ Nouveautés : Fichier &gt; Nouveautés (Ctrl+W)</translation>
  et 
 %2</translation>
     </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Revue</translation>
+    </message>
 </context>
 <context>
     <name>trumbello::SeatBoxes</name>
