@@ -24,6 +24,7 @@
 #include "table/pass_panel.h"
 #include "table/play_feedback.h"
 #include "table/player_kinds.h"
+#include "table/review_worker.h"
 #include "table/score_boxes.h"
 #include "table/score_sheet.h"
 #include "table/score_windows.h"
@@ -47,6 +48,7 @@ FormMain::FormMain(CardPictures& pictures, SoundPlayer& sounds)
     setWindowTitle(" Trumbello");
     BuildTable();
     menus_ = new TableMenus(menuBar());
+    reviewWorker_ = new ReviewWorker(this);
     ConnectParts();
     ConnectMenus();
     statusBar()->setAccessibleName(tr("Status line"));
@@ -197,7 +199,7 @@ void FormMain::OpenReview() {
     if (review_) review_->close();
     std::array<std::string, 5> names;
     for (int seat = 1; seat <= kPlayerSeats; ++seat) names[seat] = state.Seats[seat].Name;
-    auto* window = new HandReviewWindow(state.PastHands, names, this);
+    auto* window = new HandReviewWindow(state.PastHands, names, *reviewWorker_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     review_ = window;
     window->show();

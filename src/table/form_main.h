@@ -30,6 +30,7 @@ class NoticeWindow;
 class PassPanel;
 class PlayerKinds;
 class ScoreBoxes;
+class ReviewWorker;
 class ScoreWindows;
 class SeatBoxes;
 class SoundPlayer;
@@ -254,6 +255,7 @@ class FormMain : public QMainWindow, public TableView {
     const QWidget* lobby_ = nullptr;
     std::unique_ptr<ScoreWindows> scores_;
     QPointer<QWidget> review_;
+    ReviewWorker* reviewWorker_ = nullptr;  // solves the hands the Review windows show
     SettingsStore* placeSettings_ = nullptr;
 };
 

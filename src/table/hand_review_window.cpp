@@ -70,7 +70,7 @@ QString HeldText(std::vector<Card> held) {
 }  // namespace
 
 HandReviewWindow::HandReviewWindow(std::vector<HandRecord> hands, std::array<std::string, 5> names,
-                                   QWidget* parent)
+                                   ReviewWorker& worker, QWidget* parent)
     : QDialog(parent),
       hands_(std::move(hands)),
       names_(std::move(names)),
@@ -78,7 +78,7 @@ HandReviewWindow::HandReviewWindow(std::vector<HandRecord> hands, std::array<std
       trick_(new QLabel(this)),
       plays_(new QTableWidget(this)),
       status_(new QLabel(this)),
-      worker_(new ReviewWorker(this)) {
+      worker_(&worker) {
     setObjectName("handReview");
     setWindowTitle(tr("Review"));
     choice_->setObjectName("reviewHandChoice");
@@ -117,7 +117,9 @@ HandReviewWindow::HandReviewWindow(std::vector<HandRecord> hands, std::array<std
     ShowHand(static_cast<int>(hands_.size()) - 1);
 }
 
-HandReviewWindow::~HandReviewWindow() = default;
+HandReviewWindow::~HandReviewWindow() {
+    if (worker_) worker_->Stop();
+}
 
 void HandReviewWindow::ShowHand(int index) {
     if (index < 0 || index >= static_cast<int>(hands_.size())) return;
@@ -125,7 +127,7 @@ void HandReviewWindow::ShowHand(int index) {
     if (choice_->currentIndex() != index) choice_->setCurrentIndex(index);
     BuildRows();
     status_->setText(tr("Solving the hand\u2026"));
-    worker_->Review(hands_[static_cast<std::size_t>(index)]);
+    if (worker_) worker_->Review(hands_[static_cast<std::size_t>(index)]);
     plays_->setFocus();
     plays_->setCurrentCell(0, kCard);
     ShowCard(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 #include <string>
 #include <vector>
@@ -26,8 +27,9 @@ class ReviewWorker;
 class HandReviewWindow : public QDialog {
     Q_OBJECT
   public:
+    // `worker` solves the hands shown.
     HandReviewWindow(std::vector<HandRecord> hands, std::array<std::string, 5> names,
-                     QWidget* parent);
+                     ReviewWorker& worker, QWidget* parent);
     ~HandReviewWindow() override;
 
     // Shows hand `index` (0 the game's first) at its first card.
@@ -50,7 +52,7 @@ class HandReviewWindow : public QDialog {
     QLabel* trick_;
     QTableWidget* plays_;
     QLabel* status_;
-    ReviewWorker* worker_;
+    QPointer<ReviewWorker> worker_;  // may go first, with the table window
 };
 
 }  // namespace trumbello

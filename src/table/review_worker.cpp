@@ -1,5 +1,6 @@
 #include "table/review_worker.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace trumbello {
@@ -10,14 +11,28 @@ constexpr int kTableBits = 16;
 
 }  // namespace
 
+ReviewWorker::~ReviewWorker() {
+    Stop();
+}
+
+void ReviewWorker::Stop() {
+    ++round_;
+    for (Search& search : searches_) *search.Stop = true;
+}
+
+void ReviewWorker::ForgetEnded() {
+    std::erase_if(searches_, [](const Search& search) { return search.Done->load(); });
+}
+
 void ReviewWorker::Review(const HandRecord& hand) {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-    stop_ = false;
-    const int round = ++round_;
-    thread_ = std::jthread([this, hand, round] {
+    Stop();
+    ForgetEnded();
+    const int round = round_;
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::jthread thread([this, hand, round, stop, done] {
         solver::Solver solver(kTableBits);
-        for (std::size_t index = 0; index < hand.Plays.size() && !stop_; ++index) {
+        for (std::size_t index = 0; index < hand.Plays.size() && !*stop; ++index) {
             const std::optional<solver::CardReview> review =
                 solver::ReviewCard(solver, hand, index);
             QMetaObject::invokeMethod(
@@ -29,7 +44,9 @@ void ReviewWorker::Review(const HandRecord& hand) {
                 },
                 Qt::QueuedConnection);
         }
+        *done = true;
     });
+    searches_.push_back({std::move(stop), std::move(done), std::move(thread)});
 }
 
 }  // namespace trumbello

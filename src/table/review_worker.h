@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "ai/solver/card_review.h"
 #include "engine/hand_record.h"
@@ -10,16 +12,19 @@
 namespace trumbello {
 
 // Solves a recorded hand card by card on a thread of its own, so that the
-// window showing the review goes on answering: each card's review is posted
-// back to the event loop as it is known, in play order. A new hand stops the
-// one before; a worker that goes stops and waits for the card being solved.
+// windows showing the review go on answering: each card's review is posted
+// back to the event loop as it is known, in play order. A new hand, or
+// Stop, tells the search before to stop after the card it is solving,
+// without waiting for it; the worker waits for its searches only when it
+// goes, with the program's table window.
 class ReviewWorker : public QObject {
     Q_OBJECT
   public:
     using QObject::QObject;
-    ~ReviewWorker() override { stop_ = true; }
+    ~ReviewWorker() override;
 
     void Review(const HandRecord& hand);
+    void Stop();
 
   signals:
     // The review of the card at `index` of the hand last given to Review;
@@ -27,9 +32,16 @@ class ReviewWorker : public QObject {
     void cardReviewed(int index, bool known, const solver::CardReview& review);
 
   private:
-    std::atomic<bool> stop_ = false;
+    struct Search {
+        std::shared_ptr<std::atomic<bool>> Stop;
+        std::shared_ptr<std::atomic<bool>> Done;
+        std::jthread Thread;
+    };
+    // Joins the searches that have ended, so that few are ever kept.
+    void ForgetEnded();
+
     int round_ = 0;
-    std::jthread thread_;  // last: joined before the rest goes
+    std::vector<Search> searches_;  // last: joined before the rest goes
 };
 
 }  // namespace trumbello

@@ -22,6 +22,7 @@
 #include "support/three_tricks.h"
 #include "table/form_main.h"
 #include "table/hand_review_window.h"
+#include "table/review_worker.h"
 #include "table/table_session.h"
 
 namespace trumbello {
@@ -117,7 +118,9 @@ TEST_F(ClaimAtTheTable, IsRefusedWithItsReasonOrPlayedOutAndScored) {
 
 TEST(HandReview, MarksTheCardsThatCostATrickAndStepsWithTheArrowKeys) {
     using namespace testing_support;
-    HandReviewWindow review({ThreeTricks()}, {"", "South", "North", "West", "East"}, nullptr);
+    ReviewWorker worker;
+    HandReviewWindow review({ThreeTricks()}, {"", "South", "North", "West", "East"}, worker,
+                            nullptr);
     review.show();
     auto* plays = review.findChild<QTableWidget*>("reviewPlays");
     ASSERT_NE(plays, nullptr);
@@ -148,6 +151,30 @@ TEST(HandReview, MarksTheCardsThatCostATrickAndStepsWithTheArrowKeys) {
     QTest::keyClick(plays, Qt::Key_Left);
     EXPECT_EQ(plays->currentRow(), 3);
     EXPECT_TRUE(east->text().contains("2"));
+}
+
+// Another hand chosen while the first is being solved: the rows are the new
+// hand's, and no value of the first lands in them.
+TEST(HandReview, AnotherHandChosenShowsOnlyItsOwnValues) {
+    using namespace testing_support;
+    HandRecord cashed = ThreeTricks();
+    cashed.Plays = {{1, kHK}, {3, kH3}, {2, kH5}, {4, kH2}, {1, kHA}, {3, kH4},
+                    {2, kH6}, {4, kCK}, {1, kC2}, {3, kC3}, {2, kC4}, {4, kCA}};
+    ReviewWorker worker;
+    HandReviewWindow review({ThreeTricks(), cashed}, {"", "South", "North", "West", "East"}, worker,
+                            nullptr);
+    review.show();
+    review.findChild<QComboBox*>("reviewHandChoice")->setCurrentIndex(0);
+    review.findChild<QComboBox*>("reviewHandChoice")->setCurrentIndex(1);
+    auto* plays = review.findChild<QTableWidget*>("reviewPlays");
+    QElapsedTimer clock;
+    clock.start();
+    while (plays->item(11, 4)->text() == QStringLiteral("\u2026") && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTest::qWait(50);  // anything of the first hand still under way would land now
+    for (int row = 0; row < 12; ++row) EXPECT_TRUE(plays->item(row, 5)->text().isEmpty()) << row;
+    EXPECT_EQ(plays->item(0, 2)->text(), "K\u2665");
+    EXPECT_EQ(plays->item(0, 3)->text(), "2");
 }
 
 }  // namespace
