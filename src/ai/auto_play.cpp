@@ -31,7 +31,7 @@ class Rehearsal {
         : rng_(real.Rng.Seed()), table_(view_, sink_, questions_, rng_, real.Computer) {
         table_.State = real.State;
         table_.State.Hosting = false;
-        table_.State.ClientConnected = false;
+        table_.State.Client.Phase = ClientState::Idle;
     }
     Table& Stage() { return table_; }
 

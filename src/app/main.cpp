@@ -184,7 +184,7 @@ void ConnectLobby(trumbello::LobbyWindow& lobby, trumbello::TableSession& sessio
     QObject::connect(&lobby.Client(), &trumbello::LobbyClient::loggedInAs, &session,
                      [&session](const QString& nickname) {
                          const trumbello::GameState& state = session.GetTable().State;
-                         if (!state.Hosting && !state.ClientConnected) {
+                         if (!state.Hosting && !state.ClientConnected()) {
                              session.SetNickname(nickname.toStdString());
                          }
                      });

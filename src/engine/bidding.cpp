@@ -129,7 +129,7 @@ bool SubmitLocalBid(Table& table, BidButton button, std::string_view listText) {
 
     if (state.Hosting) {
         AcceptBid(table, state.MySeat, bid);
-    } else if (state.ClientConnected) {
+    } else if (state.ClientConnected()) {
         SendLocalBidToHost(table, bid);
     } else {
         return false;

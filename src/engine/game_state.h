@@ -159,7 +159,6 @@ struct GameState {
     bool AutoPlay = false;
     int CardBackImage = kFirstCardBack;
     bool Hosting = false;
-    bool ClientConnected = false;
     int MySeat = 1;
     int MyConnection = 1;  // own connection index at the host: 1 on the host
     bool HideFromSpectators = false;
@@ -176,6 +175,11 @@ struct GameState {
     bool Partners() const { return Rules.PlayWithPartners == 1; }
     // A game was started here and is not over: starting another asks first.
     bool GameUnderWay() const { return GameStarted && !GameOver; }
+    // A client whose socket to its host is up: connected, seated or watching.
+    bool ClientConnected() const {
+        return Client.Phase == ClientState::Connected || Client.Phase == ClientState::Seated ||
+               Client.Phase == ClientState::Watching;
+    }
     int Partner(int seat) const { return PartnerOf(seat, Partners()); }
     int& LeadCount(Suit suit) { return LeadCounts[static_cast<std::size_t>(suit)]; }
     int LeadCount(Suit suit) const { return LeadCounts[static_cast<std::size_t>(suit)]; }

@@ -15,7 +15,7 @@ bool HostSeatActs(const GameState& state, Phase phase) {
 }  // namespace
 
 bool ClientSeated(const GameState& state) {
-    return !state.Hosting && state.ClientConnected && state.Client.Phase == ClientState::Seated;
+    return !state.Hosting && state.ClientConnected() && state.Client.Phase == ClientState::Seated;
 }
 
 bool BidOpen(const GameState& state) {

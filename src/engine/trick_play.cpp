@@ -81,7 +81,7 @@ void SendMove(Table& table, int seat, Card card) {
 }
 
 bool IsClient(const GameState& state) {
-    return !state.Hosting && state.ClientConnected;
+    return !state.Hosting && state.ClientConnected();
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ bool HandleHostCommand(Table& table, std::string_view text) {
 
 void SendChatLine(Table& table, std::string_view text) {
     const GameState& state = table.State;
-    if (!state.Hosting && !state.ClientConnected) return;
+    if (!state.Hosting && !state.ClientConnected()) return;
     const std::string line = EscapeChatText(text);
     const GamePacket chat = protocol::Encode(protocol::ChatLine{line});
     if (state.Hosting) {
@@ -122,7 +122,7 @@ void HandleChatInput(Table& table, std::string text, std::string_view nickname) 
         return;
     }
     const GameState& state = table.State;
-    if (!state.Hosting && !state.ClientConnected) return;
+    if (!state.Hosting && !state.ClientConnected()) return;
     if (state.Hosting && HandleHostCommand(table, text)) return;
     SendChatLine(table, SignedChatLine(nickname, text));
 }

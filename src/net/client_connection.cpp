@@ -28,7 +28,6 @@ void ResetClientTable(Table& table) {
 void BackToIdle(Table& table, std::string_view caption) {
     ResetClientTable(table);
     GameState& state = table.State;
-    state.ClientConnected = false;
     state.MyConnection = 0;
     state.Client = ClientLink{};
     table.View.SetCaption(caption);
@@ -52,7 +51,7 @@ std::string JoinLine(const ClientLink& link) {
 }  // namespace
 
 bool IsClientAtTable(const GameState& state) {
-    return !state.Hosting && state.ClientConnected;
+    return !state.Hosting && state.ClientConnected();
 }
 
 void AdoptSeat(Table& table, int seat) {
@@ -86,7 +85,6 @@ void ConnectSucceeded(Table& table, std::string_view localAddress) {
     if (state.Client.Phase != ClientState::Connecting) return;
     state.Client.Phase = ClientState::Connected;
     state.Client.LocalAddress = std::string(localAddress);
-    state.ClientConnected = true;
     state.Hosting = false;
     table.View.ShowNetworkMenus(true);
     table.View.PlaySoundEvent("Doorbell");
@@ -97,7 +95,6 @@ void ConnectSucceeded(Table& table, std::string_view localAddress) {
 void ConnectFailed(Table& table, std::string_view address) {
     if (table.State.Client.Phase != ClientState::Connecting) return;
     table.State.Client.Phase = ClientState::Idle;
-    table.State.ClientConnected = false;
     table.View.ShowNetworkMenus(false);
     table.View.ShowNotice("Could not connect to HOST at " + std::string(address));
 }
@@ -121,11 +118,8 @@ void ConnectionLost(Table& table) {
 }
 
 void ClientTick(Table& table, bool socketConnected) {
-    GameState& state = table.State;
-    const ClientState phase = state.Client.Phase;
-    if (!socketConnected || state.Hosting) return;
-    if (phase == ClientState::Idle || phase == ClientState::Connecting) return;
-    state.ClientConnected = true;
+    const GameState& state = table.State;
+    if (!socketConnected || state.Hosting || !state.ClientConnected()) return;
     table.View.ShowConnectionIndicator(true);
 }
 

@@ -17,10 +17,6 @@
 namespace trumbello {
 namespace {
 
-bool IsPlayerSeat(int seat) {
-    return seat >= 1 && seat <= kPlayerSeats;
-}
-
 constexpr int kMostPassed = protocol::kHighestPassCount;
 
 // A hand as the host sends it is the hand as the table holds it.
@@ -42,7 +38,6 @@ bool OnResetHand(Table& table, const protocol::ResetHand&) {
 
 bool OnOwnHand(Table& table, const protocol::OwnHand& hand) {
     GameState& state = table.State;
-    if (!IsPlayerSeat(state.MySeat)) return false;
     // A hand given in the middle of a hand lists played cards as gone: the
     // row holds the rest without gaps, as if they had been played here.
     HandArray& own = state.Hands[state.MySeat];
@@ -54,7 +49,6 @@ bool OnOwnHand(Table& table, const protocol::OwnHand& hand) {
 }
 
 bool OnWatchedHand(Table& table, const protocol::WatchedHand& hand) {
-    if (IsPlayerSeat(table.State.MySeat)) return false;
     table.View.ShowWatchedHand(hand.Cards);
     return true;
 }
@@ -89,7 +83,7 @@ bool OnBid(Table& table, const protocol::BidInfo& info) {
 bool OnReceivedCards(Table& table, const protocol::ReceivedCards& cards) {
     GameState& state = table.State;
     const int count = std::clamp(state.Rules.PassCount, 0, kMostPassed);
-    if (!IsPlayerSeat(state.MySeat) || static_cast<int>(cards.Cards.size()) < count) return false;
+    if (static_cast<int>(cards.Cards.size()) < count) return false;
     std::array<Card, kMostPassed + 1> received{};
     for (int k = 1; k <= count; ++k)
         received[static_cast<std::size_t>(k)] = cards.Cards[static_cast<std::size_t>(k - 1)];

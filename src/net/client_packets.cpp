@@ -12,9 +12,18 @@ namespace {
 
 using ClientHandler = bool (*)(Table&, const GamePacket&);
 
+// The client states a host command can come in, as a set of bits.
+enum AcceptedIn : unsigned {
+    kConnected = 1U << static_cast<unsigned>(ClientState::Connected),
+    kSeated = 1U << static_cast<unsigned>(ClientState::Seated),
+    kWatching = 1U << static_cast<unsigned>(ClientState::Watching),
+    kAtTable = kSeated | kWatching,
+};
+
 struct CommandHandler {
     std::string_view Command;
     ClientHandler Handle;
+    unsigned States;
 };
 
 template <typename Message, bool (*Handle)(Table&, const Message&)>
@@ -24,47 +33,56 @@ bool Decoded(Table& table, const GamePacket& packet) {
 }
 
 template <typename Message, bool (*Handle)(Table&, const Message&)>
-constexpr CommandHandler Entry() {
-    return {Message::kCommand, &Decoded<Message, Handle>};
+constexpr CommandHandler Entry(unsigned states) {
+    return {Message::kCommand, &Decoded<Message, Handle>, states};
 }
 
 using namespace protocol;
 
-constexpr std::array<CommandHandler, 25> kHandlers{{
-    Entry<ChatLine, OnChatLine>(),
-    Entry<Sound, OnSound>(),
-    Entry<Notice, OnNotice>(),
-    Entry<Ping, OnPing>(),
-    Entry<WhoList, OnWhoList>(),
-    Entry<WatchOn, OnWatchOn>(),
-    Entry<WatchOff, OnWatchOff>(),
-    Entry<PlayerKinds, OnSeatKinds>(),
-    Entry<SeatNames, OnNames>(),
-    Entry<StartInfo, OnStartInfo>(),
-    Entry<YouAre, OnYouAre>(),
-    Entry<YouJoin, OnYouJoin>(),
-    Entry<History, OnHistory>(),
-    Entry<ScoreUpdate, OnScoreUpdate>(),
-    Entry<HandSummary, OnHandSummary>(),
-    Entry<Winner, OnWinner>(),
-    Entry<ResetHand, OnResetHand>(),
-    Entry<OwnHand, OnOwnHand>(),
-    Entry<WatchedHand, OnWatchedHand>(),
-    Entry<BidLabels, OnBidLabels>(),
-    Entry<BidInfo, OnBid>(),
-    Entry<ReceivedCards, OnReceivedCards>(),
-    Entry<Turn, OnTurn>(),
-    Entry<Move, OnMove>(),
-    Entry<TrickResult, OnTrickResult>(),
+// Before the greeting the host sends nothing but a notice (a refusal); the
+// greeting seats the client once, and from then on every table command
+// comes. A player's own hand and the cards it received go to a player seat
+// only, a watched hand and the call to a free seat to a spectator only.
+constexpr std::array<CommandHandler, 26> kHandlers{{
+    Entry<TellMe, HandleTellMe>(kConnected),
+    Entry<Notice, OnNotice>(kConnected | kAtTable),
+    Entry<ChatLine, OnChatLine>(kAtTable),
+    Entry<Sound, OnSound>(kAtTable),
+    Entry<Ping, OnPing>(kAtTable),
+    Entry<WhoList, OnWhoList>(kAtTable),
+    Entry<WatchOn, OnWatchOn>(kAtTable),
+    Entry<WatchOff, OnWatchOff>(kAtTable),
+    Entry<PlayerKinds, OnSeatKinds>(kAtTable),
+    Entry<SeatNames, OnNames>(kAtTable),
+    Entry<StartInfo, OnStartInfo>(kAtTable),
+    Entry<YouAre, OnYouAre>(kAtTable),
+    Entry<YouJoin, OnYouJoin>(kWatching),
+    Entry<History, OnHistory>(kAtTable),
+    Entry<ScoreUpdate, OnScoreUpdate>(kAtTable),
+    Entry<HandSummary, OnHandSummary>(kAtTable),
+    Entry<Winner, OnWinner>(kAtTable),
+    Entry<ResetHand, OnResetHand>(kAtTable),
+    Entry<OwnHand, OnOwnHand>(kSeated),
+    Entry<WatchedHand, OnWatchedHand>(kWatching),
+    Entry<BidLabels, OnBidLabels>(kAtTable),
+    Entry<BidInfo, OnBid>(kAtTable),
+    Entry<ReceivedCards, OnReceivedCards>(kSeated),
+    Entry<Turn, OnTurn>(kAtTable),
+    Entry<Move, OnMove>(kAtTable),
+    Entry<TrickResult, OnTrickResult>(kAtTable),
 }};
 
 // The greeting is known by its first six letters.
-ClientHandler HandlerFor(std::string_view command) {
-    if (command.starts_with(TellMe::kCommand)) return &Decoded<TellMe, HandleTellMe>;
+const CommandHandler* HandlerFor(std::string_view command) {
+    if (command.starts_with(TellMe::kCommand)) return &kHandlers[0];
     for (const CommandHandler& entry : kHandlers) {
-        if (entry.Command == command) return entry.Handle;
+        if (entry.Command == command) return &entry;
     }
     return nullptr;
+}
+
+bool AcceptedNow(const CommandHandler& entry, ClientState state) {
+    return (entry.States & (1U << static_cast<unsigned>(state))) != 0;
 }
 
 }  // namespace
@@ -74,8 +92,9 @@ bool HandleClientPacket(Table& table, std::string_view packetText) {
     GamePacket packet;
     if (!ParsePacket(packetText, packet).Ok) return false;
     if (packet.Magic != kPacketMagic || packet.Version != kPacketVersion) return false;
-    const ClientHandler handle = HandlerFor(packet.Command);
-    return handle != nullptr && handle(table, packet);
+    const CommandHandler* entry = HandlerFor(packet.Command);
+    return entry != nullptr && AcceptedNow(*entry, table.State.Client.Phase) &&
+           entry->Handle(table, packet);
 }
 
 }  // namespace trumbello

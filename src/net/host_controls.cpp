@@ -158,7 +158,7 @@ bool ApplyHostControl(Table& table, HostControl control, std::string_view entry)
 
 bool RequestToWatch(Table& table, std::string_view entry) {
     const GameState& state = table.State;
-    if (!state.ClientConnected || state.MySeat <= kPlayerSeats) return false;
+    if (!state.ClientConnected() || state.MySeat <= kPlayerSeats) return false;
     if (entry.starts_with('@')) entry.remove_prefix(1);
     if (entry.empty()) return false;
     SendToHost(table, protocol::Encode(protocol::WatchRequest{std::string(entry)}));

@@ -43,7 +43,7 @@ void SendTableSound(Table& table, std::string_view name) {
         table.View.PlaySoundEvent(name);
         SendChatLine(table, "*** Sound from " + state.Seats[1].Name);
         BroadcastToHumans(table, protocol::Encode(protocol::Sound{std::string(name)}));
-    } else if (state.ClientConnected) {
+    } else if (state.ClientConnected()) {
         SendToHost(table, protocol::Encode(protocol::SoundRequest{std::string(name)}));
     }
 }

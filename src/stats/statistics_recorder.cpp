@@ -27,7 +27,7 @@ void StatisticsRecorder::NewGame() {
 void StatisticsRecorder::TakeUpUnfinished(const GameState& state) {
     mayTakeUp_ = false;
     const auto stored = ReadUnfinishedGame(store_);
-    if (!stored || !state.ClientConnected || stored->Host != state.Seats[1].Name) return;
+    if (!stored || !state.ClientConnected() || stored->Host != state.Seats[1].Name) return;
     const std::vector<std::string> lines = HandLines(state);
     const auto hands = static_cast<std::size_t>(stored->Hands);
     if (hands >= lines.size() || Fingerprint(lines, hands) != stored->Fingerprint) return;
@@ -41,14 +41,14 @@ void StatisticsRecorder::HandReported(const GameState& state) {
     game_ = AddHand(game_, state, seat);
     ++hands_;
     if (!state.GameOver) {
-        if (!state.ClientConnected) return;
+        if (!state.ClientConnected()) return;
         const std::vector<std::string> lines = HandLines(state);
         WriteUnfinishedGame(store_, {state.Seats[1].Name, static_cast<int>(lines.size()),
                                      Fingerprint(lines, lines.size()), game_});
         return;
     }
     WriteStatistics(store_, AddGame(ReadStatistics(store_), FinishGame(game_, state, seat)));
-    if (state.ClientConnected) ForgetUnfinishedGame(store_);
+    if (state.ClientConnected()) ForgetUnfinishedGame(store_);
     recorded_ = true;
 }
 

@@ -7,7 +7,7 @@
 namespace trumbello {
 
 bool ConfirmClose(const GameState& state, bool inLobby, Prompts& prompts) {
-    if (state.ClientConnected && inLobby) {
+    if (state.ClientConnected() && inLobby) {
         return prompts.AskYesNo(
             USER_TEXT(
                 "Prompts",
@@ -26,7 +26,7 @@ bool ConfirmClose(const GameState& state, bool inLobby, Prompts& prompts) {
                 "want to exit?"),
             0);
     }
-    if (state.ClientConnected) {
+    if (state.ClientConnected()) {
         return prompts.AskYesNo(
             USER_TEXT(
                 "Prompts",

@@ -88,7 +88,7 @@ int TurnSeat(const GameState& state) {
     const bool seat = state.CurrentSeat >= 1 && state.CurrentSeat <= kPlayerSeats;
     if (!seat || state.GameOver || state.Stage.HandOver()) return 0;
     if (state.Hosting) return state.RunState == RunState::Running ? state.CurrentSeat : 0;
-    return state.ClientConnected && state.Client.TurnHeard ? state.CurrentSeat : 0;
+    return state.ClientConnected() && state.Client.TurnHeard ? state.CurrentSeat : 0;
 }
 
 }  // namespace trumbello

@@ -33,7 +33,7 @@ void SpectatorEye::Show(bool shown) {
 
 QString SpectatorEye::SpectatorList(const GameState& state) {
     QString names;
-    if (state.GameStarted || state.ClientConnected) {
+    if (state.GameStarted || state.ClientConnected()) {
         for (int seat = kPlayerSeats + 1; seat <= kMaxSeats; ++seat) {
             const SeatInfo& info = state.Seats[static_cast<std::size_t>(seat)];
             if (IsHuman(info)) names += QText(info.Name) + "\n";

@@ -18,7 +18,7 @@ constexpr int kJoinedQuitMilliseconds = 1000;
 // history it leaves is whole.
 void TableSession::CheckGameOver() {
     const GameState& state = table_.State;
-    const bool atTable = state.Hosting || state.ClientConnected;
+    const bool atTable = state.Hosting || state.ClientConnected();
     if (!quitAtEnd_ || !atTable || !state.GameOver) return;
     result_ = state.Partners() ? state.PartnershipHistory : state.IndividualHistory;
     if (state.Hosting) {

@@ -41,7 +41,7 @@ void TableSession::AllowPortMapping(bool allowed, int leaseSeconds) {
 
 void TableSession::EditOptions() {
     const bool connected =
-        table_.State.Hosting || table_.State.ClientConnected || (lobbyJoined_ && lobbyJoined_());
+        table_.State.Hosting || table_.State.ClientConnected() || (lobbyJoined_ && lobbyJoined_());
     const PlayerPreferences chosen = SpadesOptions::Edit(
         settings_,
         {preferences_, connected, &window_, nullptr, [this](int topic) { window_.ShowHelp(topic); },

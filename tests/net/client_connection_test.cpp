@@ -20,7 +20,7 @@ TEST(ClientConnection, AnAttemptResetsTheTableAndWaits) {
     EXPECT_EQ(client.state.Client.Nickname, "NoName");
     EXPECT_EQ(client.state.MySeat, 5);
     EXPECT_EQ(client.state.MyConnection, 0);
-    EXPECT_EQ(client.state.ClientConnected, 0);
+    EXPECT_EQ(client.state.ClientConnected(), 0);
     EXPECT_EQ(client.state.PartnershipHistory, "");
     EXPECT_EQ(client.view.tableResets, 1);
     EXPECT_TRUE(client.view.menusConnected);
@@ -44,7 +44,7 @@ TEST(ClientConnection, SuccessConnectsAndRingsTheDoorbell) {
     ClientFixture client;
     client.Connect();
     EXPECT_EQ(client.state.Client.Phase, ClientState::Connected);
-    EXPECT_EQ(client.state.ClientConnected, 1);
+    EXPECT_EQ(client.state.ClientConnected(), 1);
     EXPECT_EQ(client.state.Client.LocalAddress, "10.0.0.9");
     EXPECT_EQ(client.view.sounds.back(), "Doorbell");
     EXPECT_EQ(client.view.chatLines.back(), "Connected to Spades Host!");
@@ -82,7 +82,7 @@ TEST_P(ClientLeaves, BackToAnIdleTable) {
     GetParam().leave(client.table);
     const GameState& state = client.state;
     EXPECT_EQ(state.Client.Phase, ClientState::Idle);
-    EXPECT_EQ(state.ClientConnected, 0);
+    EXPECT_EQ(state.ClientConnected(), 0);
     EXPECT_EQ(state.MyConnection, 0);
     EXPECT_EQ(state.MySeat, 0);
     EXPECT_EQ(state.Hands[3][0], -1);
@@ -118,7 +118,7 @@ TEST(ClientConnection, HostClosingIsIgnoredWhenAlreadyIdleOrHosting) {
     HostClosedConnection(client.table);
     EXPECT_EQ(client.view.chatLines.size(), lines);
     client.state.Hosting = true;
-    client.state.ClientConnected = true;
+    client.state.Client.Phase = ClientState::Seated;
     HostClosedConnection(client.table);
     EXPECT_EQ(client.state.Hosting, 1);
     EXPECT_EQ(client.view.chatLines.size(), lines);

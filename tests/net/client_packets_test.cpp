@@ -187,7 +187,7 @@ TEST(HandleClientPacket, NothingCountsWhileNotConnected) {
     ClientFixture client;
     EXPECT_FALSE(HandleClientPacket(client.table, HostPacket("MSGBOX", "hi", {})));
     client.state.Hosting = true;
-    client.state.ClientConnected = true;
+    client.state.Client.Phase = ClientState::Connected;
     EXPECT_FALSE(HandleClientPacket(client.table, HostPacket("MSGBOX", "hi", {})));
     EXPECT_TRUE(client.view.notices.empty());
 }

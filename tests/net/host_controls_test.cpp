@@ -261,7 +261,7 @@ TEST(WhoListGesture, OnlyASpectatorsClientAsksToWatchWithoutTheHostsAt) {
             EXPECT_EQ(sent[0].Params[0], c.entry.substr(c.entry.starts_with('@') ? 1 : 0));
         }
     }
-    t.state.ClientConnected = false;
+    t.state.Client.Phase = ClientState::Idle;
     t.state.MySeat = 6;
     EXPECT_FALSE(RequestToWatch(t.table, "amy"));
 }

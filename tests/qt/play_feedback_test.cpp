@@ -129,7 +129,7 @@ TEST(PlayFeedback, TheTurnRunsOnlyWhileAHandIsPlayed) {
 
     // A joined table, a player's or a spectator's alike, holding no cards.
     GameState client;
-    client.ClientConnected = true;
+    client.Client.Phase = ClientState::Seated;
     client.CurrentSeat = 2;
     EXPECT_EQ(TurnSeat(client), 0);  // no turn given yet
     client.Client.TurnHeard = true;

@@ -136,7 +136,7 @@ TEST_F(TablePeople, TheEyeListsTheHumanSpectatorsWhileItIsPressed) {
     EXPECT_TRUE(closed);
 
     state.GameStarted = false;
-    state.ClientConnected = true;  // a client knows its spectators from "WATCHON"
+    state.Client.Phase = ClientState::Seated;  // a client knows its spectators from "WATCHON"
     EXPECT_EQ(EyeList(), "eve\nzed");
 
     window.ShowSpectatorIcon(false);

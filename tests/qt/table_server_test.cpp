@@ -115,9 +115,9 @@ TEST(TableServer, HostingTwiceOrWhileConnectedDoesNothing) {
     EXPECT_EQ(t.state.Seats[2].Kind, "Computer");
 
     ServerFixture client;
-    client.state.ClientConnected = true;
+    client.state.Client.Phase = ClientState::Seated;
     EXPECT_FALSE(client.server.StartHosting(nickname));
-    EXPECT_TRUE(client.state.ClientConnected);
+    EXPECT_TRUE(client.state.ClientConnected());
     EXPECT_FALSE(client.server.Listening());
 }
 

@@ -127,7 +127,7 @@ TEST_F(Recorder, AnAbandonedGameAddsNothingToTheNext) {
 // A game left at a joined table is taken up by the next copy of the program
 // only at that host's table, in the game whose first hands were those stored.
 TEST_F(Recorder, AnUnfinishedGameIsTakenUpOnlyWhereItWasLeft) {
-    state.ClientConnected = true;
+    state.Client.Phase = ClientState::Seated;
     state.Seats[1].Name = "ann";
     state.PartnershipHistory = "     100 (NIL/4)     -40 (4/4)\r\n";
     Hand(0, false);

@@ -70,7 +70,7 @@ void TableFixture::MakeRemoteHuman(int seat) {
 
 void TableFixture::BecomeClient(int seat) {
     state.Hosting = false;
-    state.ClientConnected = true;
+    state.Client.Phase = seat <= kPlayerSeats ? ClientState::Seated : ClientState::Watching;
     state.MySeat = seat;
 }
 

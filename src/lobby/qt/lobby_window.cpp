@@ -228,7 +228,7 @@ void LobbyWindow::ShowLists() {
 
 void LobbyWindow::HostGame() {
     const GameState* state = table_.State;
-    if (!state || state->Hosting || state->ClientConnected || !table_.Host) return;
+    if (!state || state->Hosting || state->ClientConnected() || !table_.Host) return;
     client_.AddLogLine("*** You are now hosting a game.  Players may join your table.");
     table_.Host();
 }
@@ -246,7 +246,7 @@ void LobbyWindow::JoinSelected() {
                "player's table."));
         return;
     }
-    if (state->ClientConnected) {
+    if (state->ClientConnected()) {
         Notice(
             tr("You are currently at a table.  First disconnect from the table you are on before "
                "joining another."));

@@ -72,7 +72,7 @@ TableServer::Opening TableServer::ListenOnTablePort() {
 
 bool TableServer::StartHosting(std::string& nickname) {
     GameState& state = table_.State;
-    if (state.Hosting || state.ClientConnected) return false;
+    if (state.Hosting || state.ClientConnected()) return false;
     ReadOwnAddresses();
     const Opening opening = ListenOnTablePort();
     if (opening.Result == HostSockets::ListenResult::Failed) {
@@ -87,7 +87,6 @@ bool TableServer::StartHosting(std::string& nickname) {
     state.GameOver = false;
     state.Hosting = true;
     state.MyConnection = 1;
-    state.ClientConnected = false;
     TakeSeatOne(nickname);
     tick_.start();
     emit HostingChanged(true);
@@ -139,7 +138,6 @@ bool TableServer::ExitHostMode() {
     state.WhoList.clear();
     table_.View.ShowWhoList(state.WhoList);
     state.Hosting = false;
-    state.ClientConnected = false;
     emit HostingChanged(false);
     emit CaptionChanged(QStringLiteral(" Trumbello"));
     SayGoodbye();

@@ -22,7 +22,7 @@ TEST_P(ClosingQuestions, NameTheLobbyWhileItIsJoined) {
     table.prompts.answer = false;
     const ClosingCase& c = GetParam();
     table.state.Hosting = c.Hosting;
-    table.state.ClientConnected = c.Client;
+    table.state.Client.Phase = c.Client ? ClientState::Seated : ClientState::Idle;
     table.session.SetLobbyJoined([&c] { return c.Lobby; });
 
     const bool closed = table.window.close();

@@ -67,7 +67,7 @@ TEST_F(LinkedLobbyTest, TheNextServerIsUsedAndATableHostedOnTheOtherIsListedAndJ
     EXPECT_TRUE(ann.LogShows("<bob> from the second server"));
 
     ASSERT_TRUE(ann.HostsAndSeats(bob));
-    EXPECT_TRUE(bob.table.State.ClientConnected);
+    EXPECT_TRUE(bob.table.State.ClientConnected());
     EXPECT_EQ(ann.table.State.Seats[2].Name, "bob");
     // The changed entry reaches the other server too.
     ann.Lobby().Tick();

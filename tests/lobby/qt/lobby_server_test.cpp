@@ -113,7 +113,7 @@ TEST_F(TwoInTheRoom, AHostedTableIsListedJoinedAndWithdrawn) {
     bob.Select(entry);
     bob.window->JoinSelected();
     EXPECT_FALSE(bob.notices.contains("You cannot connect to yourself."));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bob.table.State.ClientConnected; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bob.table.State.ClientConnected(); }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ann.table.State.Seats[2].Kind == kHuman; }, kWaitMs));
     bob.window->JoinSelected();
     EXPECT_TRUE(bob.notices.contains(

@@ -89,12 +89,12 @@ TEST_P(HostDrop, ThePeopleAtTheTableAreToldAndTheirTablesAreIdleAgain) {
 
     ASSERT_TRUE(relay.WaitFor(Relay::Match(stage.killAfter), 0, kGameMilliseconds))
         << relay.Commands();
-    ASSERT_TRUE(state.ClientConnected);
+    ASSERT_TRUE(state.ClientConnected());
     host->Kill();
 
     EXPECT_EQ(copy->ExitCodeServing(kWaitMilliseconds), kLostTableExitCode);
     EXPECT_FALSE(copy->Output().contains("Game over"));
-    ASSERT_TRUE(Waited([&] { return !state.ClientConnected; }));
+    ASSERT_TRUE(Waited([&] { return !state.ClientConnected(); }));
     EXPECT_TRUE(ChatShows("Disconnected from host.."));
     EXPECT_EQ(state.Client.Phase, ClientState::Idle);
     EXPECT_FALSE(state.GameStarted);

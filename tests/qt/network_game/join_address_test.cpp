@@ -29,7 +29,7 @@ TEST_F(IPv6Join, AHostedTableIsJoinedAtTheIPv6Loopback) {
     auto host = Host(1, testing_support::TestRules().Target(500));
     session.Join(QString("[::1]:%1").arg(port).toStdString());
     EXPECT_TRUE(Waited([&] {
-        return state.ClientConnected && state.MySeat >= 2 && state.MySeat <= kPlayerSeats;
+        return state.ClientConnected() && state.MySeat >= 2 && state.MySeat <= kPlayerSeats;
     }));
 }
 
@@ -41,7 +41,7 @@ TEST_F(JoinByName, AHostedTableIsJoinedByHostName) {
     auto host = Host(1, testing_support::TestRules().Target(500));
     session.Join(QString("localhost:%1").arg(port).toStdString());
     EXPECT_TRUE(Waited([&] {
-        return state.ClientConnected && state.MySeat >= 2 && state.MySeat <= kPlayerSeats;
+        return state.ClientConnected() && state.MySeat >= 2 && state.MySeat <= kPlayerSeats;
     }));
 }
 

@@ -26,7 +26,7 @@ struct ReturnedPlayer : JoinedWindow {
     ReturnedPlayer() : JoinedWindow(24) {}
 
     bool Seated() const {
-        return state.ClientConnected && state.MySeat >= 1 && state.MySeat <= kPlayerSeats;
+        return state.ClientConnected() && state.MySeat >= 1 && state.MySeat <= kPlayerSeats;
     }
     std::vector<Card> Held() const {
         std::vector<Card> held;
@@ -69,7 +69,7 @@ TEST_F(ReturnedPlayer, HoldsItsCardsWithoutGapsAndSeesTheTrickUnderWayWithOneTur
         Waited([&] { return Seated() && state.Stage.TricksTaken() >= 3; }, kGameMilliseconds));
     const std::vector<Card> heldAtTheDrop = Held();
     session.Disconnect();
-    ASSERT_TRUE(Waited([&] { return !state.ClientConnected; }));
+    ASSERT_TRUE(Waited([&] { return !state.ClientConnected(); }));
     session.SetAutoPlayOption(false);
     JoinHost();
 

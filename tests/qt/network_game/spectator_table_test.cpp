@@ -73,7 +73,7 @@ TEST_F(SpectatorTable,
     auto player = Client("player");
     ASSERT_TRUE(CardsBeingPlayed());
     JoinHost();
-    ASSERT_TRUE(Waited([&] { return state.ClientConnected && state.MySeat > kPlayerSeats; }));
+    ASSERT_TRUE(Waited([&] { return state.ClientConnected() && state.MySeat > kPlayerSeats; }));
     // Once cards are played every seat has bid, however late the spectator came.
     ASSERT_TRUE(Waited([&] { return state.Client.TurnHeard && state.Stage.InPlay(); }));
     EXPECT_TRUE(EveryPlateShowsItsBid());
