@@ -16,6 +16,93 @@
     </message>
 </context>
 <context>
+    <name>Chat</name>
+    <message>
+        <source>&amp;&amp;&amp; Network port switched to %1</source>
+        <translation>&amp;&amp;&amp; Netzwerk-Port auf %1 umgestellt</translation>
+    </message>
+    <message>
+        <source>Please wait, attempting to connect to %1...</source>
+        <translation>Bitte warten, Verbindung zu %1 wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Connected to Spades Host!</source>
+        <translation>Mit dem Spades-Tisch verbunden!</translation>
+    </message>
+    <message>
+        <source>Could not connect to HOST at %1</source>
+        <translation>Keine Verbindung zum Tisch unter %1</translation>
+    </message>
+    <message>
+        <source>Disconnected from host..</source>
+        <translation>Vom Tisch getrennt..</translation>
+    </message>
+    <message>
+        <source>You have been disconnected.</source>
+        <translation>Die Verbindung wurde getrennt.</translation>
+    </message>
+    <message>
+        <source> Trumbello: Connected to %1&apos;s table</source>
+        <translation> Trumbello: verbunden mit dem Tisch von %1</translation>
+    </message>
+    <message>
+        <source>*** The kick of %1 (%2) is lifted.</source>
+        <translation>*** Der Hinauswurf von %1 (%2) ist aufgehoben.</translation>
+    </message>
+    <message>
+        <source>### Ping Reply from %1</source>
+        <translation>### Ping-Antwort von %1</translation>
+    </message>
+    <message>
+        <source>### %1 stopped reading what the table sends and was disconnected (%2 KiB waited for it).</source>
+        <translation>### %1 hat aufgehört zu lesen, was der Tisch sendet, und wurde getrennt (%2 KiB warteten darauf).</translation>
+    </message>
+    <message>
+        <source>*** Cannot kick computer player</source>
+        <translation>*** Computerspieler können nicht hinausgeworfen werden</translation>
+    </message>
+    <message>
+        <source>*** %1 is muted | %1 is playing</source>
+        <translation>*** %1 ist stummgeschaltet | %1 spielt</translation>
+    </message>
+    <message>
+        <source>*** %1 is not muted | %1 is playing</source>
+        <translation>*** %1 ist nicht stummgeschaltet | %1 spielt</translation>
+    </message>
+    <message>
+        <source>*** %1 is muted | %1 is watching %2</source>
+        <translation>*** %1 ist stummgeschaltet | %1 schaut %2 zu</translation>
+    </message>
+    <message>
+        <source>*** %1 is not muted | %1 is watching %2</source>
+        <translation>*** %1 ist nicht stummgeschaltet | %1 schaut %2 zu</translation>
+    </message>
+    <message>
+        <source>*** Computer Player</source>
+        <translation>*** Computerspieler</translation>
+    </message>
+    <message>
+        <source>*** %1 Ip: %2</source>
+        <translation>*** %1 IP: %2</translation>
+    </message>
+    <message>
+        <source>*** User is on Instance %1</source>
+        <translation>*** Benutzer ist auf Verbindung %1</translation>
+    </message>
+    <message>
+        <source>*** Cannot mute computer player</source>
+        <translation>*** Computerspieler können nicht stummgeschaltet werden</translation>
+    </message>
+    <message>
+        <source>Attemping to ReSynch player with server...</source>
+        <translation>Spieler wird mit dem Tisch abgeglichen...</translation>
+    </message>
+    <message>
+        <source>### %1 has joined the game.</source>
+        <translation>### %1 ist dem Spiel beigetreten.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open host mode at start.</source>
@@ -436,6 +523,22 @@ im Internet andere Spieler finden kannst?</translation>
     <message>
         <source>You can only host one Trumbello game at a time.</source>
         <translation>Du kannst immer nur einen Trumbello-Tisch zugleich leiten.</translation>
+    </message>
+    <message>
+        <source>Players outside your network can join only if you forward TCP port %1 to %2 on your router.</source>
+        <translation>Spieler außerhalb deines Netzes können nur beitreten, wenn du TCP-Port %1 auf deinem Router an %2 weiterleitest.</translation>
+    </message>
+    <message>
+        <source>Your router did not open the port. Players outside your network can join only if you forward TCP port %1 to %2 on your router.</source>
+        <translation>Dein Router hat den Port nicht geöffnet. Spieler außerhalb deines Netzes können nur beitreten, wenn du TCP-Port %1 auf deinem Router an %2 weiterleitest.</translation>
+    </message>
+    <message>
+        <source>Players on the internet can join at %1:%2 (the port is open on your router).</source>
+        <translation>Spieler im Internet können unter %1:%2 beitreten (der Port ist auf deinem Router offen).</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s outside address %1 is not public (your provider shares it). Players outside cannot reach this table over IPv4.</source>
+        <translation>Die äußere Adresse %1 deines Routers ist nicht öffentlich (dein Anbieter teilt sie). Spieler von außen erreichen diesen Tisch nicht über IPv4.</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1575,10 @@ Neuigkeiten: Datei &gt; Neuigkeiten (Strg+W)</translation>
     <message>
         <source>Asking your router to open TCP port %1...</source>
         <translation>Der Router wird gebeten, TCP-Port %1 zu öffnen...</translation>
+    </message>
+    <message>
+        <source> How: Help, Hosting and joining a table, Hosting from home.</source>
+        <translation> Wie: Hilfe, Tische eröffnen und beitreten, Von zu Hause aus leiten.</translation>
     </message>
 </context>
 <context>

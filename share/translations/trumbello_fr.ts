@@ -16,6 +16,93 @@
     </message>
 </context>
 <context>
+    <name>Chat</name>
+    <message>
+        <source>&amp;&amp;&amp; Network port switched to %1</source>
+        <translation>&amp;&amp;&amp; Port réseau changé pour %1</translation>
+    </message>
+    <message>
+        <source>Please wait, attempting to connect to %1...</source>
+        <translation>Veuillez patienter, connexion à %1...</translation>
+    </message>
+    <message>
+        <source>Connected to Spades Host!</source>
+        <translation>Connecté à la table de Spades !</translation>
+    </message>
+    <message>
+        <source>Could not connect to HOST at %1</source>
+        <translation>Connexion impossible à la table %1</translation>
+    </message>
+    <message>
+        <source>Disconnected from host..</source>
+        <translation>Déconnecté de la table..</translation>
+    </message>
+    <message>
+        <source>You have been disconnected.</source>
+        <translation>Vous avez été déconnecté.</translation>
+    </message>
+    <message>
+        <source> Trumbello: Connected to %1&apos;s table</source>
+        <translation> Trumbello : connecté à la table de %1</translation>
+    </message>
+    <message>
+        <source>*** The kick of %1 (%2) is lifted.</source>
+        <translation>*** L’expulsion de %1 (%2) est levée.</translation>
+    </message>
+    <message>
+        <source>### Ping Reply from %1</source>
+        <translation>### Réponse au ping de %1</translation>
+    </message>
+    <message>
+        <source>### %1 stopped reading what the table sends and was disconnected (%2 KiB waited for it).</source>
+        <translation>### %1 ne lisait plus ce qu’envoie la table et a été déconnecté (%2 Kio l’attendaient).</translation>
+    </message>
+    <message>
+        <source>*** Cannot kick computer player</source>
+        <translation>*** Impossible d’expulser un joueur ordinateur</translation>
+    </message>
+    <message>
+        <source>*** %1 is muted | %1 is playing</source>
+        <translation>*** %1 est muet | %1 joue</translation>
+    </message>
+    <message>
+        <source>*** %1 is not muted | %1 is playing</source>
+        <translation>*** %1 n’est pas muet | %1 joue</translation>
+    </message>
+    <message>
+        <source>*** %1 is muted | %1 is watching %2</source>
+        <translation>*** %1 est muet | %1 regarde %2</translation>
+    </message>
+    <message>
+        <source>*** %1 is not muted | %1 is watching %2</source>
+        <translation>*** %1 n’est pas muet | %1 regarde %2</translation>
+    </message>
+    <message>
+        <source>*** Computer Player</source>
+        <translation>*** Joueur ordinateur</translation>
+    </message>
+    <message>
+        <source>*** %1 Ip: %2</source>
+        <translation>*** %1 IP : %2</translation>
+    </message>
+    <message>
+        <source>*** User is on Instance %1</source>
+        <translation>*** Utilisateur sur la connexion %1</translation>
+    </message>
+    <message>
+        <source>*** Cannot mute computer player</source>
+        <translation>*** Impossible de rendre muet un joueur ordinateur</translation>
+    </message>
+    <message>
+        <source>Attemping to ReSynch player with server...</source>
+        <translation>Resynchronisation du joueur avec la table...</translation>
+    </message>
+    <message>
+        <source>### %1 has joined the game.</source>
+        <translation>### %1 a rejoint la partie.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open host mode at start.</source>
@@ -436,6 +523,22 @@ trouverez d’autres joueurs sur Internet ?</translation>
     <message>
         <source>You can only host one Trumbello game at a time.</source>
         <translation>Vous ne pouvez tenir qu’une seule table Trumbello à la fois.</translation>
+    </message>
+    <message>
+        <source>Players outside your network can join only if you forward TCP port %1 to %2 on your router.</source>
+        <translation>Les joueurs hors de votre réseau ne peuvent rejoindre que si vous redirigez le port TCP %1 vers %2 sur votre routeur.</translation>
+    </message>
+    <message>
+        <source>Your router did not open the port. Players outside your network can join only if you forward TCP port %1 to %2 on your router.</source>
+        <translation>Votre routeur n’a pas ouvert le port. Les joueurs hors de votre réseau ne peuvent rejoindre que si vous redirigez le port TCP %1 vers %2 sur votre routeur.</translation>
+    </message>
+    <message>
+        <source>Players on the internet can join at %1:%2 (the port is open on your router).</source>
+        <translation>Les joueurs sur Internet peuvent rejoindre à %1:%2 (le port est ouvert sur votre routeur).</translation>
+    </message>
+    <message>
+        <source>Your router&apos;s outside address %1 is not public (your provider shares it). Players outside cannot reach this table over IPv4.</source>
+        <translation>L’adresse extérieure %1 de votre routeur n’est pas publique (votre fournisseur la partage). Les joueurs de l’extérieur ne peuvent pas joindre cette table en IPv4.</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1575,10 @@ Nouveautés : Fichier &gt; Nouveautés (Ctrl+W)</translation>
     <message>
         <source>Asking your router to open TCP port %1...</source>
         <translation>Demande au routeur d’ouvrir le port TCP %1...</translation>
+    </message>
+    <message>
+        <source> How: Help, Hosting and joining a table, Hosting from home.</source>
+        <translation> Comment : Aide, Ouvrir et rejoindre une table, Ouvrir une table depuis chez soi.</translation>
     </message>
 </context>
 <context>

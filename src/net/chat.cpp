@@ -7,6 +7,7 @@
 #include "engine/packets.h"
 #include "engine/spectators.h"
 #include "engine/table.h"
+#include "engine/user_text.h"
 #include "protocol/table_messages.h"
 #include "wire/text_cuts.h"
 
@@ -47,7 +48,8 @@ void ChangePort(Table& table, std::string_view text) {
     const std::optional<long long> port = LeadingNumber(number);
     if (!port || *port <= 0 || *port > kHighestPort) return;
     table.State.TablePort = static_cast<int>(*port);
-    table.View.ShowChatLine("&&& Network port switched to " + std::to_string(*port));
+    table.View.ShowChatLine(ComposeText(
+        "Chat", USER_TEXT("Chat", "&&& Network port switched to %1"), {std::to_string(*port)}));
 }
 
 void ToggleHiddenHands(Table& table) {

@@ -5,6 +5,7 @@
 #include "engine/packets.h"
 #include "engine/table.h"
 #include "engine/table_reset.h"
+#include "engine/user_text.h"
 #include "net/chat.h"
 #include "protocol/client_messages.h"
 #include "wire/program_version.h"
@@ -75,8 +76,8 @@ bool BeginConnect(Table& table, std::string_view address, std::string_view nickn
     table.View.PlaySoundEvent("Ringout");
     table.View.ShowNetworkMenus(true);
     table.View.ClearChat();
-    table.View.ShowChatLine("Please wait, attempting to connect to " + std::string(address) +
-                            "...");
+    table.View.ShowChatLine(ComposeText(
+        "Chat", USER_TEXT("Chat", "Please wait, attempting to connect to %1..."), {address}));
     return true;
 }
 
@@ -88,7 +89,7 @@ void ConnectSucceeded(Table& table, std::string_view localAddress) {
     state.Hosting = false;
     table.View.ShowNetworkMenus(true);
     table.View.PlaySoundEvent("Doorbell");
-    table.View.ShowChatLine("Connected to Spades Host!");
+    table.View.ShowChatLine(ComposeText("Chat", USER_TEXT("Chat", "Connected to Spades Host!")));
     table.View.ShowConnectionIndicator(true);
 }
 
@@ -96,25 +97,26 @@ void ConnectFailed(Table& table, std::string_view address) {
     if (table.State.Client.Phase != ClientState::Connecting) return;
     table.State.Client.Phase = ClientState::Idle;
     table.View.ShowNetworkMenus(false);
-    table.View.ShowNotice("Could not connect to HOST at " + std::string(address));
+    table.View.ShowNotice(
+        ComposeText("Chat", USER_TEXT("Chat", "Could not connect to HOST at %1"), {address}));
 }
 
 void Disconnect(Table& table) {
     if (table.State.Hosting) return;
-    table.View.ShowChatLine("Disconnected from host..");
+    table.View.ShowChatLine(ComposeText("Chat", USER_TEXT("Chat", "Disconnected from host..")));
     BackToIdle(table, " Trumbello");
 }
 
 void HostClosedConnection(Table& table) {
     if (!IsClientAtTable(table.State)) return;
-    table.View.ShowChatLine("Disconnected from host..");
+    table.View.ShowChatLine(ComposeText("Chat", USER_TEXT("Chat", "Disconnected from host..")));
     BackToIdle(table, " Trumbello");
 }
 
 void ConnectionLost(Table& table) {
     if (!IsClientAtTable(table.State)) return;
     BackToIdle(table, "Trumbello");
-    table.View.ShowNotice("You have been disconnected.");
+    table.View.ShowNotice(ComposeText("Chat", USER_TEXT("Chat", "You have been disconnected.")));
 }
 
 void ClientTick(Table& table, bool socketConnected) {
@@ -127,7 +129,8 @@ bool HandleTellMe(Table& table, const protocol::TellMe& greeting) {
     GameState& state = table.State;
     state.MyConnection = greeting.Connection;
     AdoptSeat(table, greeting.Seat);
-    table.View.SetCaption(" Trumbello: Connected to " + greeting.HostName + "'s table");
+    table.View.SetCaption(ComposeText(
+        "Chat", USER_TEXT("Chat", " Trumbello: Connected to %1's table"), {greeting.HostName}));
     SendStatus(table);
     SendChatLine(table, JoinLine(state.Client));
     return true;

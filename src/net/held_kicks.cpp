@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/table.h"
+#include "engine/user_text.h"
 
 namespace trumbello {
 
@@ -24,8 +25,9 @@ void LiftKick(Table& table, std::size_t index) {
     if (index >= held.size()) return;
     const HeldKick lifted = held[index];
     held.erase(held.begin() + static_cast<std::ptrdiff_t>(index));
-    table.View.ShowChatLine("*** The kick of " + lifted.Name + " (" + lifted.PeerAddress +
-                            ") is lifted.");
+    table.View.ShowChatLine(ComposeText("Chat",
+                                        USER_TEXT("Chat", "*** The kick of %1 (%2) is lifted."),
+                                        {lifted.Name, lifted.PeerAddress}));
 }
 
 }  // namespace trumbello

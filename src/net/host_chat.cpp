@@ -5,6 +5,7 @@
 #include "engine/packets.h"
 #include "engine/spectators.h"
 #include "engine/table.h"
+#include "engine/user_text.h"
 #include "net/chat.h"
 #include "net/host_handlers.h"
 #include "net/host_names.h"
@@ -119,7 +120,8 @@ void HandleWatchRequest(Table& table, int seat, const protocol::WatchRequest& re
 }
 
 void HandlePingReply(Table& table, int seat, const protocol::PingReply&) {
-    table.View.ShowChatLine("### Ping Reply from " + table.State.Seats[seat].Name);
+    table.View.ShowChatLine(ComposeText("Chat", USER_TEXT("Chat", "### Ping Reply from %1"),
+                                        {table.State.Seats[seat].Name}));
 }
 
 }  // namespace trumbello

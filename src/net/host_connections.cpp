@@ -8,6 +8,7 @@
 #include "engine/scoring.h"
 #include "engine/table.h"
 #include "engine/turn_packet.h"
+#include "engine/user_text.h"
 #include "net/chat.h"
 #include "net/held_kicks.h"
 #include "net/host_who.h"
@@ -162,9 +163,12 @@ void HandleUnreadDeparture(Table& table, int connection) {
         const SeatInfo& info = state.Seats[seat];
         if (info.Connection != connection) continue;
         const std::string who = IsHuman(info) ? info.Name : "A newcomer";
-        table.View.ShowChatLine("### " + who +
-                                " stopped reading what the table sends and was disconnected (" +
-                                std::to_string(kSendCapBytes / 1024) + " KiB waited for it).");
+        table.View.ShowChatLine(ComposeText(
+            "Chat",
+            USER_TEXT("Chat",
+                      "### %1 stopped reading what the table sends and was disconnected "
+                      "(%2 KiB waited for it)."),
+            {who, std::to_string(kSendCapBytes / 1024)}));
         break;
     }
     HandleDeparture(table, connection);

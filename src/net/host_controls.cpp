@@ -4,6 +4,7 @@
 
 #include "engine/packets.h"
 #include "engine/table.h"
+#include "engine/user_text.h"
 #include "net/chat.h"
 #include "net/held_kicks.h"
 #include "net/host_connections.h"
@@ -38,16 +39,26 @@ void Kick(Table& table, std::string_view entry) {
     const int seat = SeatOfEntry(table.State, entry);
     if (seat == 0) return;
     if (!IsHuman(table.State.Seats[seat])) {
-        table.View.ShowChatLine("*** Cannot kick computer player");
+        table.View.ShowChatLine(
+            ComposeText("Chat", USER_TEXT("Chat", "*** Cannot kick computer player")));
         return;
     }
     HoldKick(table.State, seat);
     ComputerTakesOver(table, seat, SeatLoss::Kicked);
 }
 
-std::string WhereLine(const GameState& state, int seat, const std::string& who) {
-    if (seat <= kPlayerSeats) return who + " is playing";
-    return who + " is watching " + state.Seats[state.Seats[seat].WatchedSeat].Name;
+std::string WhereLine(const GameState& state, int seat, const std::string& who, bool muted) {
+    if (seat <= kPlayerSeats) {
+        return muted ? ComposeText("Chat", USER_TEXT("Chat", "*** %1 is muted | %1 is playing"),
+                                   {who})
+                     : ComposeText("Chat", USER_TEXT("Chat", "*** %1 is not muted | %1 is playing"),
+                                   {who});
+    }
+    const std::string& watched = state.Seats[state.Seats[seat].WatchedSeat].Name;
+    return muted ? ComposeText("Chat", USER_TEXT("Chat", "*** %1 is muted | %1 is watching %2"),
+                               {who, watched})
+                 : ComposeText("Chat", USER_TEXT("Chat", "*** %1 is not muted | %1 is watching %2"),
+                               {who, watched});
 }
 
 void ShowInfo(Table& table, std::string_view entry) {
@@ -56,14 +67,15 @@ void ShowInfo(Table& table, std::string_view entry) {
     if (seat == 0) return;
     const SeatInfo& info = state.Seats[seat];
     if (!IsHuman(info)) {
-        table.View.ShowChatLine("*** Computer Player");
+        table.View.ShowChatLine(ComposeText("Chat", USER_TEXT("Chat", "*** Computer Player")));
         return;
     }
     const std::string who(entry);
-    table.View.ShowChatLine("*** " + who + " Ip: " + info.Address);
-    table.View.ShowChatLine("*** User is on Instance " + std::to_string(info.Connection));
-    const std::string muted = info.Muted ? " is muted | " : " is not muted | ";
-    table.View.ShowChatLine("*** " + who + muted + WhereLine(state, seat, who));
+    table.View.ShowChatLine(
+        ComposeText("Chat", USER_TEXT("Chat", "*** %1 Ip: %2"), {who, info.Address}));
+    table.View.ShowChatLine(ComposeText("Chat", USER_TEXT("Chat", "*** User is on Instance %1"),
+                                        {std::to_string(info.Connection)}));
+    table.View.ShowChatLine(WhereLine(state, seat, who, info.Muted));
 }
 
 void ToggleMute(Table& table, std::string_view entry) {
@@ -71,7 +83,8 @@ void ToggleMute(Table& table, std::string_view entry) {
     if (seat == 0) return;
     SeatInfo& info = table.State.Seats[seat];
     if (!IsHuman(info)) {
-        table.View.ShowChatLine("*** Cannot mute computer player");
+        table.View.ShowChatLine(
+            ComposeText("Chat", USER_TEXT("Chat", "*** Cannot mute computer player")));
         return;
     }
     info.Muted = !info.Muted;
@@ -82,7 +95,8 @@ void ToggleMute(Table& table, std::string_view entry) {
 
 bool Resynch(Table& table, std::string_view entry) {
     if (FirstNamedSeat(table.State, entry, 2, kPlayerSeats, IsHuman) == 0) return false;
-    table.View.ShowChatLine("Attemping to ReSynch player with server...");
+    table.View.ShowChatLine(
+        ComposeText("Chat", USER_TEXT("Chat", "Attemping to ReSynch player with server...")));
     table.State.TurnDone = true;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/packets.h"
 #include "engine/spectators.h"
 #include "engine/table.h"
+#include "engine/user_text.h"
 #include "net/host_connections.h"
 #include "net/host_handlers.h"
 #include "net/host_names.h"
@@ -45,7 +46,8 @@ void HandleJoinStatus(Table& table, int seat, int connection, const protocol::My
     info.JoinLinePending = 1;
     if (info.SignedSeat != seat) TellMovedNewcomer(table, seat, connection);
     SendViewedHands(table, seat);
-    table.View.ShowChatLine("### " + name + " has joined the game.");
+    table.View.ShowChatLine(
+        ComposeText("Chat", USER_TEXT("Chat", "### %1 has joined the game."), {name}));
     SendWho(table);
     if (state.GameStarted) SendWatchers(table, true);
     NoteReturningPlayer(state, seat);

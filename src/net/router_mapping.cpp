@@ -2,17 +2,11 @@
 
 #include <charconv>
 
+#include "engine/user_text.h"
 #include "net/public_ipv4.h"
 
 namespace trumbello {
-namespace {
-
-std::string HandForwarding(std::string_view insideAddress, std::uint16_t port) {
-    return "Players outside your network can join only if you forward TCP port " +
-           std::to_string(port) + " to " + std::string(insideAddress) + " on your router.";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int LeaseOf(std::string_view stored) {
     int seconds = 0;
@@ -36,16 +30,35 @@ std::optional<std::string> MappedPublicAddress(const std::optional<RouterMapping
 
 std::string ReachabilityNotice(const std::optional<RouterMapping>& mapping, bool asked,
                                std::string_view insideAddress, std::uint16_t port) {
-    if (!asked) return HandForwarding(insideAddress, port);
-    if (!mapping)
-        return "Your router did not open the port. " + HandForwarding(insideAddress, port);
-    if (const auto address = MappedPublicAddress(mapping)) {
-        return "Players on the internet can join at " + *address + ":" +
-               std::to_string(mapping->OutsidePort) + " (the port is open on your router).";
+    const std::string number = std::to_string(port);
+    if (!asked) {
+        return ComposeText("Table",
+                           USER_TEXT("Table",
+                                     "Players outside your network can join only if you "
+                                     "forward TCP port %1 to %2 on your router."),
+                           {number, insideAddress});
     }
-    return "Your router's outside address " + mapping->OutsideAddress +
-           " is not public (your provider shares it). Players outside cannot reach this table "
-           "over IPv4.";
+    if (!mapping) {
+        return ComposeText("Table",
+                           USER_TEXT("Table",
+                                     "Your router did not open the port. Players outside "
+                                     "your network can join only if you forward TCP port "
+                                     "%1 to %2 on your router."),
+                           {number, insideAddress});
+    }
+    if (const auto address = MappedPublicAddress(mapping)) {
+        return ComposeText("Table",
+                           USER_TEXT("Table",
+                                     "Players on the internet can join at %1:%2 (the "
+                                     "port is open on your router)."),
+                           {*address, std::to_string(mapping->OutsidePort)});
+    }
+    return ComposeText("Table",
+                       USER_TEXT("Table",
+                                 "Your router's outside address %1 is not public (your "
+                                 "provider shares it). Players outside cannot reach this "
+                                 "table over IPv4."),
+                       {mapping->OutsideAddress});
 }
 
 }  // namespace trumbello

@@ -4,9 +4,11 @@
 
 #include <utility>
 
+#include "engine/user_text.h"
 #include "net/qt/local_address.h"
 #include "net/qt/table_server.h"
 #include "table/form_main.h"
+#include "ui/qt_text.h"
 
 namespace trumbello {
 
@@ -63,16 +65,17 @@ void TableReachability::Tell(const std::optional<RouterMapping>& mapping, bool a
     const QString inside = mapping && !mapping->InsideAddress.empty()
                                ? QString::fromStdString(mapping->InsideAddress)
                                : LocalAddressText();
-    const QString text = QString::fromStdString(
-        ReachabilityNotice(mapping, asked, inside.toStdString(), server_.Port()));
+    const std::string notice =
+        ReachabilityNotice(mapping, asked, inside.toStdString(), server_.Port());
+    const QString text = ShownText(notice);
     window_.ShowStatus(text);
     const bool byHand = !mapping;
     window_.ShowChatLine(
         ("&&& " + text +
-         (byHand ? QStringLiteral(" How: Help, Hosting and joining a table, Hosting from home.")
-                 : QString()))
+         (byHand ? tr(" How: Help, Hosting and joining a table, Hosting from home.") : QString()))
             .toStdString());
-    QTextStream(stderr) << "trumbello: " << text << Qt::endl;
+    // The standard error stays in English, for logs and the programs that read them.
+    QTextStream(stderr) << "trumbello: " << QText(EnglishText(notice)) << Qt::endl;
 }
 
 void TableReachability::Close() {

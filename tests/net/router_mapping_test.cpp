@@ -1,5 +1,7 @@
 #include "net/router_mapping.h"
 
+#include "engine/user_text.h"
+
 #include <gtest/gtest.h>
 
 namespace trumbello {
@@ -46,7 +48,8 @@ TEST(ReachabilityNotice, ClaimsOnlyWhatTheRouterEstablished) {
          std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReachabilityNotice(c.mapping, c.asked, "192.168.1.10", 7020), c.notice);
+        EXPECT_EQ(EnglishText(ReachabilityNotice(c.mapping, c.asked, "192.168.1.10", 7020)),
+                  c.notice);
         EXPECT_EQ(MappedPublicAddress(c.mapping), c.publicAddress) << c.notice;
     }
 }

@@ -53,6 +53,13 @@ QStringList TranslatedPieces(const QString& language) {
     return pieces;
 }
 
+// Whether `text` holds `piece` as whole words ("vers" is not in "version").
+bool HoldsWords(const QString& text, const QString& piece) {
+    if (!text.contains(piece)) return false;
+    const QRegularExpression words("(^|\\W)" + QRegularExpression::escape(piece) + "($|\\W)");
+    return text.contains(words);
+}
+
 std::vector<std::string> Fields(const GamePacket& packet) {
     std::vector<std::string> fields{packet.Command, packet.Text};
     fields.insert(fields.end(), packet.Params.begin(), packet.Params.end());
@@ -70,7 +77,7 @@ void ExpectEnglish(const std::vector<GamePacket>& packets, const QStringList& pi
             }
             const QString text = QString::fromStdString(field);
             for (const QString& piece : pieces) {
-                ASSERT_FALSE(text.contains(piece))
+                ASSERT_FALSE(HoldsWords(text, piece))
                     << way << " " << packet.Command << ": \"" << field << "\" holds \""
                     << piece.toStdString() << "\"";
             }
@@ -83,8 +90,8 @@ void ExpectEnglishRoom(const QString& lines, const QStringList& pieces) {
     for (const QString& line : lines.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         for (const QChar letter : line) ASSERT_LT(letter.unicode(), 0x80) << line.toStdString();
         for (const QString& piece : pieces) {
-            ASSERT_FALSE(line.contains(piece)) << "the room heard \"" << line.toStdString()
-                                               << "\" with \"" << piece.toStdString() << "\"";
+            ASSERT_FALSE(HoldsWords(line, piece)) << "the room heard \"" << line.toStdString()
+                                                  << "\" with \"" << piece.toStdString() << "\"";
         }
     }
 }
