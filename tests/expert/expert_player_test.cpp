@@ -303,6 +303,25 @@ TEST(SeatKnowledge, AJoinedPlayerKnowsWhatItWouldKnowOnTheHost) {
     }
 }
 
+// Auto-play at a joined table decides on a copy that is no client any more
+// (its connection's state idle) but keeps the connection the host gave it:
+// the copy still knows only what the player's table knows.
+TEST(SeatKnowledge, TheCopyAJoinedPlayersAutoPlayDecidesOnIsStillItsMirror) {
+    std::mt19937 random(11);
+    GameState state = DealtForBidding(random, HouseRules{});
+    state.Stage = HandStage::Tricks(0);
+    state.TrickCards.fill(kGoneCard);
+    GameState mirror = MirrorOf(state, 2, {});
+    mirror.MyConnection = 3;
+    const auto seated = KnowledgeOf(mirror, 2, {});
+    mirror.Client.Phase = ClientState::Idle;
+    const auto copy = KnowledgeOf(mirror, 2, {});
+    ASSERT_TRUE(seated.has_value());
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->Unseen, seated->Unseen);
+    EXPECT_EQ(copy->Counts, seated->Counts);
+}
+
 TEST(DealSampler, CardsPassedToThePartnerStayWithThePartner) {
     DealKnowledge knowledge;
     knowledge.Me = 0;

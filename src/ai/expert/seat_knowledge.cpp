@@ -76,6 +76,14 @@ std::optional<OutOfPlay> FromMirror(const GameState& state) {
     return out;
 }
 
+// A joined player's own table, which holds no other seat's hand: seated by a
+// host, or the rehearsal of its auto-play, which is no client any more but
+// keeps the connection the host gave it (past the host's own 1).
+bool IsPlayersMirror(const GameState& state) {
+    const ClientState phase = state.Client.Phase;
+    return phase == ClientState::Seated || (phase == ClientState::Idle && state.MyConnection > 1);
+}
+
 }  // namespace
 
 CardSet DeckOf(const GameState& state) {
@@ -94,8 +102,7 @@ SearchState OpenPlay(const GameState& state) {
 
 std::optional<DealKnowledge> KnowledgeOf(const GameState& state, int seat,
                                          const std::array<std::uint8_t, 4>& voids) {
-    const auto out =
-        state.Client.Phase == ClientState::Seated ? FromMirror(state) : FromHands(state);
+    const auto out = IsPlayersMirror(state) ? FromMirror(state) : FromHands(state);
     if (!out) return std::nullopt;
     DealKnowledge knowledge;
     knowledge.Me = SearchSeat(seat);
