@@ -16,6 +16,7 @@
 #include <string>
 
 #include "joined_window.h"
+#include "protocol/trick_messages.h"
 #include "relay.h"
 #include "table/chat_log.h"
 
@@ -53,7 +54,11 @@ bool IsWhoWithBoth(const GamePacket& packet) {
 
 const Stage kStages[] = {
     {"BeforeTheStart", 3, IsWhoWithBoth},
-    {"Bidding", 2, [](const GamePacket& p) { return p.Command == "TURN" && p.Params[7] == "-1"; }},
+    {"Bidding", 2,
+     [](const GamePacket& p) {
+         const auto turn = protocol::Decode<protocol::Turn>(p);
+         return turn && turn->Mode == protocol::TurnMode::Bid;
+     }},
     {"MiddleTrick", 2,
      [ended = 0](const GamePacket& p) mutable {
          if (p.Command == "ANI") ++ended;

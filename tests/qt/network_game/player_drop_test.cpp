@@ -15,6 +15,9 @@
 #include <string>
 
 #include "program_copy.h"
+#include "protocol/hand_messages.h"
+#include "protocol/table_messages.h"
+#include "protocol/trick_messages.h"
 #include "relay.h"
 
 namespace trumbello {
@@ -28,22 +31,23 @@ using testing_support::NetworkGame;
 using testing_support::Relay;
 
 constexpr int kWaitMilliseconds = 60000;
-constexpr char kDropperSeat[] = "2";
+constexpr int kDropperSeat = 2;
 
-enum class Mode { Bidding, Passing, Trick };
+using Mode = protocol::TurnMode;
 
 bool IsTurnOfDropper(const GamePacket& packet, Mode mode) {
-    static constexpr const char* kModes[] = {"-1", "-2", "0"};
-    return packet.Command == "TURN" && packet.Params[0] == kDropperSeat &&
-           packet.Params[7] == kModes[static_cast<int>(mode)];
+    const auto turn = protocol::Decode<protocol::Turn>(packet);
+    return turn && turn->Seat == kDropperSeat && turn->Mode == mode;
 }
 
 bool IsMoveOfDropper(const GamePacket& packet) {
-    return packet.Command == "MOVE" && packet.Params[0] == kDropperSeat;
+    const auto move = protocol::Decode<protocol::Move>(packet);
+    return move && move->Seat == kDropperSeat;
 }
 
 bool IsBidOfDropper(const GamePacket& packet) {
-    return packet.Command == "BIDINFO" && packet.Params[1] == kDropperSeat;
+    const auto bid = protocol::Decode<protocol::BidInfo>(packet);
+    return bid && bid->Seat == kDropperSeat;
 }
 
 // Seat 2's turn in trick `trick` (1..13) of the first hand: the trick ends
@@ -51,7 +55,7 @@ bool IsBidOfDropper(const GamePacket& packet) {
 Relay::Match TrickTurn(int trick) {
     return [trick, ended = 0](const GamePacket& packet) mutable {
         if (packet.Command == "ANI") ++ended;
-        return ended == trick - 1 && IsTurnOfDropper(packet, Mode::Trick);
+        return ended == trick - 1 && IsTurnOfDropper(packet, Mode::Play);
     };
 }
 
@@ -77,10 +81,10 @@ void PrintTo(const Stage& stage, std::ostream* out) {
 }
 
 const Stage kStages[] = {
-    {"Bidding", [](const GamePacket& p) { return IsTurnOfDropper(p, Mode::Bidding); },
-     IsBidOfDropper, false},
+    {"Bidding", [](const GamePacket& p) { return IsTurnOfDropper(p, Mode::Bid); }, IsBidOfDropper,
+     false},
     // Once the seat has passed, the cards are exchanged and the first trick begins.
-    {"Passing", [](const GamePacket& p) { return IsTurnOfDropper(p, Mode::Passing); },
+    {"Passing", [](const GamePacket& p) { return IsTurnOfDropper(p, Mode::Pass); },
      [](const GamePacket& p) { return p.Command == "TURN" && p.Params[7] == "0"; }, false},
     {"FirstTrick", TrickTurn(1), IsMoveOfDropper, false},
     {"MiddleTrick", TrickTurn(7), IsMoveOfDropper, false},
@@ -127,7 +131,8 @@ TEST_P(PlayerDrop, AComputerTakesTheSeatOverAndTheOthersPlayOn) {
         const auto names = staying.WaitFor([](const GamePacket& p) { return p.Command == "NAMES"; },
                                            *left, kWaitMilliseconds);
         ASSERT_TRUE(names);
-        const std::string& computer = staying.Received()[*names].Params[1];
+        const std::string computer =
+            protocol::Decode<protocol::SeatNames>(staying.Received()[*names])->Names[1];
         EXPECT_NE(computer, "dropper");
         EXPECT_NE(line.find(", " + computer + " is taking over."), std::string::npos) << line;
         const auto who = staying.WaitFor([](const GamePacket& p) { return p.Command == "WHO"; },
