@@ -31,6 +31,10 @@ bool WantedBack(LobbyLink link) {
            link == LobbyLink::AskingToRejoin || link == LobbyLink::OnlineToRejoin;
 }
 
+bool IsIdle(LobbyLink link) {
+    return link == LobbyLink::Closed || link == LobbyLink::Offline || link == LobbyLink::Rejoining;
+}
+
 LobbyLink NextLink(LobbyLink link, LobbyEvent event) {
     const bool back = WantedBack(link);
     switch (event) {

@@ -30,9 +30,9 @@ enum class LobbyEvent {
     AttemptFailed,       // an attempt failed and another follows
     GaveUp,              // the last attempt failed
     LostJoined,          // a joined connection was lost
-    Dropped,             // the connection went before it was joined, or a line found it closed
-    LoggedIn,            // the server took the login
-    Close,               // the user disconnects, or the server refuses the login
+    Dropped,   // the connection went before it was joined, or a line found its socket closed
+    LoggedIn,  // the server took the login
+    Close,     // the user disconnects, or the server refuses the login
 };
 
 // The one place that says where each event leads; an event that cannot come
@@ -45,7 +45,14 @@ inline bool IsSearching(LobbyLink link) {
 inline bool IsOnline(LobbyLink link) {
     return link == LobbyLink::Online || link == LobbyLink::OnlineToRejoin;
 }
+// A server is being sought: there is no connection yet to send a line on,
+// and a line typed now neither ends the search nor counts as a loss.
+inline bool IsSeeking(LobbyLink link) {
+    return IsSearching(link) || link == LobbyLink::Asking || link == LobbyLink::AskingToRejoin;
+}
 // A lost joined connection is being got back.
 bool WantedBack(LobbyLink link);
+// Nothing is open or being sought: the user may connect, not disconnect.
+bool IsIdle(LobbyLink link);
 
 }  // namespace trumbello

@@ -55,9 +55,28 @@ INSTANTIATE_TEST_SUITE_P(
         Step{L::Closed, E::CertificateRefused, L::Closed}, Step{L::Closed, E::GaveUp, L::Closed},
         Step{L::Closed, E::LoggedIn, L::Closed},
         // Events that cannot come in a state leave it as it is.
-        Step{L::Searching, E::Dropped, L::Searching},
+        Step{L::Searching, E::Dropped, L::Searching}, Step{L::Asking, E::Dropped, L::Asking},
+        Step{L::SearchingToRejoin, E::Dropped, L::SearchingToRejoin},
         Step{L::Searching, E::LostJoined, L::Searching},
         Step{L::Offline, E::LostJoined, L::Offline}, Step{L::Rejoining, E::Dropped, L::Rejoining}));
+
+// The menus offer Connect in these states and Disconnect in the others; a
+// line typed while a server is sought is held back instead of sent.
+TEST(LinkStates, SayWhatTheMenusOfferAndWhenNoLineCanGo) {
+    struct Kind {
+        L Link;
+        bool Idle;
+        bool Seeking;
+    };
+    for (const Kind& kind : {Kind{L::Closed, true, false}, Kind{L::Offline, true, false},
+                             Kind{L::Rejoining, true, false}, Kind{L::Searching, false, true},
+                             Kind{L::SearchingToRejoin, false, true}, Kind{L::Asking, false, true},
+                             Kind{L::AskingToRejoin, false, true}, Kind{L::Online, false, false},
+                             Kind{L::OnlineToRejoin, false, false}}) {
+        EXPECT_EQ(IsIdle(kind.Link), kind.Idle) << static_cast<int>(kind.Link);
+        EXPECT_EQ(IsSeeking(kind.Link), kind.Seeking) << static_cast<int>(kind.Link);
+    }
+}
 
 }  // namespace
 }  // namespace trumbello

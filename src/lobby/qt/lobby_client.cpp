@@ -101,7 +101,6 @@ void LobbyClient::Connect() {
     }
     protocol_.Begin(nickname, false);
     emit captionChanged(" The Raravi Vera");
-    emit connectionStateChanged(false);
     Move(LobbyEvent::Open);
     attempts_ = 0;
     refusedFingerprint_.clear();
@@ -109,6 +108,12 @@ void LobbyClient::Connect() {
     Log("Searching for The Raravi Vera...");
     Log("");
     TryServer(settings_.PrimaryServer);
+}
+
+void LobbyClient::Move(LobbyEvent event) {
+    const bool wasIdle = IsIdle(link_);
+    link_ = NextLink(link_, event);
+    if (IsIdle(link_) != wasIdle) emit connectionStateChanged(IsIdle(link_));
 }
 
 void LobbyClient::TryServer(const std::optional<LobbyServer>& server) {
@@ -141,7 +146,6 @@ void LobbyClient::AttemptFailed(bool skipServer) {
     if (attempts_ >= kMostAttempts) {
         Move(LobbyEvent::GaveUp);
         emit serverChanged("");
-        emit connectionStateChanged(true);
         emit statusChanged(QT_TRANSLATE_NOOP("Lobby", "Not Connected"));
         if (!WantedBack(link_)) {
             Notice(
@@ -258,7 +262,6 @@ void LobbyClient::Lost() {
     protocol_.End();
     emit captionChanged(" The Raravi Vera");
     ClearLog();
-    emit connectionStateChanged(true);
     if (!wasJoined) return;  // one that was on its way back stays so, for the tick
     Log("Trying to reconnect to The Raravi Vera...");
     QTimer::singleShot(0, this, [this] {
@@ -277,7 +280,6 @@ void LobbyClient::Disconnect() {
     emit captionChanged(" The Raravi Vera");
     emit statusChanged(QT_TRANSLATE_NOOP("Lobby", "Not Connected"));
     emit serverChanged("");
-    emit connectionStateChanged(true);
 }
 
 void LobbyClient::Close() {
@@ -301,9 +303,10 @@ void LobbyClient::Tick() {
     protocol_.ExpireGames();
 }
 
-void LobbyClient::SendChat(const QString& input) {
-    if (!Opened()) return;
+bool LobbyClient::SendChat(const QString& input) {
+    if (!Opened() || !ReadyToSend()) return false;
     protocol_.SendChat(input.toStdString());
+    return true;
 }
 
 void LobbyClient::SwitchRoom() {
@@ -311,11 +314,20 @@ void LobbyClient::SwitchRoom() {
 }
 
 void LobbyClient::Whois(const QString& name) {
-    protocol_.Whois(name.toStdString());
+    if (ReadyToSend()) protocol_.Whois(name.toStdString());
 }
 
+// The search goes on undisturbed: what the user typed waits for no server.
+bool LobbyClient::ReadyToSend() {
+    if (!IsSeeking(link_)) return true;
+    Log("Still searching for The Raravi Vera: nothing was sent.");
+    return false;
+}
+
+// Not while the connection is being closed: the menus (and whoever follows
+// them) hear of a closing before its socket has gone.
 void LobbyClient::HostingChanged(bool hosting) {
-    if (!SocketConnected()) return;
+    if (!IsOnline(link_) || !SocketConnected()) return;
     if (!hosting) {
         protocol_.WithdrawTable();
     } else if (!TableListening()) {
@@ -336,12 +348,14 @@ void LobbyClient::AdvertiseTable() {
                              GameInfoText(*table_.State));
 }
 
+// A line finds the socket closed only once a connection was made (while a
+// server is sought there is none yet, and the line is dropped).
 void LobbyClient::Send(std::string_view line) {
+    if (IsSeeking(link_)) return;
     const auto state = socket_.state();
     if (state == QAbstractSocket::UnconnectedState || state == QAbstractSocket::ClosingState) {
         Move(LobbyEvent::Dropped);
         Close();
-        emit connectionStateChanged(true);
         Notice("Connection to The Raravi Vera has been lost.");
         return;
     }
@@ -403,7 +417,6 @@ void LobbyClient::Refused(std::string_view logLine) {
     log_ = QText(logLine);
     emit logChanged(log_);
     emit serverChanged("");
-    emit connectionStateChanged(true);
     emit statusChanged(QT_TRANSLATE_NOOP("Lobby", "Not Connected"));
 }
 

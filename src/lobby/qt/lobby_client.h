@@ -57,7 +57,9 @@ class LobbyClient : public QObject, private LobbyOutput {
     // The servers of the next connection (the server box).
     void SetServers(const LobbySettings& servers);
 
-    void SendChat(const QString& input);
+    // While a server is still being sought neither is sent; the log says so.
+    // Whether the chat line was taken (else the input keeps it).
+    bool SendChat(const QString& input);
     void SwitchRoom();
     void Whois(const QString& name);
     // The table opened or closed: advertised or withdrawn while connected. A
@@ -117,7 +119,9 @@ class LobbyClient : public QObject, private LobbyOutput {
     void Lost();
     void ClearLog();
     void Close();
-    void Move(LobbyEvent event) { link_ = NextLink(link_, event); }
+    // The menus follow the link whenever it comes to rest or leaves it.
+    void Move(LobbyEvent event);
+    bool ReadyToSend();
 
     LobbySettings settings_;
     LobbyTable table_;

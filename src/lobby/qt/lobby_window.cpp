@@ -284,9 +284,7 @@ void LobbyWindow::ShowGameInfo(bool shown) {
 }
 
 void LobbyWindow::SendInput() {
-    if (!client_.Opened()) return;
-    client_.SendChat(input_->toPlainText());
-    input_->clear();
+    if (client_.SendChat(input_->toPlainText())) input_->clear();
 }
 
 void LobbyWindow::ExitLobby() {

@@ -43,6 +43,8 @@ class LobbyWindow : public QMainWindow {
     QTextEdit* ChatInput() const { return input_; }
     QTextEdit* GameInfoPopup() const { return gameInfo_; }
     QPushButton* RoomButton() const { return room_; }
+    QAction* ConnectAction() const { return connect_; }
+    QAction* DisconnectAction() const { return disconnect_; }
     QString Status() const;
     // The status bar's line that names the server tried or in use.
     QString ServerStatus() const;

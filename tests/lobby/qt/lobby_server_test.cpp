@@ -218,5 +218,54 @@ TEST_F(LobbyServerTest, ALobbyThatWasNeverJoinedDoesNotReconnect) {
     EXPECT_EQ(ann.Lobby().LogText().count("now trying alternative sites"), 1);
 }
 
+// Typed while the lobby is still looking for a server (between two attempts,
+// none answering yet), a chat line and a WHOIS are held back with a word in
+// the log, and nothing else changes: no loss is claimed, the menus stay as a
+// search has them and the search goes on until a server answers.
+TEST(LobbySearch, WhatIsTypedMeanwhileLeavesTheSearchGoingOn) {
+    if (!QFile::exists("/usr/sbin/ngircd")) GTEST_SKIP() << "ngircd is not installed";
+    IrcServer alternate{FreePort()};
+    alternate.Set("LOBBY_PASSWORD", "");        // an alternate is sent no password
+    LobbySettings servers = Plain(FreePort());  // the main server never answers
+    const LobbyServer up{"127.0.0.1", alternate.Port(), false};
+    servers.AlternateServers = {up, up, up};
+    Player ann("ann", servers);
+    ann.Lobby().Connect();
+    ASSERT_TRUE(ann.LogShows("now trying alternative sites"));
+
+    ann.Type("anyone here?");
+    ann.Lobby().Whois("ann");
+    EXPECT_EQ(ann.Lobby().LogText().count("Still searching for The Raravi Vera: nothing was sent."),
+              2);
+    EXPECT_FALSE(ann.Lobby().LogText().contains("<ann> anyone here?"));
+    EXPECT_EQ(ann.window->ChatInput()->toPlainText(), "anyone here?");
+    EXPECT_TRUE(ann.notices.isEmpty());
+    EXPECT_FALSE(ann.window->ConnectAction()->isEnabled());
+    EXPECT_TRUE(ann.window->DisconnectAction()->isEnabled());
+    EXPECT_EQ(ann.window->Status(), "Searching...");
+
+    ASSERT_TRUE(alternate.Start());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ann.Lobby().Protocol().Joined(); }, 2 * kWaitMs))
+        << ann.Lobby().LogText().toStdString();
+    EXPECT_TRUE(ann.notices.isEmpty());
+    EXPECT_FALSE(ann.window->ConnectAction()->isEnabled());
+    EXPECT_TRUE(ann.window->DisconnectAction()->isEnabled());
+    EXPECT_EQ(ann.window->Status(), "Connected (Backup)");
+
+    // Online, the line the input kept goes out, and a WHOIS is answered.
+    QTest::keyClick(ann.window->ChatInput(), Qt::Key_Return);
+    EXPECT_TRUE(ann.window->ChatInput()->toPlainText().isEmpty());
+    EXPECT_TRUE(ann.LogShows("<ann> anyone here?"));
+    ann.Lobby().Whois("ann");
+    const QRegularExpression reply(R"(\*\*\* ann ~?ann 127\.0\.0\.1 )");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return reply.match(ann.Lobby().LogText()).hasMatch(); }, kWaitMs))
+        << ann.Lobby().LogText().toStdString();
+
+    ann.Lobby().Disconnect();
+    EXPECT_TRUE(ann.window->ConnectAction()->isEnabled());
+    EXPECT_FALSE(ann.window->DisconnectAction()->isEnabled());
+}
+
 }  // namespace
 }  // namespace trumbello
