@@ -69,10 +69,9 @@ int LineCard(Solver& solver, const SearchState& state, bool partners, std::optio
     for (const CardValue& value : values) {
         SearchState next = state;
         next.Play(value.Bit);
-        if (next.Tricks == state.Tricks || next.Tricks[static_cast<std::size_t>(*nil)] ==
-                                               state.Tricks[static_cast<std::size_t>(*nil)]) {
-            if (!solver.NilCanBeSet(next, *nil, partners)) return value.Bit;
-        }
+        const auto seat = static_cast<std::size_t>(*nil);
+        const bool nilTookIt = next.Tricks[seat] != state.Tricks[seat];  // the card ended a trick
+        if (!nilTookIt && !solver.NilCanBeSet(next, *nil, partners)) return value.Bit;
     }
     return values.front().Bit;
 }
