@@ -51,11 +51,11 @@ struct FullHost {
         state.Hosting = true;
         state.GameStarted = true;
         state.RunState = RunState::Running;
-        state.Seats[1].Kind = "Human";
+        state.Seats[1].Kind = SeatKind::Human;
         state.Seats[1].Name = "host";
         for (int seat = 2; seat <= kMaxSeats; ++seat) {
             SeatInfo& info = state.Seats[seat];
-            info.Kind = "Human";
+            info.Kind = SeatKind::Human;
             info.Name = "player" + std::to_string(seat);
             info.Connection = seat;
         }
@@ -150,7 +150,7 @@ void BM_MemoryPerConnection(benchmark::State& bench) {
         for (SeatInfo& seat : *seats) {
             seat.Name = seat.JoinName = "player12";
             seat.Address = "192.168.100.200";
-            seat.Kind = "Human";
+            seat.Kind = SeatKind::Human;
         }
         perConnection = static_cast<double>(HeapInUse() - before) / kMaxSeats;
         benchmark::DoNotOptimize(streams->data());

@@ -47,7 +47,7 @@ HostInGame::HostInGame() : FuzzTable(7) {
     state.MySeat = 1;
     state.MyConnection = 1;
     state.Seats[1].Name = "host";
-    state.Seats[1].Kind = std::string(kHuman);
+    state.Seats[1].Kind = SeatKind::Human;
     state.Rules.PassingOn = 1;
     state.Rules.PassCount = 2;
     StartWhoList(state, "host");

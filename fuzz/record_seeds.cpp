@@ -94,7 +94,7 @@ void PlayGame(unsigned seed, Received& atHost, Received& atClient) {
     state.MySeat = 1;
     state.MyConnection = 1;
     state.Seats[1].Name = "host";
-    state.Seats[1].Kind = std::string(kHuman);
+    state.Seats[1].Kind = SeatKind::Human;
     state.Rules.PassingOn = seed % 2;
     state.Rules.PassCount = 2;
     StartWhoList(state, "host");
@@ -139,7 +139,7 @@ std::string LobbyLines() {
     protocol.SendChat("anyone for a game of spades?");
     fuzzing::FuzzTable waiting(3);
     waiting.table.State.Seats[2].Name = "cy";
-    waiting.table.State.Seats[2].Kind = std::string(kHuman);
+    waiting.table.State.Seats[2].Kind = SeatKind::Human;
     const fuzzing::HostInGame playing;
     for (const GameState* state : {&std::as_const(waiting.table.State), &playing.table.State}) {
         for (int tick = 0; tick < 5; ++tick) {

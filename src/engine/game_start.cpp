@@ -74,7 +74,7 @@ void MoveUnnamedNewcomers(Table& table) {
 void SeatComputers(Table& table) {
     for (int seat = 2; seat <= kPlayerSeats; ++seat) {
         SeatInfo& info = table.State.Seats[seat];
-        if (!IsHuman(info)) info.Kind = std::string(kComputer);
+        if (!IsHuman(info)) info.Kind = SeatKind::Computer;
         if (info.Name.empty()) info.Name = table.Names.Draw(table.Rng);
     }
 }
@@ -159,7 +159,8 @@ void SendPlayerKinds(Table& table, int target) {
     if (!Reaches(table, target)) return;
     protocol::PlayerKinds kinds;
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
-        kinds.Kinds[static_cast<std::size_t>(seat - 1)] = table.State.Seats[seat].Kind;
+        kinds.Kinds[static_cast<std::size_t>(seat - 1)] =
+            SeatKindText(table.State.Seats[seat].Kind);
     SendTo(table, target, protocol::Encode(kinds));
 }
 

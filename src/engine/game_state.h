@@ -11,23 +11,20 @@
 #include "engine/hand_record.h"
 #include "engine/hand_stage.h"
 #include "engine/house_rules.h"
+#include "engine/seat_kind.h"
 #include "engine/seats.h"
 
 namespace trumbello {
 
-inline constexpr std::string_view kHuman = "Human";
-inline constexpr std::string_view kComputer = "Computer";
-
-// One seat 1..20: who sits there and how the host reaches it. `Kind` is
-// "Human", "Computer" or empty (free). `Connection` is the host's socket index
-// for a human seat other than the host's own, 0 when there is none.
+// One seat 1..20: who sits there and how the host reaches it. `Connection` is the host's socket
+// index for a human seat other than the host's own, 0 when there is none.
 struct SeatInfo {
     std::string Name;
     std::string Address;  // as the person's program gave it
     // The address the host's socket sees the person's connection come from,
     // which the person cannot choose; empty for the host's own seat.
     std::string PeerAddress;
-    std::string Kind;
+    SeatKind Kind = SeatKind::Free;
     bool Takeover = false;
     int WatchedSeat = 1;
     bool Muted = false;
@@ -55,10 +52,10 @@ struct SeatInfo {
 };
 
 inline bool IsHuman(const SeatInfo& seat) {
-    return seat.Kind == kHuman;
+    return seat.Kind == SeatKind::Human;
 }
 inline bool IsComputer(const SeatInfo& seat) {
-    return seat.Kind == kComputer;
+    return seat.Kind == SeatKind::Computer;
 }
 
 // A seat from acceptance to the newcomer's "MYSTATUS": it has the connection

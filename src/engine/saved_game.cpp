@@ -39,7 +39,10 @@ void VisitGame(State& s, Visitor& v, int version) {
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
         const std::string n = std::to_string(seat);
         v.Text("name" + n, s.Seats[seat].Name);
-        v.Text("kind" + n, s.Seats[seat].Kind);
+        std::string kind(SeatKindText(s.Seats[seat].Kind));
+        v.Text("kind" + n, kind);
+        if constexpr (!std::is_const_v<State>)
+            s.Seats[seat].Kind = SeatKindOf(kind).value_or(SeatKind::Free);
         auto& t = s.Tally[seat];
         v.Text("bid" + n, t.Bid);
         v.Numbers("tally" + n,

@@ -21,7 +21,7 @@ bool IsCandidate(const SeatInfo& info) {
 SeatInfo NewComputer(Table& table) {
     SeatInfo info;
     info.Name = table.Names.Draw(table.Rng);
-    info.Kind = std::string(kComputer);
+    info.Kind = SeatKind::Computer;
     return info;
 }
 
@@ -72,7 +72,7 @@ void SeatThoseNotPicked(const SeatRecords& old, SeatRecords& next) {
 }
 
 // The names in seats 2..20 whose kind is `kind`, in seat order.
-std::vector<std::string> NamesOfKind(const GameState& state, std::string_view kind) {
+std::vector<std::string> NamesOfKind(const GameState& state, SeatKind kind) {
     std::vector<std::string> names;
     for (int seat = kFirstOtherSeat; seat <= kMaxSeats; ++seat) {
         if (state.Seats[seat].Kind == kind) names.push_back(state.Seats[seat].Name);
@@ -90,8 +90,8 @@ bool OthersJoined(const GameState& state) {
 }
 
 std::vector<std::string> SelectCandidates(const GameState& state) {
-    std::vector<std::string> names = NamesOfKind(state, kHuman);
-    const std::vector<std::string> computers = NamesOfKind(state, kComputer);
+    std::vector<std::string> names = NamesOfKind(state, SeatKind::Human);
+    const std::vector<std::string> computers = NamesOfKind(state, SeatKind::Computer);
     names.insert(names.end(), computers.begin(), computers.end());
     return names;
 }
@@ -106,7 +106,7 @@ SelectPlayersChoice ProposedChoice(const std::vector<std::string>& candidates) {
 }
 
 SelectPlayersChoice JoinOrderChoice(const GameState& state) {
-    return ProposedChoice(NamesOfKind(state, kHuman));
+    return ProposedChoice(NamesOfKind(state, SeatKind::Human));
 }
 
 void ApplySelectPlayers(Table& table, const SelectPlayersChoice& choice) {

@@ -8,6 +8,7 @@
 #include "engine/cards.h"
 #include "engine/game_result.h"
 #include "engine/house_rules.h"
+#include "engine/seat_kind.h"
 
 namespace trumbello {
 
@@ -90,8 +91,8 @@ class TableView {
     // The list of people at the table, in list order.
     virtual void ShowWhoList(const std::vector<std::string>& /*entries*/) {}
     virtual void ShowSpectatorIcon(bool /*shown*/) {}
-    // The small human or computer icon beside a seat ("Human", "Computer" or "").
-    virtual void ShowPlayerKind(int /*seat*/, std::string_view /*kind*/) {}
+    // The small human or computer icon beside a seat, none for a free one.
+    virtual void ShowPlayerKind(int /*seat*/, SeatKind /*kind*/) {}
     // The seats are drawn around `mySeat`, which sits at the bottom.
     virtual void ShowTableFromSeat(int /*mySeat*/) {}
     // The game-settings window with the rules of the game at this table.

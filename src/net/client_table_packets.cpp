@@ -60,7 +60,7 @@ bool OnWatchOn(Table& table, const protocol::WatchOn& watchers) {
     for (std::size_t slot = 0; slot < watchers.Names.size(); ++slot) {
         SeatInfo& seat = table.State.Seats[slot + kPlayerSeats + 1];
         seat.Name = watchers.Names[slot];
-        seat.Kind = seat.Name.empty() ? std::string() : std::string(kHuman);
+        seat.Kind = seat.Name.empty() ? SeatKind::Free : SeatKind::Human;
     }
     table.View.ShowSpectatorIcon(true);
     return true;
@@ -74,7 +74,8 @@ bool OnWatchOff(Table& table, const protocol::WatchOff&) {
 bool OnSeatKinds(Table& table, const protocol::PlayerKinds& kinds) {
     GameState& state = table.State;
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
-        state.Seats[seat].Kind = kinds.Kinds[static_cast<std::size_t>(seat - 1)];
+        state.Seats[seat].Kind =
+            SeatKindOf(kinds.Kinds[static_cast<std::size_t>(seat - 1)]).value_or(SeatKind::Free);
     table.View.ShowTableFromSeat(state.MySeat);
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
         table.View.ShowPlayerKind(seat, state.Seats[seat].Kind);

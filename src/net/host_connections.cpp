@@ -190,7 +190,7 @@ void ComputerTakesOver(Table& table, int seat, SeatLoss loss) {
     }
     if (seat == state.CurrentSeat) info.Takeover = true;
     RemoveFromWhoList(state, info.Name);
-    info.Kind = std::string(kComputer);
+    info.Kind = SeatKind::Computer;
     // Once the game is over a player seat keeps its player's name: the
     // result names who played.
     if (!state.GameOver || seat > kPlayerSeats) info.Name = computer;

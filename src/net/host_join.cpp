@@ -41,7 +41,7 @@ void HandleJoinStatus(Table& table, int seat, int connection, const protocol::My
     AddToWhoList(state, name);
     info.Address = CleanField(status.Address, kMaxAddressCharacters);
     info.Name = name;
-    info.Kind = std::string(kHuman);
+    info.Kind = SeatKind::Human;
     info.JoinName = asked;
     info.JoinLinePending = 1;
     if (info.SignedSeat != seat) TellMovedNewcomer(table, seat, connection);

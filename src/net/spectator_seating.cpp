@@ -80,7 +80,7 @@ void MoveSpectatorIntoSeat(Table& table, int spectator, int seat) {
     state.Seats[seat] = state.Seats[spectator];
     state.Seats[spectator] = SeatInfo{};
     state.Seats[seat].PlacementMark = 0;
-    state.Seats[seat].Kind = std::string(kHuman);
+    state.Seats[seat].Kind = SeatKind::Human;
     SendChatLine(table, "### " + state.Seats[seat].Name + " has been placed into the game.");
     if (AnyHumanSpectator(state)) SendWatchers(table, true);
     SendWho(table);

@@ -168,7 +168,7 @@ class FormMain : public QMainWindow, public TableView {
     void ShowWhoList(const std::vector<std::string>& entries) override;
     void ShowConnectionIndicator(bool connected) override;
     void ShowSpectatorIcon(bool shown) override;
-    void ShowPlayerKind(int seat, std::string_view kind) override;
+    void ShowPlayerKind(int seat, SeatKind kind) override;
     void ShowWatchedHand(const std::array<Card, kHandSize>& cards) override;
     void ShowTableFromSeat(int mySeat) override;
     void ShowGameSettings(const HouseRules& rules) override;

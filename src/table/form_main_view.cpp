@@ -269,7 +269,7 @@ void FormMain::ShowSpectatorIcon(bool shown) {
     eye_->Show(shown);
 }
 
-void FormMain::ShowPlayerKind(int seat, std::string_view kind) {
+void FormMain::ShowPlayerKind(int seat, SeatKind kind) {
     kinds_->SetKind(seat, kind);
 }
 

@@ -9,9 +9,15 @@
 namespace trumbello {
 namespace {
 
-TableIcon IconOf(std::string_view kind) {
-    if (kind == kHuman) return TableIcon::Human;
-    if (kind == kComputer) return TableIcon::Computer;
+TableIcon IconOf(SeatKind kind) {
+    switch (kind) {
+        case SeatKind::Human:
+            return TableIcon::Human;
+        case SeatKind::Computer:
+            return TableIcon::Computer;
+        case SeatKind::Free:
+            break;
+    }
     return TableIcon::None;
 }
 
@@ -27,9 +33,9 @@ PlayerKinds::PlayerKinds(QWidget* table) : QObject(table) {
     }
 }
 
-void PlayerKinds::SetKind(int seat, std::string_view kind) {
+void PlayerKinds::SetKind(int seat, SeatKind kind) {
     if (seat < 1 || seat > kPlayerSeats) return;
-    kinds_[static_cast<std::size_t>(seat)] = std::string(kind);
+    kinds_[static_cast<std::size_t>(seat)] = kind;
     ShowFromSeat(mySeat_);
 }
 
@@ -47,7 +53,7 @@ void PlayerKinds::ShowFromSeat(int mySeat) {
 }
 
 void PlayerKinds::Clear() {
-    kinds_.fill({});
+    kinds_.fill(SeatKind::Free);
     ShowFromSeat(mySeat_);
 }
 

@@ -2,8 +2,8 @@
 
 #include <QObject>
 #include <array>
-#include <string>
-#include <string_view>
+
+#include "engine/seat_kind.h"
 
 class QWidget;
 
@@ -20,8 +20,7 @@ class PlayerKinds : public QObject {
   public:
     explicit PlayerKinds(QWidget* table);
 
-    // `kind` is "Human", "Computer" or anything else for none.
-    void SetKind(int seat, std::string_view kind);
+    void SetKind(int seat, SeatKind kind);
     // Draws every seat's kind at its position seen from `mySeat`.
     void ShowFromSeat(int mySeat);
     // No kind is known: every icon is emptied.
@@ -30,8 +29,8 @@ class PlayerKinds : public QObject {
   private:
     IconImage* Icon(int position) const { return icons_[static_cast<std::size_t>(position)]; }
 
-    std::array<IconImage*, 5> icons_{};   // positions 2..4
-    std::array<std::string, 5> kinds_{};  // seats 1..4
+    std::array<IconImage*, 5> icons_{};  // positions 2..4
+    std::array<SeatKind, 5> kinds_{};    // seats 1..4
     int mySeat_ = 1;
 };
 

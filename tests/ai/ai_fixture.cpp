@@ -59,7 +59,7 @@ Card C(std::string_view text) {
 Deal::Deal() {
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
         state_.Seats[seat].Name = "P" + std::to_string(seat);
-        state_.Seats[seat].Kind = std::string(kComputer);
+        state_.Seats[seat].Kind = SeatKind::Computer;
         state_.Hands[seat].fill(-1);
     }
     state_.Stage = HandStage::Tricks(0);

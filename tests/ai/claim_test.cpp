@@ -104,7 +104,7 @@ TEST(Claim, IsOpenOnlyAtTheLocalTurnOfATableOfComputers) {
         [](const GameState& s) { return s.Stage == HandStage::Tricks(2) && s.LocalTurn; });
     ASSERT_TRUE(table.state.LocalTurn);
     EXPECT_TRUE(ClaimOpen(table.state));
-    table.state.Seats[3].Kind = std::string(kHuman);  // a remote player sits there
+    table.state.Seats[3].Kind = SeatKind::Human;  // a remote player sits there
     EXPECT_FALSE(ClaimOpen(table.state));
 }
 

@@ -46,9 +46,9 @@ struct SoloGame {
     SoloGame(std::uint64_t seed, const HouseRules& rules) : rng(seed) {
         prompts.rules = rules;
         state.Hosting = true;
-        state.Seats[1].Kind = std::string(kHuman);
+        state.Seats[1].Kind = SeatKind::Human;
         for (int seat = 2; seat <= kPlayerSeats; ++seat)
-            state.Seats[seat].Kind = std::string(kComputer);
+            state.Seats[seat].Kind = SeatKind::Computer;
         table.Log = &log;
     }
 

@@ -65,14 +65,14 @@ TEST(Driver, PacketsAreBuiltOnlyWhileAConnectedHumanCanReceiveThem) {
     runner.StartGame();
     runner.RunUntil([&] { return f.state.Stage == HandStage::Tricks(1); });
     // Seat 2's human leaves and a computer plays on: nobody is connected.
-    f.state.Seats[2].Kind = std::string(kComputer);
+    f.state.Seats[2].Kind = SeatKind::Computer;
     f.state.Seats[2].Connection = 0;
     const std::size_t sent = f.sink.sent.size();
     runner.RunUntil([&] { return f.state.Stage == HandStage::Tricks(3); });
     EXPECT_EQ(f.sink.sent.size(), sent);
 
     // A spectator connects: every packet of the next trick reaches it again.
-    f.state.Seats[5].Kind = std::string(kHuman);
+    f.state.Seats[5].Kind = SeatKind::Human;
     f.state.Seats[5].Connection = 5;
     f.state.Seats[5].WatchedSeat = 3;
     runner.RunUntil([&] { return f.state.Stage == HandStage::Tricks(4); });
@@ -201,7 +201,7 @@ TEST(Driver, TakeoverHandsTheTurnToTheComputer) {
     f.state.CurrentSeat = 2;
     StartHand(f.table);
     EXPECT_FALSE(DriverPass(f.table));  // waits for seat 2's bid
-    f.state.Seats[2].Kind = std::string(kComputer);
+    f.state.Seats[2].Kind = SeatKind::Computer;
     f.state.Seats[2].Takeover = true;
     EXPECT_TRUE(DriverPass(f.table));
     EXPECT_EQ(f.state.Tally[2].Bid, "3");

@@ -76,15 +76,15 @@ TEST_P(Seating, SeatsThePickedAndMovesTheOthersUp) {
         const SeatInfo& info = t.state.Seats[seat];
         const auto person = c.joinedSeatAt.find(seat);
         if (person != c.joinedSeatAt.end()) {
-            EXPECT_EQ(info.Kind, kHuman) << "seat " << seat;
+            EXPECT_EQ(info.Kind, SeatKind::Human) << "seat " << seat;
             EXPECT_EQ(info.Connection, person->second) << "seat " << seat;
             EXPECT_EQ(info.Name, c.people.at(person->second)) << "seat " << seat;
             expectedYouAre.emplace_back(person->second, seat);
         } else if (seat <= kPlayerSeats) {
-            EXPECT_EQ(info.Kind, kComputer) << "seat " << seat;
+            EXPECT_EQ(info.Kind, SeatKind::Computer) << "seat " << seat;
             EXPECT_TRUE(kComputerNames.contains(info.Name)) << "seat " << seat << " " << info.Name;
         } else {
-            EXPECT_TRUE(info.Kind.empty()) << "seat " << seat;
+            EXPECT_EQ(info.Kind, SeatKind::Free) << "seat " << seat;
         }
     }
     std::sort(expectedYouAre.begin(), expectedYouAre.end());
@@ -157,7 +157,7 @@ TEST(StartGame, HostAloneGetsThreeComputersWithDifferentNamesAndNoSelection) {
     EXPECT_TRUE(t.prompts.offered.empty());
     std::set<std::string> names;
     for (int seat = 2; seat <= kPlayerSeats; ++seat) {
-        EXPECT_EQ(t.state.Seats[seat].Kind, kComputer);
+        EXPECT_EQ(t.state.Seats[seat].Kind, SeatKind::Computer);
         EXPECT_TRUE(kComputerNames.contains(t.state.Seats[seat].Name));
         names.insert(t.state.Seats[seat].Name);
     }
@@ -167,7 +167,7 @@ TEST(StartGame, HostAloneGetsThreeComputersWithDifferentNamesAndNoSelection) {
 
 TEST(StartGame, OffersThePeopleFirstThenEveryComputerAndCanPickAComputer) {
     StartTable t({{3, "ann"}, {9, "zed"}});
-    t.state.Seats[12].Kind = std::string(kComputer);  // a spectator who left
+    t.state.Seats[12].Kind = SeatKind::Computer;  // a spectator who left
     t.state.Seats[12].Name = "R2D2";
     t.prompts.selection = {"R2D2", {"ann"}};
 
@@ -180,10 +180,10 @@ TEST(StartGame, OffersThePeopleFirstThenEveryComputerAndCanPickAComputer) {
     EXPECT_EQ(offered[1], "zed");
     EXPECT_EQ(offered[4], "R2D2");
     EXPECT_EQ(t.state.Seats[2].Name, "R2D2");
-    EXPECT_EQ(t.state.Seats[2].Kind, kComputer);
+    EXPECT_EQ(t.state.Seats[2].Kind, SeatKind::Computer);
     EXPECT_EQ(t.state.Seats[3].Name, "ann");
     EXPECT_EQ(t.state.Seats[12].Name, "zed");
-    EXPECT_TRUE(t.state.Seats[15].Kind.empty());  // the computer left its spectator seat
+    EXPECT_EQ(t.state.Seats[15].Kind, SeatKind::Free);  // the computer left its spectator seat
 }
 
 TEST(StartGame, SeatsAndNamesReachEveryPersonAfterYouAre) {
@@ -207,7 +207,7 @@ TEST(StartGame, SeatsAndNamesReachEveryPersonAfterYouAre) {
 
 TEST(JoinOrderChoice, FirstThreePeopleTakeSeatsTwoToFourInJoiningOrder) {
     StartTable t({{3, "ann"}, {5, "bob"}, {6, "cy"}, {7, "dan"}});
-    t.state.Seats[2].Kind = std::string(kComputer);  // the first joiner left
+    t.state.Seats[2].Kind = SeatKind::Computer;  // the first joiner left
     t.state.Seats[2].Name = "C3P0";
     const SelectPlayersChoice choice = JoinOrderChoice(t.state);
     EXPECT_EQ(choice, (SelectPlayersChoice{"ann", {"bob", "cy"}}));

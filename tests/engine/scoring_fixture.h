@@ -55,16 +55,16 @@ class IdleComputer : public ComputerPlayer {
 // 4 a human without a connection, so neither receives anything.
 struct ScoringTable {
     ScoringTable() {
-        SetSeat(2, kHuman, 5);
-        SetSeat(3, kComputer, 6);
-        SetSeat(4, kHuman, 0);
-        SetSeat(7, kHuman, 9);
+        SetSeat(2, SeatKind::Human, 5);
+        SetSeat(3, SeatKind::Computer, 6);
+        SetSeat(4, SeatKind::Human, 0);
+        SetSeat(7, SeatKind::Human, 9);
         Host.State.RunState = RunState::Running;
         Host.State.TurnDone = true;
     }
 
-    void SetSeat(int seat, std::string_view kind, int connection) {
-        Host.State.Seats[seat].Kind = std::string(kind);
+    void SetSeat(int seat, SeatKind kind, int connection) {
+        Host.State.Seats[seat].Kind = kind;
         Host.State.Seats[seat].Connection = connection;
     }
 

@@ -28,7 +28,7 @@ TEST(ResetTableState, EmptiesTheTableAndKeepsWhatBelongsToTheProgram) {
     EXPECT_EQ(t.state.IndividualHistory, "");
     EXPECT_EQ(t.state.Tally[3].Score, 0);
     for (int seat = 1; seat <= kMaxSeats; ++seat) {
-        EXPECT_EQ(t.state.Seats[seat].Kind, "");
+        EXPECT_EQ(t.state.Seats[seat].Kind, SeatKind::Free);
         EXPECT_EQ(t.state.Seats[seat].Connection, 0);
     }
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {

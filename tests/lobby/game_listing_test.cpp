@@ -154,13 +154,13 @@ TEST(GameInfoPopup, ShowsTheTextAndTheFourRules) {
 TEST(TableListing, EntryTextNamesTheOtherHumans) {
     GameState state;
     EXPECT_EQ(ListingEntryText(state, "ann"), "ann's Table () [Waiting]");
-    const auto sit = [&state](int seat, std::string name, std::string_view kind) {
+    const auto sit = [&state](int seat, std::string name, SeatKind kind) {
         state.Seats[seat].Name = std::move(name);
         state.Seats[seat].Kind = kind;
     };
-    sit(2, "bob", kHuman);
-    sit(3, "Nancy", kComputer);
-    sit(7, "cy", kHuman);
+    sit(2, "bob", SeatKind::Human);
+    sit(3, "Nancy", SeatKind::Computer);
+    sit(7, "cy", SeatKind::Human);
     state.GameStarted = true;
     EXPECT_EQ(ListingEntryText(state, "ann"), "ann's Table (bob,cy) [Playing]");
 }

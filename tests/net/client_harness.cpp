@@ -61,9 +61,9 @@ NetworkGame::NetworkGame(const HouseRules& rules, std::uint64_t seed)
     state.Hosting = true;
     state.Rules = rules;
     state.Seats[1].Name = "dealer";
-    state.Seats[1].Kind = std::string(kHuman);
+    state.Seats[1].Kind = SeatKind::Human;
     state.Seats[kClientSeat].Name = "guest";
-    state.Seats[kClientSeat].Kind = std::string(kHuman);
+    state.Seats[kClientSeat].Kind = SeatKind::Human;
     state.Seats[kClientSeat].Connection = kClientSeat;
     hostPrompts.selection.BluePartner = "guest";
     client.Connect("guest");

@@ -32,7 +32,7 @@ std::string Fingerprint(const GameState& s) {
     for (const auto& t : s.Tally)
         out << t.Bid << ':' << t.Score << ':' << t.Bags << ':' << t.Caught << ':' << t.BagPenalty
             << ';';
-    for (const auto& seat : s.Seats) out << seat.Name << ':' << seat.Kind << ';';
+    for (const auto& seat : s.Seats) out << seat.Name << ':' << SeatKindText(seat.Kind) << ';';
     for (const int p : s.HandPoints) out << p << ',';
     for (const auto& entry : s.WhoList) out << entry << ';';
     out << s.PartnershipHistory << '|' << s.IndividualHistory << '|' << s.Rules.PassCount
@@ -254,12 +254,12 @@ TEST(HandleClientPacket, WhoListKeepsTheNonEmptyEntriesSorted) {
 TEST(HandleClientPacket, WatchOnFillsAndClearsSpectatorSeats) {
     SeatedClient client;
     client.state.Seats[6].Name = "old";
-    client.state.Seats[6].Kind = std::string(kHuman);
+    client.state.Seats[6].Kind = SeatKind::Human;
     ASSERT_TRUE(HandleClientPacket(client.table, HostPacket("WATCHON", "", {{0, "kib"}})));
     EXPECT_EQ(client.state.Seats[5].Name, "kib");
-    EXPECT_EQ(client.state.Seats[5].Kind, kHuman);
+    EXPECT_EQ(client.state.Seats[5].Kind, SeatKind::Human);
     EXPECT_EQ(client.state.Seats[6].Name, "");
-    EXPECT_EQ(client.state.Seats[6].Kind, "");
+    EXPECT_EQ(client.state.Seats[6].Kind, SeatKind::Free);
     EXPECT_TRUE(client.view.spectatorIcon);
     ASSERT_TRUE(HandleClientPacket(client.table, HostPacket("WATCHOFF", "", {})));
     EXPECT_FALSE(client.view.spectatorIcon);

@@ -59,7 +59,7 @@ TEST(HostKick, ThePlayerToActIsToldClosedAndReplacedAndTheComputerActsAtOnce) {
     EXPECT_EQ(t.view.chatLines.back(), kicked[0]);
     EXPECT_EQ(t.sink.closed, std::vector<int>{3});
     const SeatInfo& seat = t.state.Seats[3];
-    EXPECT_EQ(seat.Kind, "Computer");
+    EXPECT_EQ(seat.Kind, SeatKind::Computer);
     EXPECT_NE(seat.Name, "amy");
     EXPECT_EQ(seat.Connection, 0);
     EXPECT_TRUE(seat.Takeover);
@@ -78,7 +78,7 @@ TEST(HostKick, AKickedSpectatorsSeatGoesToTheNextNewcomer) {
     ControlTable t;
     t.Apply(HostControl::Kick, "eve");
     EXPECT_EQ(t.sink.closed, std::vector<int>{5});
-    EXPECT_EQ(t.state.Seats[5].Kind, "Computer");
+    EXPECT_EQ(t.state.Seats[5].Kind, SeatKind::Computer);
     EXPECT_FALSE(t.state.Seats[5].Takeover);
     const Remote cy = t.Join(6, "cy");
     EXPECT_EQ(cy.seat, 5);
@@ -220,8 +220,8 @@ TEST(HostSeatButtons, ASeatAPersonHoldsIsDisabledDuringAGameOnly) {
     t.state.GameStarted = true;
     EXPECT_TRUE(t.Apply(HostControl::SeatEast, "EVE"));
     EXPECT_EQ(t.state.Seats[4].Name, "eve");
-    EXPECT_EQ(t.state.Seats[4].Kind, "Human");
-    EXPECT_EQ(t.state.Seats[5].Kind, "");
+    EXPECT_EQ(t.state.Seats[4].Kind, SeatKind::Human);
+    EXPECT_EQ(t.state.Seats[5].Kind, SeatKind::Free);
 }
 
 TEST(HostWakeUpAndPing, GoToThatPersonOnly) {
@@ -269,7 +269,7 @@ TEST(WhoListGesture, OnlyASpectatorsClientAsksToWatchWithoutTheHostsAt) {
 TEST(Rejoin, APlayerWhoLeftAndComesBackIsOfferedTheSeatOnce) {
     ControlTable t;
     HandleDeparture(t.table, 2);
-    ASSERT_EQ(t.state.Seats[2].Kind, "Computer");
+    ASSERT_EQ(t.state.Seats[2].Kind, SeatKind::Computer);
     const Remote back = t.Join(6, "BOB");
     ASSERT_EQ(back.seat, 6);
     ASSERT_TRUE(t.prompts.questions.empty());  // not while packets are handled
@@ -278,7 +278,7 @@ TEST(Rejoin, APlayerWhoLeftAndComesBackIsOfferedTheSeatOnce) {
 
     EXPECT_EQ(t.prompts.questions, Texts{"BOB is back. Give BOB the seat again?"});
     EXPECT_EQ(t.state.Seats[2].Name, "BOB");
-    EXPECT_EQ(t.state.Seats[2].Kind, "Human");
+    EXPECT_EQ(t.state.Seats[2].Kind, SeatKind::Human);
     EXPECT_EQ(t.state.Seats[2].Connection, 6);
     EXPECT_EQ(t.sink.CommandsTo(6).back(), "NAMES");
     EXPECT_FALSE(OfferSeatsBack(t.table));
@@ -291,7 +291,7 @@ TEST(Rejoin, NoSaysOnceAndTheKickedAndStrangersAreNotAsked) {
     HandleDeparture(t.table, 2);
     t.Join(6, "bob");
     EXPECT_FALSE(OfferSeatsBack(t.table));
-    EXPECT_EQ(t.state.Seats[2].Kind, "Computer");
+    EXPECT_EQ(t.state.Seats[2].Kind, SeatKind::Computer);
     HandleDeparture(t.table, 6);
     t.Join(6, "bob");  // left again as a spectator: the seat was offered already
     t.Apply(HostControl::Kick, "amy");

@@ -31,7 +31,7 @@ struct WaitingTable : HostFixture {
         Seat(2, "bob", 2);
         Seat(3, "amy", 3);
         Seat(6, "eve", 6);
-        state.Seats[4].Kind = std::string(kComputer);
+        state.Seats[4].Kind = SeatKind::Computer;
         state.Seats[4].Name = "C3P0";
         state.GameStarted = true;
         state.RunState = RunState::Running;
@@ -61,7 +61,7 @@ struct WaitingTable : HostFixture {
     void Seat(int seat, const std::string& name, int connection) {
         SeatInfo& info = state.Seats[seat];
         info.Name = info.JoinName = name;
-        info.Kind = std::string(kHuman);
+        info.Kind = SeatKind::Human;
         info.Connection = connection;
     }
 

@@ -29,12 +29,12 @@ TEST(HostJoin, NewcomersBeforeTheStartTakeSeatsInOrderAndAreNamed) {
     EXPECT_EQ(greeting[0].Params[2], "host");
     EXPECT_EQ(t.view.sounds, Texts{"Doorbell"});
     EXPECT_EQ(t.state.Seats[2].Connection, 3);
-    EXPECT_EQ(t.state.Seats[2].Kind, "");  // named only by its MYSTATUS
+    EXPECT_EQ(t.state.Seats[2].Kind, SeatKind::Free);  // named only by its MYSTATUS
     EXPECT_TRUE(IsReservedSeat(t.state.Seats[2]));
 
     const Remote bob{.seat = 2, .connection = 3, .name = "bob"};
     t.Arrive(bob, bob.Packet("MYSTATUS", "", {"10.0.0.3", "bob", "3"}));
-    EXPECT_EQ(t.state.Seats[2].Kind, "Human");
+    EXPECT_EQ(t.state.Seats[2].Kind, SeatKind::Human);
     EXPECT_EQ(t.state.Seats[2].Name, "bob");
     EXPECT_EQ(t.state.Seats[2].Address, "10.0.0.3");
     EXPECT_EQ(t.view.chatLines, Texts{"### bob has joined the game."});
@@ -55,7 +55,7 @@ TEST(HostJoin, LeavingAndComingBackBeforeTheStartGivesANewSeat) {
     HostFixture t;
     const Remote bob = t.Join(1, "bob");
     HandleDeparture(t.table, 1);
-    EXPECT_EQ(t.state.Seats[2].Kind, "Computer");
+    EXPECT_EQ(t.state.Seats[2].Kind, SeatKind::Computer);
     EXPECT_EQ(t.state.Seats[2].Connection, 0);
     EXPECT_EQ(t.view.chatLines.back(), "### bob has left the table.");
     const Remote again = t.Join(1, "bob");
@@ -89,7 +89,7 @@ TEST(HostJoin, NamesAreCleanedOfPacketMarksBeforeTheyAreKept) {
     // A "~" in a name shifts the fields behind it: the trailer no longer
     // names the newcomer's seat, and the seat stays unnamed.
     t.Join(3, "x~y");
-    EXPECT_EQ(t.state.Seats[4].Kind, "");
+    EXPECT_EQ(t.state.Seats[4].Kind, SeatKind::Free);
     EXPECT_EQ(t.state.WhoList, (Texts{"@host", "abc", "NoName"}));
     for (const auto& [connection, text] : t.sink.sent) {
         EXPECT_EQ(text.find("^96"), text.size() - 3) << text;
@@ -214,7 +214,7 @@ TEST(HostJoin, ClosedToNewcomersTheHostWarnsAndClosesAtTheReply) {
     const Remote bob{.seat = 2, .connection = 1, .name = "bob"};
     t.Arrive(bob, bob.Packet("MYSTATUS", "", {"10.0.0.1", "bob", "1"}));
     EXPECT_EQ(t.sink.closed, std::vector<int>{1});
-    EXPECT_EQ(t.state.Seats[2].Kind, "");
+    EXPECT_EQ(t.state.Seats[2].Kind, SeatKind::Free);
     EXPECT_EQ(t.state.Seats[2].Connection, 0);
     EXPECT_EQ(t.state.WhoList, Texts{"@host"});
 }
@@ -251,7 +251,7 @@ TEST(HostDeparture, APlayerWhoseTurnItIsIsTakenOverAtOnce) {
     const std::size_t mark = t.Mark();
     HandleDeparture(t.table, bob.connection);
     const SeatInfo& seat = t.state.Seats[2];
-    EXPECT_EQ(seat.Kind, "Computer");
+    EXPECT_EQ(seat.Kind, SeatKind::Computer);
     EXPECT_EQ(seat.Takeover, 1);
     EXPECT_EQ(seat.Connection, 0);
     EXPECT_EQ(t.view.chatLines.back(),
@@ -275,7 +275,7 @@ TEST(HostDeparture, APlayerLeavingOutOfTurnIsTakenOverWhenItsTurnComes) {
     EXPECT_FALSE(DriverPass(t.table));  // the host's own bid is awaited
     HandleDeparture(t.table, bob.connection);
     EXPECT_EQ(t.state.Seats[2].Takeover, 0);
-    EXPECT_EQ(t.state.Seats[2].Kind, "Computer");
+    EXPECT_EQ(t.state.Seats[2].Kind, SeatKind::Computer);
     ASSERT_TRUE(LocalBid(t.table, BidButton::Bid, "3"));
     while (DriverPass(t.table)) {
     }
@@ -326,7 +326,7 @@ TEST(HostDeparture, SpectatorsComeAndGoWithOneWatchOnAndOneWatchOff) {
     mark = t.Mark();
     HandleDeparture(t.table, eve.connection);
     EXPECT_EQ(t.view.chatLines.back(), "### eve has left the table.");
-    EXPECT_EQ(t.state.Seats[5].Kind, "Computer");
+    EXPECT_EQ(t.state.Seats[5].Kind, SeatKind::Computer);
     HostTick(t.table);
     EXPECT_FALSE(t.view.spectatorIcon);
     HostTick(t.table);

@@ -67,7 +67,7 @@ TEST(SeatMoves, ANewcomerNotYetNamedAtTheStartWatchesAndIsToldItsSeat) {
     const Remote cy{.seat = 3, .connection = 2, .name = "cy"};
     t.Start();
     EXPECT_EQ(t.state.Seats[2].Name, "bob");
-    EXPECT_EQ(t.state.Seats[3].Kind, "Computer");
+    EXPECT_EQ(t.state.Seats[3].Kind, SeatKind::Computer);
     const auto watching = std::find_if(t.state.Seats.begin() + 5, t.state.Seats.end(),
                                        [](const SeatInfo& info) { return info.Connection == 2; });
     ASSERT_NE(watching, t.state.Seats.end());

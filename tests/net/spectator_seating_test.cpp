@@ -76,11 +76,11 @@ TEST(MoveSpectatorIntoSeat, DuringBiddingTheNewPlayerGetsTheSeatsHandThenTheTurn
     EXPECT_EQ(toZoe[6].Params[3], "zoe");
 
     const SeatInfo& seat = t.state.Seats[3];
-    EXPECT_EQ(seat.Kind, kHuman);
+    EXPECT_EQ(seat.Kind, SeatKind::Human);
     EXPECT_EQ(seat.Name, "zoe");
     EXPECT_EQ(seat.Connection, 6);
     EXPECT_EQ(seat.PlacementMark, 0);
-    EXPECT_TRUE(t.state.Seats[6].Kind.empty());
+    EXPECT_EQ(t.state.Seats[6].Kind, SeatKind::Free);
     EXPECT_EQ(t.state.Seats[6].Connection, 0);
     EXPECT_EQ(t.state.Hands[3], seatThreeHand);
     EXPECT_EQ(t.state.Tally[3].Bid, "3");
@@ -134,7 +134,7 @@ class SeatingRefused : public ::testing::TestWithParam<RefusedSeating> {};
 
 TEST_P(SeatingRefused, ChangesNoSeatAndSendsNothing) {
     BiddingTable t;
-    t.state.Seats[7].Kind = std::string(kComputer);  // a spectator who left
+    t.state.Seats[7].Kind = SeatKind::Computer;  // a spectator who left
     t.state.Seats[7].Name = "R2D2";
     const auto before = t.state.Seats;
     const int turnDone = t.state.TurnDone;
@@ -168,7 +168,7 @@ TEST(SeatSpectator, MarksTheSpectatorForASeatAHumanHolds) {
     BiddingTable t;
     SeatSpectator(t.table, 2, "zoe");
     EXPECT_EQ(t.state.Seats[6].PlacementMark, 2);
-    EXPECT_EQ(t.state.Seats[6].Kind, kHuman);
+    EXPECT_EQ(t.state.Seats[6].Kind, SeatKind::Human);
 }
 
 }  // namespace

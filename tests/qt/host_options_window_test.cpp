@@ -67,7 +67,7 @@ TEST(HostOptionsWindow, ClosesAfterAButtonActedButNotAfterAResynchForNobody) {
     QTest::mouseClick(t.options.Button(HostControl::SeatNorth), Qt::LeftButton);
     EXPECT_FALSE(t.options.isVisible());
     EXPECT_EQ(t.state.Seats[2].Name, "zoe");
-    EXPECT_EQ(t.state.Seats[2].Kind, "Human");
+    EXPECT_EQ(t.state.Seats[2].Kind, SeatKind::Human);
 
     t.options.Open("ann");
     QTest::mouseClick(t.options.Button(HostControl::Resynch), Qt::LeftButton);

@@ -233,7 +233,7 @@ TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {
     EXPECT_TRUE(state.GameStarted);
     std::set<std::string> names;
     for (int seat = 2; seat <= 4; ++seat) {
-        EXPECT_EQ(state.Seats[seat].Kind, "Computer");
+        EXPECT_EQ(state.Seats[seat].Kind, SeatKind::Computer);
         names.insert(state.Seats[seat].Name);
     }
     EXPECT_EQ(names.size(), 3U);

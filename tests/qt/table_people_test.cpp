@@ -54,9 +54,9 @@ class TablePeople : public testing::Test {
         if (closedAfter != nullptr) *closedAfter = !list.isVisible() && list.text().isEmpty();
         return shown;
     }
-    void Seat(int seat, const char* name, std::string_view kind) {
+    void Seat(int seat, const char* name, SeatKind kind) {
         state.Seats[static_cast<std::size_t>(seat)].Name = name;
-        state.Seats[static_cast<std::size_t>(seat)].Kind = std::string(kind);
+        state.Seats[static_cast<std::size_t>(seat)].Kind = kind;
     }
 
     CardPictures pictures;
@@ -68,17 +68,17 @@ class TablePeople : public testing::Test {
 TEST_F(TablePeople, EachOtherSeatShowsItsKindWhereverItIsDrawn) {
     state.MySeat = 1;
     window.ShowTableFromSeat(1);
-    window.ShowPlayerKind(1, "Human");
-    window.ShowPlayerKind(2, "Human");
-    window.ShowPlayerKind(3, "Computer");
-    window.ShowPlayerKind(4, "");
+    window.ShowPlayerKind(1, SeatKind::Human);
+    window.ShowPlayerKind(2, SeatKind::Human);
+    window.ShowPlayerKind(3, SeatKind::Computer);
+    window.ShowPlayerKind(4, SeatKind::Free);
     EXPECT_EQ(ShownKind(2), TableIcon::Human);     // seat 2 at the top
     EXPECT_EQ(ShownKind(3), TableIcon::Computer);  // seat 3 on the left
     EXPECT_EQ(ShownKind(4), TableIcon::None);      // a seat of no known kind
 
     // A client in seat 3: seat 1 on the right, seat 2 on the left, seat 4 on top.
     state.MySeat = 3;
-    window.ShowPlayerKind(4, "Computer");
+    window.ShowPlayerKind(4, SeatKind::Computer);
     window.ShowTableFromSeat(3);
     EXPECT_EQ(ShownKind(4), TableIcon::Human);
     EXPECT_EQ(ShownKind(3), TableIcon::Human);
@@ -94,7 +94,7 @@ TEST_F(TablePeople, NamesAndBidLinesKeepClearOfTheKindIcons) {
     for (int seat = 1; seat <= 4; ++seat) {
         window.ShowSeatName(seat, "wwwwwwww");
         window.SetBidLabel(seat, "Bid:TEN for 200 Caught:13");
-        window.ShowPlayerKind(seat, "Computer");
+        window.ShowPlayerKind(seat, SeatKind::Computer);
     }
     for (int position = 2; position <= 4; ++position) {
         const QRect icon = KindIcon(position).geometry();
@@ -125,10 +125,10 @@ TEST_F(TablePeople, TheEyeListsTheHumanSpectatorsWhileItIsPressed) {
     EXPECT_TRUE(eye.isVisible());
     EXPECT_EQ(EyeList(), "No spectators.");
 
-    Seat(5, "eve", "Human");
-    Seat(6, "Number5", "Computer");
-    Seat(9, "zed", "Human");
-    Seat(2, "bob", "Human");
+    Seat(5, "eve", SeatKind::Human);
+    Seat(6, "Number5", SeatKind::Computer);
+    Seat(9, "zed", SeatKind::Human);
+    Seat(2, "bob", SeatKind::Human);
     EXPECT_EQ(EyeList(), "No spectators.");  // before the host's game, nobody watches yet
     state.GameStarted = true;
     bool closed = false;

@@ -52,8 +52,8 @@ TEST(TableServer, HostingOpensTheTableWithThePlayerInSeatOne) {
     EXPECT_FALSE(t.state.GameOver);
     EXPECT_EQ(t.state.PartnershipHistory, "");
     EXPECT_EQ(t.state.Seats[1].Name, "longnick");
-    EXPECT_EQ(t.state.Seats[1].Kind, "Human");
-    EXPECT_EQ(t.state.Seats[2].Kind, "");  // the old table is gone
+    EXPECT_EQ(t.state.Seats[1].Kind, SeatKind::Human);
+    EXPECT_EQ(t.state.Seats[2].Kind, SeatKind::Free);  // the old table is gone
     EXPECT_EQ(t.server.WhoList(), Texts{"@longnickname"});
     ASSERT_EQ(hosting.count(), 1);
     EXPECT_TRUE(hosting.at(0).at(0).toBool());
@@ -110,9 +110,9 @@ TEST(TableServer, HostingTwiceOrWhileConnectedDoesNothing) {
     t.state.TablePort = ServerFixture::FreePort();
     std::string nickname = "host";
     ASSERT_TRUE(t.server.StartHosting(nickname));
-    t.state.Seats[2].Kind = "Computer";
+    t.state.Seats[2].Kind = SeatKind::Computer;
     EXPECT_FALSE(t.server.StartHosting(nickname));
-    EXPECT_EQ(t.state.Seats[2].Kind, "Computer");
+    EXPECT_EQ(t.state.Seats[2].Kind, SeatKind::Computer);
 
     ServerFixture client;
     client.state.Client.Phase = ClientState::Seated;
@@ -172,7 +172,7 @@ TEST(TableServer, ExitHostModeTellsEveryHumanAndClosesTheTable) {
         EXPECT_EQ(sent[0].Text, "Dealer is closing connection");
     }
     EXPECT_FALSE(t.state.Hosting);
-    EXPECT_EQ(t.state.Seats[3].Kind, "");
+    EXPECT_EQ(t.state.Seats[3].Kind, SeatKind::Free);
     EXPECT_EQ(t.state.TablePort, port);
     EXPECT_TRUE(t.server.WhoList().empty());
     ASSERT_EQ(hosting.count(), 1);

@@ -55,16 +55,16 @@ void StandInComputer::Pass(Table& table) {
 TableFixture::TableFixture(std::uint64_t seed)
     : rng(seed), table{view, sink, prompts, rng, computer}, state(table.State) {
     state.Hosting = true;
-    state.Seats[1].Kind = std::string(kHuman);
+    state.Seats[1].Kind = SeatKind::Human;
     state.Seats[1].Name = "host";
     for (int seat = 2; seat <= kPlayerSeats; ++seat) {
-        state.Seats[seat].Kind = std::string(kComputer);
+        state.Seats[seat].Kind = SeatKind::Computer;
         state.Seats[seat].Name = "computer" + std::to_string(seat);
     }
 }
 
 void TableFixture::MakeRemoteHuman(int seat) {
-    state.Seats[seat].Kind = std::string(kHuman);
+    state.Seats[seat].Kind = SeatKind::Human;
     state.Seats[seat].Connection = seat;
 }
 

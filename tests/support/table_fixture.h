@@ -58,8 +58,8 @@ class RecordingView : public TableView {
     void ShowWhoList(const std::vector<std::string>& entries) override { whoList = entries; }
     void ShowConnectionIndicator(bool connected) override { connectionShown = connected; }
     void ShowSpectatorIcon(bool shown) override { spectatorIcon = shown; }
-    void ShowPlayerKind(int seat, std::string_view kind) override {
-        kinds[seat] = std::string(kind);
+    void ShowPlayerKind(int seat, SeatKind kind) override {
+        kinds[seat] = std::string(SeatKindText(kind));
     }
     void ShowTrickPicture(int seat, int picture) override { trickPictures[seat] = picture; }
     void ShowHandReport(bool) override {

@@ -68,7 +68,7 @@ bool SaveMidHand(Seat& host, Seat& bob, Seat& eve, const std::string& address, c
     bool saved = eve.window.grab().save(folder.filePath("spectator-midhand.png"));
     bob.session.Disconnect();
     bob.session.SetAutoPlayOption(false);
-    if (!WaitUntil([&] { return host.State().Seats[2].Kind == "Computer"; })) return false;
+    if (!WaitUntil([&] { return host.State().Seats[2].Kind == SeatKind::Computer; })) return false;
     bob.session.Join(address);
     const auto bobToPlay = [&] {
         const GameState& state = bob.State();
@@ -97,13 +97,13 @@ bool SavePeopleAtTheTable(CardPictures& pictures, SoundPlayer& sounds, const QDi
 
     Seat bob(pictures, sounds, "bob");
     bob.session.Join(address);
-    if (!WaitUntil([&] { return host.State().Seats[2].Kind == "Human"; })) return false;
+    if (!WaitUntil([&] { return host.State().Seats[2].Kind == SeatKind::Human; })) return false;
     host.session.StartGame();
     if (!WaitUntil([&] { return bob.State().MySeat == 2 && host.session.Idle(); })) return false;
 
     Seat eve(pictures, sounds, "eve");
     eve.session.Join(address);
-    if (!WaitUntil([&] { return host.State().Seats[5].Kind == "Human"; })) return false;
+    if (!WaitUntil([&] { return host.State().Seats[5].Kind == SeatKind::Human; })) return false;
     QTest::qWait(kTicksMilliseconds);
 
     auto* eye = host.window.findChild<IconImage*>("Kibitz");

@@ -19,9 +19,8 @@ SelfPlay::SelfPlay(const SimOptions& options, std::FILE* log)
     table_.Log = &log_;
     if (options.Duplicate) table_.Log = &replay_;
     state.Hosting = true;
-    state.Seats[1].Kind = std::string(kHuman);
-    for (int seat = 2; seat <= kPlayerSeats; ++seat)
-        state.Seats[seat].Kind = std::string(kComputer);
+    state.Seats[1].Kind = SeatKind::Human;
+    for (int seat = 2; seat <= kPlayerSeats; ++seat) state.Seats[seat].Kind = SeatKind::Computer;
 }
 
 SelfPlay::Outcome SelfPlay::PlayGame(int game) {

@@ -209,7 +209,7 @@ void TableServer::TakeSeatOne(std::string& nickname) {
     state.MySeat = 1;
     SeatInfo& seat = state.Seats[1];
     seat.Name = std::string(FirstCharacters(nickname, 8));
-    seat.Kind = std::string(kHuman);
+    seat.Kind = SeatKind::Human;
     if (CharacterCount(nickname) < 2) nickname = "NoName";
     StartWhoList(state, nickname);
     table_.View.ShowWhoList(state.WhoList);

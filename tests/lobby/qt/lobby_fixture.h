@@ -132,7 +132,8 @@ struct Player {
         if (!joiner.Lists({entry})) return false;
         joiner.Select(entry);
         joiner.window->JoinSelected();
-        return QTest::qWaitFor([&] { return table.State.Seats[2].Kind == kHuman; }, kWaitMs);
+        return QTest::qWaitFor([&] { return table.State.Seats[2].Kind == SeatKind::Human; },
+                               kWaitMs);
     }
 
     std::string nickname;

@@ -114,7 +114,8 @@ TEST_F(TwoInTheRoom, AHostedTableIsListedJoinedAndWithdrawn) {
     bob.window->JoinSelected();
     EXPECT_FALSE(bob.notices.contains("You cannot connect to yourself."));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bob.table.State.ClientConnected(); }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ann.table.State.Seats[2].Kind == kHuman; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return ann.table.State.Seats[2].Kind == SeatKind::Human; }, kWaitMs));
     bob.window->JoinSelected();
     EXPECT_TRUE(bob.notices.contains(
         "You are currently at a table.  First disconnect from the table you are on before "

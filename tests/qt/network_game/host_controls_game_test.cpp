@@ -177,7 +177,7 @@ TEST_F(HostedTable, AKickInTheMiddleOfAHandClosesThatConnectionAndTheGameGoesOn)
     EXPECT_TRUE(Waited([&] { return Contains(watcher.ChatLines(), kicked); }));
     EXPECT_TRUE(HostShows(kicked));
     EXPECT_FALSE(session.HostOptions().isVisible());
-    EXPECT_EQ(state.Seats[3].Kind, "Computer");
+    EXPECT_EQ(state.Seats[3].Kind, SeatKind::Computer);
     EXPECT_FALSE(InWhoList("west"));
     EXPECT_EQ(clients[1]->ExitCodeServing(), 3);  // its table went away before the game was over
     ASSERT_TRUE(Waited([this] { return state.GameOver; }, kGameMilliseconds));
@@ -192,12 +192,13 @@ TEST_F(HostedTable, APlayerWhoDropsOutInTheMiddleOfAHandAndComesBackGetsTheSeatA
     ASSERT_TRUE(InTrickPlay());
 
     clients[1]->Kill();
-    ASSERT_TRUE(Waited([this] { return state.Seats[3].Kind == "Computer"; }));
+    ASSERT_TRUE(Waited([this] { return state.Seats[3].Kind == SeatKind::Computer; }));
     const std::string computer = state.Seats[3].Name;
     auto back = Client("west");
 
-    ASSERT_TRUE(
-        Waited([this] { return state.Seats[3].Name == "west" && state.Seats[3].Kind == "Human"; }));
+    ASSERT_TRUE(Waited([this] {
+        return state.Seats[3].Name == "west" && state.Seats[3].Kind == SeatKind::Human;
+    }));
     EXPECT_TRUE(Contains(prompts.questions, "west is back. Give west the seat again?"));
     EXPECT_TRUE(HostShows("### west has been placed into the game."));
     ASSERT_TRUE(Waited([this] { return state.GameOver; }, kGameMilliseconds));

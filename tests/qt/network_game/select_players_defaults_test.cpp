@@ -31,7 +31,7 @@ struct SelectPlayersDefaults : HostedWindow, testing::WithParamInterface<int> {
     // Seat `seat` holds the person `name`, whose join line the table has seen.
     bool Joined(int seat, const std::string& name) const {
         const SeatInfo& info = state.Seats[static_cast<std::size_t>(seat)];
-        return info.Kind == kHuman && info.Name == name && info.JoinLinePending == 0;
+        return info.Kind == SeatKind::Human && info.Name == name && info.JoinLinePending == 0;
     }
 };
 
@@ -53,14 +53,14 @@ TEST_P(SelectPlayersDefaults, OkSeatsThePeopleInJoinOrderAndComputersInTheOtherS
     for (int seat = 2; seat <= kPlayerSeats; ++seat) {
         const SeatInfo& info = state.Seats[static_cast<std::size_t>(seat)];
         if (seat - 2 < joiners) {
-            EXPECT_EQ(info.Kind, kHuman) << "seat " << seat;
+            EXPECT_EQ(info.Kind, SeatKind::Human) << "seat " << seat;
             EXPECT_EQ(info.Name, names[static_cast<std::size_t>(seat - 2)]) << "seat " << seat;
         } else {
-            EXPECT_EQ(info.Kind, kComputer) << "seat " << seat;
+            EXPECT_EQ(info.Kind, SeatKind::Computer) << "seat " << seat;
         }
     }
     for (int seat = kPlayerSeats + 1; seat <= kMaxSeats; ++seat) {
-        EXPECT_NE(state.Seats[static_cast<std::size_t>(seat)].Kind, kHuman)
+        EXPECT_NE(state.Seats[static_cast<std::size_t>(seat)].Kind, SeatKind::Human)
             << "somebody watches from seat " << seat;
     }
 }
