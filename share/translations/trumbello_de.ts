@@ -1486,6 +1486,10 @@ Neuigkeiten: Datei &gt; Neuigkeiten (Strg+W)</translation>
         <source>Forget every game counted so far and start the statistics anew?</source>
         <translation>Alle bisher gezählten Spiele vergessen und die Statistik neu beginnen?</translation>
     </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>trumbello::TableMenus</name>

@@ -1486,6 +1486,10 @@ Nouveautés : Fichier &gt; Nouveautés (Ctrl+W)</translation>
         <source>Forget every game counted so far and start the statistics anew?</source>
         <translation>Oublier toutes les parties comptées et repartir de zéro ?</translation>
     </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Remettre à zéro</translation>
+    </message>
 </context>
 <context>
     <name>trumbello::TableMenus</name>

@@ -48,8 +48,10 @@ StatisticsWindow::StatisticsWindow(SettingsStore& settings, QWidget* mainWindow)
     AddRow(tr("Bags taken:"), QStringLiteral("BagsTaken"));
     AddRow(tr("Games with undo (not above):"), QStringLiteral("GamesWithUndo"));
 
-    auto* reset = new QPushButton(QStringLiteral("&Reset"), this);
+    auto* reset = new QPushButton(tr("&Reset"), this);
     auto* ok = new QPushButton(tr("OK"), this);
+    reset->setObjectName(QStringLiteral("resetButton"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     connect(reset, &QPushButton::clicked, this, &StatisticsWindow::AskToReset);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);

@@ -13,18 +13,24 @@ TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
 
 void TableMenus::AddFile(QMenuBar* bar) {
     QMenu* file = bar->addMenu(tr("&File"));
-    file->addAction(tr("&Options"), QKeySequence("Ctrl+O"), this, &TableMenus::optionsChosen);
-    file->addAction(tr("&Trumbello News"), QKeySequence("Ctrl+W"), this, &TableMenus::newsChosen);
-    file->addAction(tr("&View Game Settings"), this, &TableMenus::gameSettingsChosen);
-    file->addAction(tr("&Statistics"), this, &TableMenus::statisticsChosen);
-    file->addAction(tr("Hint"), QKeySequence("H"), this, &TableMenus::hintChosen);
-    file->addAction(tr("&Undo"), QKeySequence("Ctrl+Z"), this, &TableMenus::undoChosen);
+    file->addAction(tr("&Options"), QKeySequence("Ctrl+O"), this, &TableMenus::optionsChosen)
+        ->setObjectName("optionsAction");
+    file->addAction(tr("&Trumbello News"), QKeySequence("Ctrl+W"), this, &TableMenus::newsChosen)
+        ->setObjectName("newsAction");
+    file->addAction(tr("&View Game Settings"), this, &TableMenus::gameSettingsChosen)
+        ->setObjectName("gameSettingsAction");
+    file->addAction(tr("&Statistics"), this, &TableMenus::statisticsChosen)
+        ->setObjectName("statisticsAction");
+    file->addAction(tr("Hint"), QKeySequence("H"), this, &TableMenus::hintChosen)
+        ->setObjectName("hintAction");
+    file->addAction(tr("&Undo"), QKeySequence("Ctrl+Z"), this, &TableMenus::undoChosen)
+        ->setObjectName("undoAction");
     file->addAction(tr("&Claim"), QKeySequence("C"), this, &TableMenus::claimChosen)
         ->setObjectName("claimAction");
     file->addAction(tr("&Review Hands"), QKeySequence("R"), this, &TableMenus::reviewChosen)
         ->setObjectName("reviewAction");
     file->addSeparator();
-    file->addAction(tr("E&xit"), this, &TableMenus::exitChosen);
+    file->addAction(tr("E&xit"), this, &TableMenus::exitChosen)->setObjectName("exitAction");
 }
 
 void TableMenus::AddMultiplayer(QMenuBar* bar) {
@@ -37,16 +43,24 @@ void TableMenus::AddMultiplayer(QMenuBar* bar) {
     host_ = multiplayer->addAction(tr("&Host Spades Game"), QKeySequence("Ctrl+H"), this,
                                    &TableMenus::hostChosen);
     invite_ = multiplayer->addAction(tr("Copy &Invitation"), this, &TableMenus::invitationChosen);
+    connect_->setObjectName("connectAction");
+    disconnect_->setObjectName("disconnectAction");
+    exitHost_->setObjectName("exitHostAction");
+    host_->setObjectName("hostAction");
+    invite_->setObjectName("invitationAction");
     ShowNetworkState(false, false);
-    multiplayer->addAction(tr("&Join The Raravi Vera"), QKeySequence("Ctrl+J"), this,
-                           &TableMenus::lobbyChosen);
+    multiplayer
+        ->addAction(tr("&Join The Raravi Vera"), QKeySequence("Ctrl+J"), this,
+                    &TableMenus::lobbyChosen)
+        ->setObjectName("lobbyAction");
 }
 
 void TableMenus::AddHelp(QMenuBar* bar) {
     QMenu* help = bar->addMenu(tr("&Help"));
-    help->addAction(tr("C&ontents"), QKeySequence("F1"), this, &TableMenus::helpChosen);
+    help->addAction(tr("C&ontents"), QKeySequence("F1"), this, &TableMenus::helpChosen)
+        ->setObjectName("helpAction");
     help->addSeparator();
-    help->addAction(tr("A&bout"), this, &TableMenus::aboutChosen);
+    help->addAction(tr("A&bout"), this, &TableMenus::aboutChosen)->setObjectName("aboutAction");
 }
 
 void TableMenus::ShowNetworkState(bool hosting, bool client) {

@@ -19,15 +19,9 @@
 namespace trumbello {
 namespace {
 
-const QStringList kCaptions{"&Bid",    "Blind Nil", "Blind Moon", "Blind 6",
-                            "Blind 5", "NIL",       "TEN for 200"};
-
-QPushButton* ButtonCalled(const QWidget& window, const QString& text) {
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->text() == text) return button;
-    }
-    return nullptr;
-}
+// The panel's buttons by object name, in the order they are described.
+const QStringList kButtons{"bidButton",    "blindNilButton", "blindMoonButton", "blind6Button",
+                           "blind5Button", "nilButton",      "tenFor200Button", "showCardsButton"};
 
 QString Mark(const QWidget& widget) {
     return widget.isEnabled() ? "+" : "-";
@@ -41,10 +35,10 @@ QString Describe(const FormMain& window) {
     QStringList entries;
     for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
     QString text = "list " + entries.join(",") + " @" + list->currentText() + Mark(*list) + ";";
-    for (const QString& caption : kCaptions + QStringList{"Show Cards"}) {
-        const QPushButton* button = ButtonCalled(window, caption);
-        if (button == nullptr) return "no button " + caption;
-        if (button->isVisible()) text += " " + caption + Mark(*button);
+    for (const QString& name : kButtons) {
+        const auto* button = window.findChild<QPushButton*>(name);
+        if (button == nullptr) return "no button " + name;
+        if (button->isVisible()) text += " " + button->text() + Mark(*button);
     }
     for (const TableShape* shape : window.findChildren<TableShape*>()) {
         if (shape->isVisible() &&
@@ -103,7 +97,7 @@ TEST_P(BidPanel, OffersTheBidsOfTheTurn) {
         return;
     }
     EXPECT_EQ(Describe(window), Expand(GetParam().faceDown));
-    QPushButton* showCards = ButtonCalled(window, "Show Cards");
+    auto* showCards = window.findChild<QPushButton*>("showCardsButton");
     ASSERT_NE(showCards, nullptr);
     QTest::mouseClick(showCards, Qt::LeftButton);
     EXPECT_EQ(Describe(window), faceUp);

@@ -41,9 +41,4 @@ T& Control(const QObject& parent, const QString& name = {},
     return *control;
 }
 
-// The push button whose caption is `text`, and whether there is one.
-QPushButton& ButtonCalled(const QWidget& window, const QString& text,
-                          std::source_location where = std::source_location::current());
-bool HasButton(const QWidget& window, const QString& text);
-
 }  // namespace trumbello::testing_support

@@ -27,9 +27,7 @@
 namespace trumbello {
 namespace {
 
-using testing_support::ButtonCalled;
 using testing_support::Control;
-using testing_support::HasButton;
 
 class ExpertGame : public testing::Test, public testing_support::SoloTable {
   protected:
@@ -56,12 +54,10 @@ class ExpertGame : public testing::Test, public testing_support::SoloTable {
 
     // Bids what the list offers and waits for the local seat's first card.
     void ReachFirstCard() {
-        QTest::mouseClick(&ButtonCalled(window, "Start"), Qt::LeftButton);
+        QTest::mouseClick(&Control<QPushButton>(window, "startButton"), Qt::LeftButton);
         Settle();
-        if (HasButton(window, "Show Cards")) {
-            QTest::mouseClick(&ButtonCalled(window, "Show Cards"), Qt::LeftButton);
-        }
-        QTest::mouseClick(&ButtonCalled(window, "&Bid"), Qt::LeftButton);
+        QTest::mouseClick(&Control<QPushButton>(window, "showCardsButton"), Qt::LeftButton);
+        QTest::mouseClick(&Control<QPushButton>(window, "bidButton"), Qt::LeftButton);
         Settle();
         ASSERT_TRUE(state.LocalTurn);
     }
@@ -88,15 +84,15 @@ class ExpertGame : public testing::Test, public testing_support::SoloTable {
 };
 
 TEST_F(ExpertGame, ExpertsThinkOnTheirThreadAndHintsShowWithoutPlaying) {
-    QTest::mouseClick(&ButtonCalled(window, "Start"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(window, "startButton"), Qt::LeftButton);
     Settle();
-    ASSERT_TRUE(HasButton(window, "Show Cards"));
+    ASSERT_TRUE(Control<QPushButton>(window, "showCardsButton").isVisible());
     QTest::keyClick(&window, Qt::Key_H);  // the Expert's bid, selected with the cards shown
     Settle();
     EXPECT_EQ(window.Tag(0), FormMain::CardTag::InHand);
     EXPECT_TRUE(state.Tally[1].Bid.empty());
     const QString list = Control<QComboBox>(window).currentText();
-    QTest::mouseClick(&ButtonCalled(window, "&Bid"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(window, "bidButton"), Qt::LeftButton);
     EXPECT_EQ(state.Tally[1].Bid == "NIL" || state.Tally[1].Bid == "TEN for 200" ||
                   state.Tally[1].Bid == list.toStdString(),
               true);
@@ -168,7 +164,7 @@ TEST_F(ExpertGame, AHintThatArrivesAfterThePositionChangedIsDropped) {
 // worker as the computer seats' are, while the window goes on.
 TEST_F(ExpertGame, AutoPlayedDecisionsAreThoughtOutOnTheWorker) {
     session.SetAutoPlayOption(true);
-    QTest::mouseClick(&ButtonCalled(window, "Start"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(window, "startButton"), Qt::LeftButton);
     int localThoughts = 0;
     EXPECT_TRUE(RunUntil([&] {
         if (session.Thinking() && state.CurrentSeat == 1) ++localThoughts;

@@ -30,7 +30,6 @@
 namespace trumbello {
 namespace {
 
-using testing_support::ButtonCalled;
 using testing_support::Control;
 using Tag = FormMain::CardTag;
 using testing_support::SoloTable;
@@ -49,18 +48,19 @@ class KeyboardTable : public testing::Test, public SoloTable {
 
     // "Start" reached with Tab and pressed with Space.
     void StartByKeys() {
-        for (int i = 0; i < 40 && Focus() != &ButtonCalled(window, "Start"); ++i) Key(Qt::Key_Tab);
-        ASSERT_EQ(Focus(), &ButtonCalled(window, "Start"));
+        for (int i = 0; i < 40 && Focus() != &Control<QPushButton>(window, "startButton"); ++i)
+            Key(Qt::Key_Tab);
+        ASSERT_EQ(Focus(), &Control<QPushButton>(window, "startButton"));
         Key(Qt::Key_Space);
         Settle();
     }
 
     // Enter shows the cards, a number key chooses the bid, Enter bids it.
     void BidByKeys(char number) {
-        ASSERT_EQ(Focus(), &ButtonCalled(window, "Show Cards"));
+        ASSERT_EQ(Focus(), &Control<QPushButton>(window, "showCardsButton"));
         Key(Qt::Key_Return);
         EXPECT_EQ(window.Tag(0), Tag::InHand);
-        ASSERT_EQ(Focus(), &ButtonCalled(window, "&Bid"));
+        ASSERT_EQ(Focus(), &Control<QPushButton>(window, "bidButton"));
         Key(number);
         EXPECT_EQ(Control<QComboBox>(window).currentText(), QString(number));
         Key(Qt::Key_Return);
@@ -207,7 +207,7 @@ TEST_F(KeyboardTable, ARefusedCardSaysWhyOnTheStatusLine) {
             EXPECT_TRUE(why == "Spades have not been broken" ||
                         why.startsWith("Follow suit: you hold a "));
             QTest::mouseDClick(window.HandImage(slot), Qt::LeftButton);
-            QTest::mouseClick(&ButtonCalled(window, "Play"), Qt::LeftButton);
+            QTest::mouseClick(&Control<QPushButton>(window, "playButton"), Qt::LeftButton);
             EXPECT_EQ(state.Hands[1][slot], card) << "still in the hand";
             EXPECT_NE(window.Tag(slot), Tag::Played);
             refused = true;
@@ -278,7 +278,7 @@ TEST_F(KeyboardTable, LastTrickMarksWhoLedAndWhoWon) {
     Settle();
     ASSERT_GE(state.Stage.TricksTaken(), 1);
     const int winner = state.TrickLeader;
-    QPushButton* lastTrick = &ButtonCalled(window, "Last Trick");
+    QPushButton* lastTrick = &Control<QPushButton>(window, "lastTrickButton");
     QTest::mouseClick(lastTrick, Qt::LeftButton);
     for (int seat = 1; seat <= 4; ++seat) {
         QStringList marks;
@@ -343,7 +343,7 @@ TEST_F(KeyboardTable, PassesWithKeysAndSaysHowManyToChoose) {
     prompts.rules = testing_support::TestRules(prompts.rules).Passing(2);
     StartByKeys();
     BidByKeys('3');
-    ASSERT_TRUE(ButtonCalled(window, "Pass 2 Across").isVisible());
+    ASSERT_TRUE(Control<QPushButton>(window, "passButton").isVisible());
     ASSERT_NE(qobject_cast<CardImage*>(Focus()), nullptr) << "the hand has the focus";
     HighlightByKeys(2);
     Key(Qt::Key_Space);

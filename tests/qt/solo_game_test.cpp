@@ -30,30 +30,28 @@
 namespace trumbello {
 namespace {
 
-using testing_support::ButtonCalled;
 using testing_support::Control;
-using testing_support::HasButton;
 using testing_support::SoloTable;
 
 class SoloGame : public testing::Test, public SoloTable {
   protected:
-    void Click(const QString& caption) {
-        QTest::mouseClick(&ButtonCalled(window, caption), Qt::LeftButton);
+    void Click(const QString& name) {
+        QTest::mouseClick(&Control<QPushButton>(window, name), Qt::LeftButton);
     }
 
     SoloGame() : SoloTable(12345) { prompts.rules.TargetScore = 100; }
 
     void Bid() {
-        QPushButton& showCards = ButtonCalled(window, "Show Cards");
+        QPushButton& showCards = Control<QPushButton>(window, "showCardsButton");
         ASSERT_TRUE(showCards.isVisible());
         EXPECT_EQ(window.Tag(0), FormMain::CardTag::FaceDown);
-        EXPECT_TRUE(ButtonCalled(window, "Blind Nil").isVisible());
+        EXPECT_TRUE(Control<QPushButton>(window, "blindNilButton").isVisible());
         QTest::mouseClick(&showCards, Qt::LeftButton);
-        EXPECT_FALSE(ButtonCalled(window, "Blind Nil").isVisible());
+        EXPECT_FALSE(Control<QPushButton>(window, "blindNilButton").isVisible());
         EXPECT_EQ(window.Tag(0), FormMain::CardTag::InHand);
         Control<QComboBox>(window).setCurrentText("3");
-        QTest::mouseClick(&ButtonCalled(window, "&Bid"), Qt::LeftButton);
-        EXPECT_FALSE(ButtonCalled(window, "&Bid").isVisible());
+        QTest::mouseClick(&Control<QPushButton>(window, "bidButton"), Qt::LeftButton);
+        EXPECT_FALSE(Control<QPushButton>(window, "bidButton").isVisible());
         ++bids;
     }
 
@@ -76,17 +74,17 @@ class SoloGame : public testing::Test, public SoloTable {
 
     QAction& StatisticsItem() {
         for (QAction* item : window.menuBar()->actions().front()->menu()->actions()) {
-            if (item->text() == "&Statistics") return *item;
+            if (item->objectName() == "statisticsAction") return *item;
         }
         throw std::runtime_error("no File > Statistics");
     }
 
     void PlayGame() {
-        Click("Start");
+        Click("startButton");
         for (int step = 0; step < 2000 && state.RunState == RunState::Running; ++step) {
             Settle();
             if (state.RunState != RunState::Running) break;
-            if (HasButton(window, "Show Cards") && ButtonCalled(window, "Show Cards").isVisible()) {
+            if (Control<QPushButton>(window, "showCardsButton").isVisible()) {
                 Bid();
             } else if (state.LocalTurn) {
                 PlayOneCard();
@@ -123,8 +121,8 @@ TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
     statistics->close();
 
     // The game is over: "Start" begins the next one without asking.
-    EXPECT_FALSE(HasButton(window, "Re-Start"));
-    Click("Start");
+    EXPECT_FALSE((Control<QPushButton>(window, "startButton").text() == "Re-Start"));
+    Click("startButton");
     Settle();
     EXPECT_TRUE(prompts.questions.empty());
     EXPECT_EQ(ReadStatistics(settings), counted);  // the new game counts once it ends
@@ -132,12 +130,12 @@ TEST_F(SoloGame, PlaysAWholeGameWithTheMouse) {
     EXPECT_FALSE(state.GameOver);
     EXPECT_EQ(state.Tally[1].Score, 0);
     EXPECT_EQ(window.ScoreBox(0)->Text(), "0");
-    EXPECT_TRUE(HasButton(window, "Re-Start"));
+    EXPECT_TRUE((Control<QPushButton>(window, "startButton").text() == "Re-Start"));
 }
 
-QAction& FileItem(QWidget& window, const QString& text) {
+QAction& FileItem(QWidget& window, const QString& name) {
     for (QAction* item : window.findChild<QMenuBar*>()->actions().front()->menu()->actions()) {
-        if (item->text() == text) return *item;
+        if (item->objectName() == name) return *item;
     }
     throw std::runtime_error("no such File item");
 }
@@ -145,7 +143,7 @@ QAction& FileItem(QWidget& window, const QString& text) {
 // Ctrl+Z takes the card back with the computers' cards after it; the hand
 // goes on from there, and the game counts apart in the statistics.
 TEST_F(SoloGame, UndoTakesTheLastCardBackAndTheGameCountsApart) {
-    Click("Start");
+    Click("startButton");
     Settle();
     Bid();
     for (int step = 0; step < 100 && !state.LocalTurn; ++step) Settle();
@@ -154,7 +152,7 @@ TEST_F(SoloGame, UndoTakesTheLastCardBackAndTheGameCountsApart) {
     PlayOneCard();
     Settle();
     ASSERT_NE(state.Hands[1], held);
-    QAction& undo = FileItem(window, "&Undo");
+    QAction& undo = FileItem(window, "undoAction");
     EXPECT_EQ(undo.shortcut(), QKeySequence("Ctrl+Z"));
     undo.trigger();
     Settle();
@@ -162,7 +160,7 @@ TEST_F(SoloGame, UndoTakesTheLastCardBackAndTheGameCountsApart) {
     EXPECT_TRUE(state.LocalTurn);
     for (int step = 0; step < 2000 && state.RunState == RunState::Running; ++step) {
         Settle();
-        if (HasButton(window, "Show Cards") && ButtonCalled(window, "Show Cards").isVisible()) {
+        if (Control<QPushButton>(window, "showCardsButton").isVisible()) {
             Bid();
         } else if (state.LocalTurn) {
             PlayOneCard();
@@ -178,11 +176,11 @@ TEST_F(SoloGame, UndoTakesTheLastCardBackAndTheGameCountsApart) {
 // partner's two cards come back raised until "OK".
 TEST_F(SoloGame, PassesCardsThroughTheWindow) {
     prompts.rules = testing_support::TestRules(prompts.rules).Passing(2);
-    Click("Start");
+    Click("startButton");
     Settle();
     Bid();
     Settle();
-    QPushButton* pass = &ButtonCalled(window, "Pass 2 Across");
+    QPushButton* pass = &Control<QPushButton>(window, "passButton");
     ASSERT_TRUE(pass->isVisible());
     EXPECT_EQ(window.Holder(1)->Picture(), kPassingMarker);
 
@@ -203,7 +201,7 @@ TEST_F(SoloGame, PassesCardsThroughTheWindow) {
     EXPECT_EQ(state.ReceivedCards[2][1], first);
     EXPECT_EQ(state.ReceivedCards[2][2], second);
     ASSERT_TRUE(state.ReceivedShown);
-    QPushButton* ok = &ButtonCalled(window, "OK");
+    QPushButton* ok = &Control<QPushButton>(window, "passButton");
     ASSERT_TRUE(ok->isVisible());
 
     const HandArray& hand = state.Hands[1];
@@ -227,7 +225,7 @@ TEST_F(SoloGame, PassesCardsThroughTheWindow) {
 }
 
 TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {
-    Click("Start");
+    Click("startButton");
     Settle();
     EXPECT_TRUE(state.Hosting);
     EXPECT_TRUE(state.GameStarted);
@@ -237,7 +235,7 @@ TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {
         names.insert(state.Seats[seat].Name);
     }
     EXPECT_EQ(names.size(), 3U);
-    ASSERT_TRUE(ButtonCalled(window, "Show Cards").isVisible());
+    ASSERT_TRUE(Control<QPushButton>(window, "showCardsButton").isVisible());
     for (int slot = 0; slot < 13; ++slot) {
         EXPECT_EQ(window.Tag(slot), FormMain::CardTag::FaceDown);
         EXPECT_EQ(window.HandImage(slot)->Picture(), state.CardBackImage);
@@ -248,13 +246,13 @@ TEST_F(SoloGame, StartSeatsThreeComputersAndDealsFaceDown) {
 }
 
 TEST_F(SoloGame, FirstTrickShowsCardsAndLastTrickAfterwards) {
-    Click("Start");
+    Click("startButton");
     Settle();
     Bid();
     Settle();
     EXPECT_FALSE(window.BidMarker(1)->isVisible());  // bidding is over
     ASSERT_TRUE(state.LocalTurn);
-    QPushButton* lastTrick = &ButtonCalled(window, "Last Trick");
+    QPushButton* lastTrick = &Control<QPushButton>(window, "lastTrickButton");
     EXPECT_FALSE(lastTrick->isEnabled());
     EXPECT_EQ(window.Holder(1)->Picture(), state.CardBackImage);  // whose turn it is
     PlayOneCard();
@@ -270,9 +268,9 @@ TEST_F(SoloGame, FirstTrickShowsCardsAndLastTrickAfterwards) {
 }
 
 TEST_F(SoloGame, RestartAsksFirst) {
-    Click("Start");
+    Click("startButton");
     Settle();
-    Click("Re-Start");
+    Click("startButton");
     Settle();
     EXPECT_EQ(prompts.questions,
               (std::vector<std::string>{

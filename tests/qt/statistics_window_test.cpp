@@ -21,7 +21,6 @@
 namespace trumbello {
 namespace {
 
-using testing_support::ButtonCalled;
 using testing_support::Control;
 using testing_support::ModalAnswer;
 
@@ -37,7 +36,7 @@ class StatisticsWindowTest : public testing::Test {
             if (!box.text().contains("statistics")) throw std::runtime_error("another question");
             box.button(confirm ? QMessageBox::Yes : QMessageBox::No)->click();
         });
-        QTest::mouseClick(&ButtonCalled(*window, "&Reset"), Qt::LeftButton);
+        QTest::mouseClick(&Control<QPushButton>(*window, "resetButton"), Qt::LeftButton);
         EXPECT_EQ(answer.Failure(), "");
     }
 
@@ -60,7 +59,7 @@ TEST_F(StatisticsWindowTest, ShowsTheStoredFigures) {
     EXPECT_EQ(Value("NilsMade"), "6 of 9 (67%)");
     EXPECT_EQ(Value("BlindNilsMade"), "1 of 2 (50%)");
     EXPECT_EQ(Value("BagsTaken"), "85");
-    QTest::mouseClick(&ButtonCalled(*window, "OK"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*window, "okButton"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
 }

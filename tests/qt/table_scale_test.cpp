@@ -37,7 +37,6 @@
 namespace trumbello {
 namespace {
 
-using testing_support::ButtonCalled;
 using testing_support::Control;
 
 constexpr QSize kDesignedTwips(layout::kWindowWidth, layout::kMinClientHeight);
@@ -94,7 +93,7 @@ class ScaledTable : public testing::Test {
         ASSERT_EQ(window.centralWidget()->size(), felt);
     }
 
-    QPushButton& PlayButton() { return ButtonCalled(window, "Play"); }
+    QPushButton& PlayButton() { return Control<QPushButton>(window, "playButton"); }
 
     CardPictures pictures;
     SoundPlayer sounds;

@@ -75,11 +75,9 @@ struct HostDrop : JoinedWindow, testing::WithParamInterface<Stage> {
         const auto* log = window.findChild<ChatLog*>();
         return log != nullptr && log->Log().find(line) != std::string::npos;
     }
-    bool MenuEnabled(const QString& text) const {
-        for (const QAction* action : window.findChildren<QAction*>()) {
-            if (action->text() == text) return action->isEnabled();
-        }
-        ADD_FAILURE() << "no menu item " << text.toStdString();
+    bool MenuEnabled(const QString& name) const {
+        if (const auto* action = window.findChild<QAction*>(name)) return action->isEnabled();
+        ADD_FAILURE() << "no menu item " << name.toStdString();
         return false;
     }
 };
@@ -107,9 +105,9 @@ TEST_P(HostDrop, ThePeopleAtTheTableAreToldAndTheirTablesAreIdleAgain) {
     EXPECT_TRUE(std::all_of(state.Hands[1].begin(), state.Hands[1].end(),
                             [](Card card) { return card == kGoneCard; }));
     EXPECT_EQ(window.windowTitle(), " Trumbello");
-    EXPECT_TRUE(MenuEnabled("&Connect to a Host"));
-    EXPECT_TRUE(MenuEnabled("&Host Spades Game"));
-    EXPECT_FALSE(MenuEnabled("&Disconnect from a Host"));
+    EXPECT_TRUE(MenuEnabled("connectAction"));
+    EXPECT_TRUE(MenuEnabled("hostAction"));
+    EXPECT_FALSE(MenuEnabled("disconnectAction"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtSeveralStages, HostDrop, testing::ValuesIn(kStages),

@@ -24,11 +24,8 @@ using testing_support::Waited;
 struct Invitation : HostedWindow {
     Invitation() : HostedWindow(25, FormMain::Animation::Off) {}
 
-    QAction* MenuAction(const QString& text) const {
-        for (QAction* action : window.menuBar()->findChildren<QAction*>()) {
-            if (action->text() == text) return action;
-        }
-        return nullptr;
+    QAction* MenuAction(const QString& name) const {
+        return window.menuBar()->findChild<QAction*>(name);
     }
     bool Seated(const std::string& name) const {
         return std::any_of(state.Seats.begin(), state.Seats.end(),
@@ -37,7 +34,7 @@ struct Invitation : HostedWindow {
 };
 
 TEST_F(Invitation, ACopiedLinkNamesTheTableAndAProgramStartedWithItJoins) {
-    QAction* invite = MenuAction("Copy &Invitation");
+    QAction* invite = MenuAction("invitationAction");
     ASSERT_NE(invite, nullptr);
     ASSERT_TRUE(invite->isEnabled());
     QGuiApplication::clipboard()->clear();

@@ -20,7 +20,7 @@
 namespace trumbello {
 namespace {
 
-using testing_support::ButtonCalled;
+using testing_support::Control;
 using testing_support::JoinedWindow;
 using testing_support::Waited;
 
@@ -48,7 +48,7 @@ TEST_F(JoinedHint, TheExpertsBidAndCardsAreShownWithoutBeingPlayed) {
     ASSERT_TRUE(Waited([&] { return !session.HintComing(); }));
     EXPECT_EQ(window.Tag(0), FormMain::CardTag::InHand);  // the cards shown to choose
     EXPECT_TRUE(BidOpen(state));
-    QTest::mouseClick(&ButtonCalled(window, "&Bid"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(window, "bidButton"), Qt::LeftButton);
 
     for (int played = 0; played < kHandSize; ++played) {
         ASSERT_TRUE(Waited([&] { return CardOpen(state); })) << "card " << played;
