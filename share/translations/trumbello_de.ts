@@ -972,6 +972,107 @@ Neuigkeiten: Datei &gt; Neuigkeiten (Strg+W)</translation>
     </message>
 </context>
 <context>
+    <name>trumbello::LobbyClient</name>
+    <message>
+        <source>The certificate of the lobby server %1 has changed since you trusted it (%2).
+
+Trusted SHA-256 fingerprint:
+%3
+
+Its SHA-256 fingerprint now:
+%4
+
+Trust the new certificate for %1?</source>
+        <translation>Das Zertifikat des Lobby-Servers %1 hat sich geändert, seit du ihm vertraut hast (%2).
+
+Vertrauter SHA-256-Fingerabdruck:
+%3
+
+Sein SHA-256-Fingerabdruck jetzt:
+%4
+
+Dem neuen Zertifikat für %1 vertrauen?</translation>
+    </message>
+    <message>
+        <source>The certificate of the lobby server %1 could not be verified (%2).
+
+Its SHA-256 fingerprint:
+%3
+
+Trust this certificate for %1 from now on? Say Yes only if the fingerprint is the one its owner gave you.</source>
+        <translation>Das Zertifikat des Lobby-Servers %1 konnte nicht geprüft werden (%2).
+
+Sein SHA-256-Fingerabdruck:
+%3
+
+Diesem Zertifikat für %1 von nun an vertrauen? Sag nur Ja, wenn der Fingerabdruck der ist, den dir sein Betreiber gegeben hat.</translation>
+    </message>
+    <message>
+        <source>Searching for The Raravi Vera...</source>
+        <translation>The Raravi Vera wird gesucht...</translation>
+    </message>
+    <message>
+        <source>Trying %1...</source>
+        <translation>Versuche %1...</translation>
+    </message>
+    <message>
+        <source>Could not connect to The Raravi Vera.  The server may be temporarily down or you may no longer be connected to the Internet.  Please try again.</source>
+        <translation>Keine Verbindung zu The Raravi Vera.  Der Server ist vielleicht vorübergehend nicht erreichbar, oder du bist nicht mehr mit dem Internet verbunden.  Bitte versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Main Raravi Vera location not answering, now trying alternative sites.</source>
+        <translation>Der Hauptserver von The Raravi Vera antwortet nicht, jetzt werden Ausweichserver versucht.</translation>
+    </message>
+    <message>
+        <source>encrypted (TLS)</source>
+        <translation>verschlüsselt (TLS)</translation>
+    </message>
+    <message>
+        <source>not encrypted</source>
+        <translation>nicht verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Using the lobby server %1, %2.</source>
+        <translation>Lobby-Server %1, %2.</translation>
+    </message>
+    <message>
+        <source>The Raravi Vera has been located, attempting to log-in. </source>
+        <translation>The Raravi Vera gefunden, Anmeldung läuft. </translation>
+    </message>
+    <message>
+        <source>The lobby server %1 was refused: its certificate could not be verified (%2). SHA-256 fingerprint: %3</source>
+        <translation>Der Lobby-Server %1 wurde abgelehnt: Sein Zertifikat konnte nicht geprüft werden (%2). SHA-256-Fingerabdruck: %3</translation>
+    </message>
+    <message>
+        <source>The lobby server %1 was refused: its certificate changed since you trusted it. Trusted: %2, now: %3</source>
+        <translation>Der Lobby-Server %1 wurde abgelehnt: Sein Zertifikat hat sich geändert, seit du ihm vertraut hast. Vertraut: %2, jetzt: %3</translation>
+    </message>
+    <message>
+        <source>You trust the certificate %1 for %2.</source>
+        <translation>Du vertraust dem Zertifikat %1 für %2.</translation>
+    </message>
+    <message>
+        <source>The lobby server sent a line too long to read; the connection is closed.</source>
+        <translation>Der Lobby-Server hat eine zu lange Zeile gesendet; die Verbindung wird geschlossen.</translation>
+    </message>
+    <message>
+        <source>Trying to reconnect to The Raravi Vera...</source>
+        <translation>Neue Verbindung zu The Raravi Vera wird versucht...</translation>
+    </message>
+    <message>
+        <source>Still searching for The Raravi Vera: nothing was sent.</source>
+        <translation>The Raravi Vera wird noch gesucht: Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Your table is not listed: nobody else can join it (the table&apos;s chat says why).</source>
+        <translation>Dein Tisch steht nicht in der Liste: Niemand sonst kann beitreten (der Tisch-Chat sagt, warum).</translation>
+    </message>
+    <message>
+        <source>Connection to The Raravi Vera has been lost.</source>
+        <translation>Die Verbindung zu The Raravi Vera ist abgebrochen.</translation>
+    </message>
+</context>
+<context>
     <name>trumbello::LobbyServersDialog</name>
     <message>
         <source>Main server:</source>

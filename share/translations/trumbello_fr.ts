@@ -972,6 +972,107 @@ Nouveautés : Fichier &gt; Nouveautés (Ctrl+W)</translation>
     </message>
 </context>
 <context>
+    <name>trumbello::LobbyClient</name>
+    <message>
+        <source>The certificate of the lobby server %1 has changed since you trusted it (%2).
+
+Trusted SHA-256 fingerprint:
+%3
+
+Its SHA-256 fingerprint now:
+%4
+
+Trust the new certificate for %1?</source>
+        <translation>Le certificat du serveur de salon %1 a changé depuis que vous lui avez fait confiance (%2).
+
+Empreinte SHA-256 de confiance :
+%3
+
+Son empreinte SHA-256 actuelle :
+%4
+
+Faire confiance au nouveau certificat pour %1 ?</translation>
+    </message>
+    <message>
+        <source>The certificate of the lobby server %1 could not be verified (%2).
+
+Its SHA-256 fingerprint:
+%3
+
+Trust this certificate for %1 from now on? Say Yes only if the fingerprint is the one its owner gave you.</source>
+        <translation>Le certificat du serveur de salon %1 n’a pas pu être vérifié (%2).
+
+Son empreinte SHA-256 :
+%3
+
+Faire désormais confiance à ce certificat pour %1 ? Répondez Oui seulement si l’empreinte est celle que son propriétaire vous a donnée.</translation>
+    </message>
+    <message>
+        <source>Searching for The Raravi Vera...</source>
+        <translation>Recherche de The Raravi Vera...</translation>
+    </message>
+    <message>
+        <source>Trying %1...</source>
+        <translation>Essai de %1...</translation>
+    </message>
+    <message>
+        <source>Could not connect to The Raravi Vera.  The server may be temporarily down or you may no longer be connected to the Internet.  Please try again.</source>
+        <translation>Connexion impossible à The Raravi Vera.  Le serveur est peut-être momentanément arrêté, ou vous n’êtes plus connecté à Internet.  Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Main Raravi Vera location not answering, now trying alternative sites.</source>
+        <translation>Le serveur principal de The Raravi Vera ne répond pas, essai des serveurs de secours.</translation>
+    </message>
+    <message>
+        <source>encrypted (TLS)</source>
+        <translation>chiffré (TLS)</translation>
+    </message>
+    <message>
+        <source>not encrypted</source>
+        <translation>non chiffré</translation>
+    </message>
+    <message>
+        <source>Using the lobby server %1, %2.</source>
+        <translation>Serveur de salon %1, %2.</translation>
+    </message>
+    <message>
+        <source>The Raravi Vera has been located, attempting to log-in. </source>
+        <translation>The Raravi Vera trouvé, connexion en cours. </translation>
+    </message>
+    <message>
+        <source>The lobby server %1 was refused: its certificate could not be verified (%2). SHA-256 fingerprint: %3</source>
+        <translation>Le serveur de salon %1 a été refusé : son certificat n’a pas pu être vérifié (%2). Empreinte SHA-256 : %3</translation>
+    </message>
+    <message>
+        <source>The lobby server %1 was refused: its certificate changed since you trusted it. Trusted: %2, now: %3</source>
+        <translation>Le serveur de salon %1 a été refusé : son certificat a changé depuis que vous lui avez fait confiance. De confiance : %2, actuel : %3</translation>
+    </message>
+    <message>
+        <source>You trust the certificate %1 for %2.</source>
+        <translation>Vous faites confiance au certificat %1 pour %2.</translation>
+    </message>
+    <message>
+        <source>The lobby server sent a line too long to read; the connection is closed.</source>
+        <translation>Le serveur de salon a envoyé une ligne trop longue ; la connexion est fermée.</translation>
+    </message>
+    <message>
+        <source>Trying to reconnect to The Raravi Vera...</source>
+        <translation>Nouvelle tentative de connexion à The Raravi Vera...</translation>
+    </message>
+    <message>
+        <source>Still searching for The Raravi Vera: nothing was sent.</source>
+        <translation>Recherche de The Raravi Vera en cours : rien n’a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Your table is not listed: nobody else can join it (the table&apos;s chat says why).</source>
+        <translation>Votre table n’est pas dans la liste : personne d’autre ne peut la rejoindre (la discussion de la table dit pourquoi).</translation>
+    </message>
+    <message>
+        <source>Connection to The Raravi Vera has been lost.</source>
+        <translation>La connexion à The Raravi Vera a été perdue.</translation>
+    </message>
+</context>
+<context>
     <name>trumbello::LobbyServersDialog</name>
     <message>
         <source>Main server:</source>

@@ -40,13 +40,13 @@ QString ServerName(const LobbyServer& server) {
 QString TrustQuestion(const LobbyServer& server, const QString& fingerprint, const QString& trusted,
                       const QString& reason) {
     if (!trusted.isEmpty()) {
-        return QString(
+        return LobbyClient::tr(
                    "The certificate of the lobby server %1 has changed since you trusted it "
                    "(%2).\n\nTrusted SHA-256 fingerprint:\n%3\n\nIts SHA-256 fingerprint "
                    "now:\n%4\n\nTrust the new certificate for %1?")
             .arg(ServerName(server), reason, trusted, fingerprint);
     }
-    return QString(
+    return LobbyClient::tr(
                "The certificate of the lobby server %1 could not be verified (%2).\n\n"
                "Its SHA-256 fingerprint:\n%3\n\nTrust this certificate for %1 from now on? "
                "Say Yes only if the fingerprint is the one its owner gave you.")
@@ -105,7 +105,7 @@ void LobbyClient::Connect() {
     attempts_ = 0;
     refusedFingerprint_.clear();
     emit statusChanged(QT_TRANSLATE_NOOP("Lobby", "Searching..."));
-    Log("Searching for The Raravi Vera...");
+    Log(tr("Searching for The Raravi Vera...").toStdString());
     Log("");
     TryServer(settings_.PrimaryServer);
 }
@@ -129,7 +129,7 @@ void LobbyClient::TryServer(const std::optional<LobbyServer>& server) {
         return;
     }
     server_ = *server;
-    emit serverChanged("Trying " + ServerName(server_) + "...");
+    emit serverChanged(tr("Trying %1...").arg(ServerName(server_)));
     connectWait_.start();
     if (server_.Secure) {
         socket_.connectToHostEncrypted(QText(server_.Host), server_.Port);
@@ -148,15 +148,16 @@ void LobbyClient::AttemptFailed(bool skipServer) {
         emit serverChanged("");
         emit statusChanged(QT_TRANSLATE_NOOP("Lobby", "Not Connected"));
         if (!WantedBack(link_)) {
-            Notice(
-                "Could not connect to The Raravi Vera.  The server may be temporarily down "
-                "or you may no longer be connected to the Internet.  Please try again.");
+            Notice(tr("Could not connect to The Raravi Vera.  The server may be temporarily down "
+                      "or you may no longer be connected to the Internet.  Please try again.")
+                       .toStdString());
         }
         return;
     }
     if (failed == 0) {
         Log("");
-        Log("Main Raravi Vera location not answering, now trying alternative sites.");
+        Log(tr("Main Raravi Vera location not answering, now trying alternative sites.")
+                .toStdString());
     }
     Move(LobbyEvent::AttemptFailed);
     const int generation = ++generation_;
@@ -171,11 +172,11 @@ void LobbyClient::Connected() {
     connectWait_.stop();
     Move(LobbyEvent::Reached);
     const QString name = ServerName(server_);
-    const QString how = server_.Secure ? "encrypted (TLS)" : "not encrypted";
+    const QString how = server_.Secure ? tr("encrypted (TLS)") : tr("not encrypted");
     emit serverChanged(name + ", " + how);
     Log("");
-    Log("Using the lobby server " + name.toStdString() + ", " + how.toStdString() + ".");
-    Log("The Raravi Vera has been located, attempting to log-in. ");
+    Log(tr("Using the lobby server %1, %2.").arg(name, how).toStdString());
+    Log(tr("The Raravi Vera has been located, attempting to log-in. ").toStdString());
     Log(" ");
     const std::string localIp = socket_.localAddress().toString().toStdString();
     for (const std::string& line : protocol_.LoginLines(localIp)) Send(line);
@@ -204,12 +205,15 @@ void LobbyClient::Refuse(const QString& fingerprint, const QString& trusted,
     Close();
     const std::string name = LobbyServerName(server_);
     if (trusted.isEmpty()) {
-        Log("The lobby server " + name + " was refused: its certificate could not be verified (" +
-            reason.toStdString() + "). SHA-256 fingerprint: " + fingerprint.toStdString());
+        Log(tr("The lobby server %1 was refused: its certificate could not be verified (%2). "
+               "SHA-256 fingerprint: %3")
+                .arg(QText(name), reason, fingerprint)
+                .toStdString());
     } else {
-        Log("The lobby server " + name +
-            " was refused: its certificate changed since you trusted it. Trusted: " +
-            trusted.toStdString() + ", now: " + fingerprint.toStdString());
+        Log(tr("The lobby server %1 was refused: its certificate changed since you trusted it. "
+               "Trusted: %2, now: %3")
+                .arg(QText(name), trusted, fingerprint)
+                .toStdString());
     }
     if (fingerprint.isEmpty()) {
         AttemptFailed(true);
@@ -228,7 +232,9 @@ void LobbyClient::AnswerCertificate(bool trust) {
         return;
     }
     TrustFingerprint(store_, server_, fingerprint);
-    Log("You trust the certificate " + fingerprint + " for " + LobbyServerName(server_) + ".");
+    Log(tr("You trust the certificate %1 for %2.")
+            .arg(QText(fingerprint), QText(LobbyServerName(server_)))
+            .toStdString());
     TryServer(server_);
 }
 
@@ -245,7 +251,8 @@ void LobbyClient::Read() {
         if (generation != generation_) return;  // the line closed the connection
     }
     if (buffer_.Overflowed()) {
-        Log("The lobby server sent a line too long to read; the connection is closed.");
+        Log(tr("The lobby server sent a line too long to read; the connection is closed.")
+                .toStdString());
         socket_.abort();
         Lost();
     }
@@ -263,7 +270,7 @@ void LobbyClient::Lost() {
     emit captionChanged(" The Raravi Vera");
     ClearLog();
     if (!wasJoined) return;  // one that was on its way back stays so, for the tick
-    Log("Trying to reconnect to The Raravi Vera...");
+    Log(tr("Trying to reconnect to The Raravi Vera...").toStdString());
     QTimer::singleShot(0, this, [this] {
         if (link_ == LobbyLink::Rejoining) Connect();
     });
@@ -320,7 +327,7 @@ void LobbyClient::Whois(const QString& name) {
 // The search goes on undisturbed: what the user typed waits for no server.
 bool LobbyClient::ReadyToSend() {
     if (!IsSeeking(link_)) return true;
-    Log("Still searching for The Raravi Vera: nothing was sent.");
+    Log(tr("Still searching for The Raravi Vera: nothing was sent.").toStdString());
     return false;
 }
 
@@ -331,7 +338,8 @@ void LobbyClient::HostingChanged(bool hosting) {
     if (!hosting) {
         protocol_.WithdrawTable();
     } else if (!TableListening()) {
-        Log("Your table is not listed: nobody else can join it (the table's chat says why).");
+        Log(tr("Your table is not listed: nobody else can join it (the table's chat says why).")
+                .toStdString());
     } else {
         AdvertiseTable();
     }
@@ -356,7 +364,7 @@ void LobbyClient::Send(std::string_view line) {
     if (state == QAbstractSocket::UnconnectedState || state == QAbstractSocket::ClosingState) {
         Move(LobbyEvent::Dropped);
         Close();
-        Notice("Connection to The Raravi Vera has been lost.");
+        Notice(tr("Connection to The Raravi Vera has been lost.").toStdString());
         return;
     }
     if (state != QAbstractSocket::ConnectedState || line.empty()) return;
