@@ -18,9 +18,9 @@ int SideSuitTricks(const GameState& state) {
         const Suit suit = SuitOf(card);
         if (suit == Suit::None || suit == Suit::Spade) continue;
         const int rank = RankOf(card);
-        if (rank >= 12) {
+        if (rank >= kKingRank) {
             fifths += 5;
-        } else if (rank >= 10) {
+        } else if (rank >= kJackRank) {
             fifths += 1;
         }
     }
@@ -32,7 +32,7 @@ int ShortSuitCount(const GameState& state) {
     for (const Suit suit : kSideSuits) {
         const int held = CountInHand(state, suit);
         if (held < 3) ++count;
-        if (held == 1 && RankOf(HighestOfSuitOrTrump(state, suit)) == 12) --count;
+        if (held == 1 && RankOf(HighestOfSuitOrTrump(state, suit)) == kKingRank) --count;
     }
     return count;
 }
@@ -42,19 +42,19 @@ int SpadePoints(const GameState& state) {
     for (const Card card : state.Hands[state.CurrentSeat]) {
         if (SuitOf(card) != Suit::Spade) continue;
         switch (RankOf(card)) {
-            case 13:
+            case kAceRank:
                 points += 10;
                 break;
-            case 12:
+            case kKingRank:
                 points += 7;
                 break;
-            case 11:
+            case kQueenRank:
                 points += 4;
                 break;
-            case 10:
+            case kJackRank:
                 points += 2;
                 break;
-            case 9:
+            case kTenRank:
                 points += 1;
                 break;
             default:

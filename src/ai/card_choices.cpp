@@ -89,7 +89,7 @@ Card LowestDiscard(const GameState& state) {
     if (OnlySpadesLeft(state) == 1) return LowestSpade(state);
     const HandArray& hand = ActingHand(state);
     Card kept = 0;
-    int keptRank = 14;
+    int keptRank = kAceRank + 1;
     for (auto slot = hand.rbegin(); slot != hand.rend(); ++slot) {
         if (IsSideSuit(*slot) && IsLegalCard(state, *slot) == 1 && RankOf(*slot) < keptRank) {
             kept = *slot;

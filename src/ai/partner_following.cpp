@@ -43,8 +43,8 @@ Card LetPartnerWin(const GameState& state) {
     const int partnerRank = PartnerCardRank(state);
     const int timesLed = TimesLed(state, led);
     Card chosen = 0;
-    if (partnerRank == 12 && timesLed < 3) chosen = LowestOfSuit(state, led);
-    if (partnerRank > 11 && timesLed > 3) chosen = HighestOfSuitOrTrump(state, led);
+    if (partnerRank == kKingRank && timesLed < 3) chosen = LowestOfSuit(state, led);
+    if (partnerRank >= kKingRank && timesLed > 3) chosen = HighestOfSuitOrTrump(state, led);
     if (SuitOf(PartnerCard(state)) == Suit::Spade && led != Suit::Spade) {
         chosen = FirstLegalCard(state);
     }
@@ -59,10 +59,10 @@ Card FollowLedSuit(const GameState& state, Card chosen) {
     const int partnerRank = PartnerCardRank(state);
     const int timesLed = TimesLed(state, led);
     const bool last = IsLastToPlay(state) == 1;
-    if (partnerRank == 12 && timesLed < 3) chosen = LowestOfSuit(state, led);
-    if (partnerRank > 11 && timesLed > 3) chosen = HighestOfSuitOrTrump(state, led);
-    if (partnerRank == 13 && timesLed == 1) chosen = LowestOfSuit(state, led);
-    if (partnerRank < 12) {
+    if (partnerRank == kKingRank && timesLed < 3) chosen = LowestOfSuit(state, led);
+    if (partnerRank >= kKingRank && timesLed > 3) chosen = HighestOfSuitOrTrump(state, led);
+    if (partnerRank == kAceRank && timesLed == 1) chosen = LowestOfSuit(state, led);
+    if (partnerRank < kKingRank) {
         chosen = HighestOfSuitOrTrump(state, led);
         if (CardWouldWin(state, chosen) == 0) {
             chosen = LowestOfSuit(state, led);
@@ -75,10 +75,10 @@ Card FollowLedSuit(const GameState& state, Card chosen) {
         TraceDecision(state, "My final card in the trick can catch!");
         return chosen;
     }
-    if (RankOf(chosen) == 12 && !last && TimesLed(state, SuitOf(chosen)) == 1) {
+    if (RankOf(chosen) == kKingRank && !last && TimesLed(state, SuitOf(chosen)) == 1) {
         chosen = LowestDiscard(state);
     }
-    if (RankOf(chosen) == 12 && CardWouldWin(state, chosen) == 0) {
+    if (RankOf(chosen) == kKingRank && CardWouldWin(state, chosen) == 0) {
         TraceDecision(state, "Can't catch with my King, playing lowest possible.");
         chosen = LowestDiscard(state);
     }
@@ -87,7 +87,7 @@ Card FollowLedSuit(const GameState& state, Card chosen) {
 
 bool IsRuffCandidate(const GameState& state, Card card) {
     if (SuitOf(card) != Suit::Spade) return false;
-    if (IsLastToPlay(state) == 0) return PartnerCardRank(state) < 12;
+    if (IsLastToPlay(state) == 0) return PartnerCardRank(state) < kKingRank;
     return PartnerCardSafe(state) == 0 && PartnerWinning(state) < 1;
 }
 

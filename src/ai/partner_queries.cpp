@@ -44,7 +44,7 @@ int PartnerCardSafe(const GameState& state) {
     if (PartnerHasPlayed(state) == 0 || PartnerBidNil(state) == 1) return 0;
     const Card card = PartnerCard(state);
     const Suit led = LedSuit(state);
-    if (RankOf(card) > 11 && !SpadeInTrick(state) && SuitOf(card) == led) return 1;
+    if (RankOf(card) >= kKingRank && !SpadeInTrick(state) && SuitOf(card) == led) return 1;
     if (SuitOf(card) == Suit::Spade && led != Suit::Spade && PartnerWinning(state) == 1) return 1;
     return 0;
 }

@@ -37,7 +37,7 @@ Card ChooseLead(const GameState& state) {
     }
     Card chosen = HighDiscard(state);
     TraceDecision(state, "Just playing my highest card as the lead.");
-    if (IsLegalCard(state, chosen) == 1 && RankOf(chosen) == 12 && !partnerNil &&
+    if (IsLegalCard(state, chosen) == 1 && RankOf(chosen) == kKingRank && !partnerNil &&
         TimesLed(state, SuitOf(chosen)) == 0) {
         TraceDecision(state, "Will not introduce a king into the suit, playing low.");
         chosen = LowestDiscard(state);
@@ -64,7 +64,7 @@ Card FirstWinningCard(const GameState& state) {
 // covering a partner's nil on lead, a low side card gives way to a high spade.
 Card GuardKingsAndCover(const GameState& state, Card chosen) {
     const bool partnerNil = PartnerBidNil(state) == 1;
-    if (IsLastToPlay(state) == 0 && !partnerNil && RankOf(chosen) == 12 &&
+    if (IsLastToPlay(state) == 0 && !partnerNil && RankOf(chosen) == kKingRank &&
         TimesLed(state, LedSuit(state)) == 1) {
         TraceDecision(state, "Tried to introduce a suit with a King, playing low.");
         chosen = LowestDiscard(state);

@@ -40,7 +40,7 @@ Card FollowSuit(GameState& state, Suit led) {
     }
     Card chosen = HighestOfSuitOrTrump(state, led);
     TraceDecision(state, "My highest appears to be able to catch.");
-    if (!last && RankOf(chosen) == 12 && TimesLed(state, SuitOf(chosen)) == 1) {
+    if (!last && RankOf(chosen) == kKingRank && TimesLed(state, SuitOf(chosen)) == 1) {
         TraceDecision(state, "Will not introduce king in the first round.");
         chosen = 0;
     }

@@ -23,6 +23,13 @@ inline constexpr int kFirstCardBack = 57;
 inline constexpr int kHandSize = 13;
 inline constexpr int kDeckSize = 52;
 
+// Ranks as RankOf gives them.
+inline constexpr int kTenRank = 9;
+inline constexpr int kJackRank = 10;
+inline constexpr int kQueenRank = 11;
+inline constexpr int kKingRank = 12;
+inline constexpr int kAceRank = 13;
+
 // Suits in the order of the suits-led counters.
 enum class Suit { None = -1, Spade = 0, Diamond = 1, Heart = 2, Club = 3 };
 
