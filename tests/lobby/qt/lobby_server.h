@@ -3,6 +3,7 @@
 // ngircd, run by the lobby's own start script (scripts/lobby-server.sh, named
 // by TRUMBELLO_LOBBY_SERVER) on loopback ports, for tests of the lobby.
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -19,6 +20,7 @@ namespace trumbello::testing_support {
 class LobbyServer {
   public:
     static constexpr int kServerWaitMs = 8000;
+    static constexpr int kAnswerWaitMs = 30000;
 
     explicit LobbyServer(quint16 port) : port_(port), tlsPort_(FreeLoopbackPort()) {
         Set("LOBBY_LISTEN", "127.0.0.1");
@@ -34,7 +36,10 @@ class LobbyServer {
         process_.start("bash",
                        {TRUMBELLO_LOBBY_SERVER, QString::number(port_), QString::number(tlsPort_)});
         if (!process_.waitForStarted(kServerWaitMs)) return false;
-        for (int tries = 0; tries < 100; ++tries) {
+        // Making the certificate and starting ngircd can take long on a busy
+        // machine; a script that has given up ends the wait at once.
+        const QDeadlineTimer deadline(kAnswerWaitMs);
+        while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
             if (Answers(port_) && Answers(tlsPort_)) return true;
             QTest::qWait(50);
         }
