@@ -1744,6 +1744,14 @@ Diesem Zertifikat für %1 von nun an vertrauen? Sag nur Ja, wenn der Fingerabdru
         <source>Claim refused: a defence sets you by %1 tricks</source>
         <translation>Abgelehnt: Eine Verteidigung lässt Sie um %1 Stiche fallen</translation>
     </message>
+    <message>
+        <source>Claim refused: best play takes one trick more than your bid allows</source>
+        <translation>Abgelehnt: Bestes Spiel bringt Ihnen einen Stich mehr, als Ihr Gebot erlaubt</translation>
+    </message>
+    <message>
+        <source>Claim refused: best play takes %1 tricks more than your bid allows</source>
+        <translation>Abgelehnt: Bestes Spiel bringt Ihnen %1 Stiche mehr, als Ihr Gebot erlaubt</translation>
+    </message>
 </context>
 <context>
     <name>trumbello::TrickArea</name>

@@ -1744,6 +1744,14 @@ Faire désormais confiance à ce certificat pour %1 ? Répondez Oui seulement si
         <source>Claim refused: a defence sets you by %1 tricks</source>
         <translation>Refusé : une défense vous fait chuter de %1 plis</translation>
     </message>
+    <message>
+        <source>Claim refused: best play takes one trick more than your bid allows</source>
+        <translation>Refusé : le meilleur jeu vous fait prendre un pli de plus que votre annonce ne le permet</translation>
+    </message>
+    <message>
+        <source>Claim refused: best play takes %1 tricks more than your bid allows</source>
+        <translation>Refusé : le meilleur jeu vous fait prendre %1 plis de plus que votre annonce ne le permet</translation>
+    </message>
 </context>
 <context>
     <name>trumbello::TrickArea</name>

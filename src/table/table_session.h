@@ -89,8 +89,11 @@ class TableSession : public QObject {
     // claim that makes the side's bid (or keeps its nil) is played out at
     // once, any other is refused with the reason, and play goes on.
     void Claim();
-    // The refusal of a claim that best defence holds `tricks` short of its bid.
+    // The refusals of a claim that best defence holds `tricks` short of its
+    // bid, and of one that best play takes `tricks` past a bid made only
+    // exactly.
     static QString ShortText(int tricks);
+    static QString OverText(int tricks);
     // "Hint": raises the card, or selects the bid or the cards to pass, the
     // Expert would choose for the local seat, hosting or joined; it never
     // plays for the player. The Expert searches on a worker thread and the

@@ -38,6 +38,12 @@ QString TableSession::ShortText(int tricks) {
                        : tr("Claim refused: a defence sets you by %1 tricks").arg(tricks);
 }
 
+QString TableSession::OverText(int tricks) {
+    return tricks == 1 ? tr("Claim refused: best play takes one trick more than your bid allows")
+                       : tr("Claim refused: best play takes %1 tricks more than your bid allows")
+                             .arg(tricks);
+}
+
 void TableSession::ClaimJudged(const HandRecord& hand, const solver::ClaimOutcome& outcome) {
     GameState& state = table_.State;
     if (!(state.Hand == hand) || !ClaimOpen(state)) return;  // play went on meanwhile
@@ -46,6 +52,9 @@ void TableSession::ClaimJudged(const HandRecord& hand, const solver::ClaimOutcom
             break;
         case solver::ClaimRefusal::Short:
             window_.ShowStatus(ShortText(outcome.Short));
+            return;
+        case solver::ClaimRefusal::Over:
+            window_.ShowStatus(OverText(outcome.Over));
             return;
         case solver::ClaimRefusal::NilSet:
             window_.ShowStatus(outcome.NilSeat == state.MySeat

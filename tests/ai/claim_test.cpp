@@ -108,6 +108,42 @@ TEST(Claim, IsOpenOnlyAtTheLocalTurnOfATableOfComputers) {
     EXPECT_FALSE(ClaimOpen(table.state));
 }
 
+// "Blind 5" scores only with exactly five tricks: a claim whose best line
+// takes more is refused by the tricks over, one that takes exactly five is
+// accepted, and fewer is short as for any bid.
+TEST(Claim, AnExactBidIsRefusedWhenBestPlayTakesMore) {
+    solver::Solver solver(12);
+    int over = 0;
+    for (std::uint64_t game = 0; game < 3; ++game) {
+        SoloGame table(40 + game, {});
+        ASSERT_TRUE(StartGame(table.table, "me"));
+        for (int hand = 0; hand < 6 && !table.state.GameOver; ++hand) {
+            const std::size_t scored = table.state.PastHands.size();
+            table.PlayUntil(LateLocalTurn);
+            if (!LateLocalTurn(table.state)) break;
+            HandRecord blind = table.state.Hand;
+            blind.Bids[1] = blind.Bids[2] = "Blind 5";
+            const auto position = solver::PositionAfter(blind, blind.Plays.size());
+            ASSERT_TRUE(position.has_value());
+            const int best = table.state.Tally[1].Caught + table.state.Tally[2].Caught +
+                             solver.SideTricks(*position, 0, true);
+            const solver::ClaimOutcome claim = solver::JudgeClaim(solver, blind, 1);
+            EXPECT_EQ(claim.Accepted(), best == 5) << best;
+            EXPECT_EQ(claim.Over, std::max(0, best - 5));
+            EXPECT_EQ(claim.Short, std::max(0, 5 - best));
+            if (best > 5) {
+                ++over;
+                EXPECT_EQ(claim.Refusal, solver::ClaimRefusal::Over);
+                EXPECT_TRUE(claim.Line.empty());
+            }
+            table.state.LocalTurn = false;
+            table.computer.PlayCard(table.table);
+            table.PlayUntil([&](const GameState& s) { return s.PastHands.size() > scored; });
+        }
+    }
+    EXPECT_GT(over, 0);
+}
+
 // A nil that a defence can catch refuses the claim; the record of a hand
 // over or broken is no hand to claim.
 TEST(Claim, ACatchableNilOrAHandNotInPlayIsRefused) {

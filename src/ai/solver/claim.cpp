@@ -15,33 +15,46 @@ using expert::SearchState;
 
 // What the claimant's side must do: the search seats whose tricks count
 // towards the bid and how many they need in all, and its nil bidder (a
-// search seat), if any.
+// search seat), if any; `Exact` when more tricks than `Need` fail the bid.
 struct SideContract {
     unsigned Counted = 0;
     int Need = 0;
     std::optional<int> NilSeat;
+    bool Exact = false;
 };
 
-int BidNeed(std::string_view bid) {
+const SpecialBid* SpecialOf(std::string_view bid) {
     for (const SpecialBid& special : kSpecialBids) {
-        if (bid == special.Text) return special.Need;
+        if (bid == special.Text) return &special;
     }
-    return LeadingNumber(bid);
+    return nullptr;
+}
+
+int BidNeed(std::string_view bid) {
+    const SpecialBid* special = SpecialOf(bid);
+    return special ? special->Need : LeadingNumber(bid);
+}
+
+bool ExactBid(std::string_view bid) {
+    const SpecialBid* special = SpecialOf(bid);
+    return special && !special->PaysOvertricks;
 }
 
 SideContract ContractOf(const HandRecord& hand, int seat) {
     const std::string& own = hand.Bids[static_cast<std::size_t>(seat)];
     if (!hand.Partners) {
         if (IsNilBid(own)) return {0, 0, SearchSeat(seat)};
-        return {1U << SearchSeat(seat), BidNeed(own), std::nullopt};
+        return {1U << SearchSeat(seat), BidNeed(own), std::nullopt, ExactBid(own)};
     }
     const int partner = PartnerOf(seat, true);
     const std::string& theirs = hand.Bids[static_cast<std::size_t>(partner)];
     if (IsNilBid(own)) return {1U << SearchSeat(partner), BidNeed(theirs), SearchSeat(seat)};
     if (IsNilBid(theirs)) return {1U << SearchSeat(seat), BidNeed(own), SearchSeat(partner)};
     const unsigned both = SideOf(SearchSeat(seat), true);
-    if (IsTeamBid(own) || IsTeamBid(theirs))
-        return {both, BidNeed(IsTeamBid(own) ? own : theirs), std::nullopt};
+    if (IsTeamBid(own) || IsTeamBid(theirs)) {
+        const std::string& team = IsTeamBid(own) ? own : theirs;
+        return {both, BidNeed(team), std::nullopt, ExactBid(team)};
+    }
     return {both, BidNeed(own) + BidNeed(theirs), std::nullopt};
 }
 
@@ -97,8 +110,12 @@ ClaimOutcome JudgeClaim(Solver& solver, const HandRecord& hand, int seat) {
         outcome.Line.push_back({state->ToPlay + 1, expert::CardOf(bit)});
         state->Play(bit);
     }
-    outcome.Short = std::max(0, contract.Need - TricksOf(*state, contract.Counted));
-    outcome.Refusal = outcome.Short > 0 ? ClaimRefusal::Short : ClaimRefusal::None;
+    const int tricks = TricksOf(*state, contract.Counted);
+    outcome.Short = std::max(0, contract.Need - tricks);
+    outcome.Over = contract.Exact ? std::max(0, tricks - contract.Need) : 0;
+    outcome.Refusal = outcome.Short > 0  ? ClaimRefusal::Short
+                      : outcome.Over > 0 ? ClaimRefusal::Over
+                                         : ClaimRefusal::None;
     if (!outcome.Accepted()) outcome.Line.clear();
     return outcome;
 }

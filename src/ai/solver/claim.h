@@ -12,6 +12,7 @@ enum class ClaimRefusal {
     None,
     Short,   // best defence holds the side below its bid, by `Short` tricks
     NilSet,  // a defence makes the nil bidder `NilSeat` take a trick
+    Over,    // best play takes `Over` tricks past a bid made only exactly
     NoPlay,  // the record is no hand in play (over, or breaking the rules)
 };
 
@@ -20,6 +21,7 @@ enum class ClaimRefusal {
 struct ClaimOutcome {
     ClaimRefusal Refusal = ClaimRefusal::NoPlay;
     int Short = 0;
+    int Over = 0;
     int NilSeat = 0;
     std::vector<PlayedCard> Line;
 
@@ -32,7 +34,8 @@ struct ClaimOutcome {
 // bid's, or beside a nil the other seat's own bid with its own tricks. A nil
 // bid of the side must hold: then the side plays, of the cards after which
 // no defence can make the nil bidder take a trick, the one that keeps the
-// most tricks.
+// most tricks. A bid that scores only when the side takes exactly its
+// tricks ("Blind 5", "Blind 6") is refused when the line takes more.
 ClaimOutcome JudgeClaim(Solver& solver, const HandRecord& hand, int seat);
 
 }  // namespace trumbello::solver
