@@ -54,8 +54,8 @@ Card HighestSideCard(const GameState& state) {
 }
 
 Card HighDiscardOfSpades(const GameState& state) {
-    const bool partnerNil = PartnerBidNil(state) == 1;
-    const bool bidMade = TeamBidMade(state) == 1;
+    const bool partnerNil = PartnerBidNil(state);
+    const bool bidMade = TeamBidMade(state);
     if (partnerNil && bidMade) return 0;
     return !partnerNil && bidMade ? HighestSpade(state) : LowestSpade(state);
 }
@@ -86,7 +86,7 @@ Card JustUnderCard(const GameState& state, Suit suit) {
 }
 
 Card LowestDiscard(const GameState& state) {
-    if (OnlySpadesLeft(state) == 1) return LowestSpade(state);
+    if (OnlySpadesLeft(state)) return LowestSpade(state);
     const HandArray& hand = ActingHand(state);
     Card kept = 0;
     int keptRank = kAceRank + 1;
@@ -100,9 +100,9 @@ Card LowestDiscard(const GameState& state) {
 }
 
 Card HighDiscard(const GameState& state) {
-    if (OnlySpadesLeft(state) == 1) return HighDiscardOfSpades(state);
+    if (OnlySpadesLeft(state)) return HighDiscardOfSpades(state);
     const Card kept = HighestSideCard(state);
-    if (PartnerBidNil(state) == 1 && RankOf(kept) < 6 && CountInHand(state, Suit::Spade) > 0) {
+    if (PartnerBidNil(state) && RankOf(kept) < 6 && CountInHand(state, Suit::Spade) > 0) {
         const Card spade = HighestOfSuitOrTrump(state, Suit::Spade);
         if (RankOf(spade) > RankOf(kept)) return spade;
     }

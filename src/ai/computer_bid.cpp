@@ -38,7 +38,7 @@ int TeamShortfall(const GameState& state) {
 
 bool BidsNil(const GameState& state, const HandStrength& hand) {
     const std::string& partnerBid = PartnerBid(state);
-    if (TeamNearTarget(state) == 1) return false;
+    if (TeamNearTarget(state)) return false;
     if (partnerBid == "1" || partnerBid == "NIL" || partnerBid == "Blind Nil") return false;
     if (hand.spades >= 4 || hand.spadePoints >= 7) return false;
     return (hand.sideTricks == 0 && hand.shortSuits >= 1) ||
@@ -54,7 +54,7 @@ int TopSpadeMask(const GameState& state) {
     int mask = 0;
     int weight = 8;
     for (const Card card : top) {
-        if (HoldsCard(state, card) == 1) mask += weight;
+        if (HoldsCard(state, card)) mask += weight;
         weight /= 2;
     }
     return mask;
@@ -88,8 +88,8 @@ int NumericBid(const GameState& state, const HandStrength& hand) {
     if (hand.shortSuits > 1 && hand.spades > 4) bid += 2;
     const int mask = TopSpadeMask(state);
     bid += TopSpadeBonus(mask);
-    if (HoldsCard(state, kTenOfSpades) == 1 && (mask == 3 || mask == 5 || mask == 15)) ++bid;
-    if (PartnerBidNil(state) == 1 && bid < 4) ++bid;
+    if (HoldsCard(state, kTenOfSpades) && (mask == 3 || mask == 5 || mask == 15)) ++bid;
+    if (PartnerBidNil(state) && bid < 4) ++bid;
     if (bid < 1) bid = 1;
     if (hand.spades == 13) bid = 13;
     if (hand.spades > 8 && hand.sideTricks > 1) bid = 8;

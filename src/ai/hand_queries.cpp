@@ -8,30 +8,30 @@
 
 namespace trumbello {
 
-int HoldsCard(const GameState& state, Card card) {
+bool HoldsCard(const GameState& state, Card card) {
     const HandArray& hand = ActingHand(state);
-    return card > 0 && std::find(hand.begin(), hand.end(), card) != hand.end() ? 1 : 0;
+    return card > 0 && std::find(hand.begin(), hand.end(), card) != hand.end();
 }
 
-int HoldsRankInSuit(const GameState& state, int rank, Suit suit) {
+bool HoldsRankInSuit(const GameState& state, int rank, Suit suit) {
     const HandArray& hand = ActingHand(state);
     const bool held = std::any_of(hand.begin(), hand.end(), [&](Card card) {
         return suit != Suit::None && SuitOf(card) == suit && RankOf(card) == rank;
     });
-    return held ? 1 : 0;
+    return held;
 }
 
 int CountInHand(const GameState& state, Suit suit) {
     return CountSuit(ActingHand(state), suit);
 }
 
-int OnlySpadesLeft(const GameState& state) {
+bool OnlySpadesLeft(const GameState& state) {
     const HandArray& hand = ActingHand(state);
     const bool sideSuitHeld = std::any_of(hand.begin(), hand.end(), [](Card card) {
         const Suit suit = SuitOf(card);
         return suit != Suit::None && suit != Suit::Spade;
     });
-    return sideSuitHeld ? 0 : 1;
+    return !sideSuitHeld;
 }
 
 Card LowestOfSuit(const GameState& state, Suit suit) {

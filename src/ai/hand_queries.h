@@ -14,16 +14,16 @@ inline const HandArray& ActingHand(const GameState& state) {
     return state.Hands[state.CurrentSeat];
 }
 
-// 1 if the card is above 0 and lies in one of the slots, else 0.
-int HoldsCard(const GameState& state, Card card);
+// Whether the card is above 0 and lies in one of the slots.
+bool HoldsCard(const GameState& state, Card card);
 
-// 1 if a held card has this rank (1 deuce .. 13 ace, 14 and 15 the jokers) and suit.
-int HoldsRankInSuit(const GameState& state, int rank, Suit suit);
+// Whether a held card has this rank (1 deuce .. 13 ace, 14 and 15 the jokers) and suit.
+bool HoldsRankInSuit(const GameState& state, int rank, Suit suit);
 
 int CountInHand(const GameState& state, Suit suit);
 
-// 1 if no club, diamond or heart is held (an empty hand too).
-int OnlySpadesLeft(const GameState& state);
+// Whether no club, diamond or heart is held (an empty hand too).
+bool OnlySpadesLeft(const GameState& state);
 
 // The lowest held card of the suit, -1 if none.
 Card LowestOfSuit(const GameState& state, Suit suit);

@@ -21,7 +21,7 @@ Card CoverPartnerNil(const GameState& state) {
     TraceDecision(state, "Need to cover partner.");
     const Suit led = LedSuit(state);
     const int partnerWinning = PartnerWinning(state);
-    if (IsLastToPlay(state) == 1 && partnerWinning != 1) {
+    if (IsLastToPlay(state) && partnerWinning != 1) {
         if (CountInHand(state, led) == 0) return LowestDiscard(state);
         TraceDecision(state, "Can safely play underneath to help cover partner.");
         return LowestOfSuit(state, led);
@@ -32,7 +32,7 @@ Card CoverPartnerNil(const GameState& state) {
     }
     const Card highest = HighestOfSuitOrTrump(state, led);
     TraceDecision(state, "Partner has yet to play, playing highest possible.");
-    if (CardWouldWin(state, highest) == 1) return highest;
+    if (CardWouldWin(state, highest)) return highest;
     TraceDecision(state, "Can't catch with my highest so will play low this time.");
     return LowestDiscard(state);
 }
@@ -58,27 +58,27 @@ Card FollowLedSuit(const GameState& state, Card chosen) {
     const Suit led = LedSuit(state);
     const int partnerRank = PartnerCardRank(state);
     const int timesLed = TimesLed(state, led);
-    const bool last = IsLastToPlay(state) == 1;
+    const bool last = IsLastToPlay(state);
     if (partnerRank == kKingRank && timesLed < 3) chosen = LowestOfSuit(state, led);
     if (partnerRank >= kKingRank && timesLed > 3) chosen = HighestOfSuitOrTrump(state, led);
     if (partnerRank == kAceRank && timesLed == 1) chosen = LowestOfSuit(state, led);
     if (partnerRank < kKingRank) {
         chosen = HighestOfSuitOrTrump(state, led);
-        if (CardWouldWin(state, chosen) == 0) {
+        if (!CardWouldWin(state, chosen)) {
             chosen = LowestOfSuit(state, led);
             TraceDecision(state, "My highest will not even catch, will just play a low card.");
         }
     }
     if (chosen == 0 && timesLed > 1) chosen = HighestOfSuitOrTrump(state, led);
-    if (chosen < 1 && PartnerHasPlayed(state) == 0) chosen = HighestOfSuitOrTrump(state, led);
-    if (last && CardWouldWin(state, chosen) == 1) {
+    if (chosen < 1 && !PartnerHasPlayed(state)) chosen = HighestOfSuitOrTrump(state, led);
+    if (last && CardWouldWin(state, chosen)) {
         TraceDecision(state, "My final card in the trick can catch!");
         return chosen;
     }
     if (RankOf(chosen) == kKingRank && !last && TimesLed(state, SuitOf(chosen)) == 1) {
         chosen = LowestDiscard(state);
     }
-    if (RankOf(chosen) == kKingRank && CardWouldWin(state, chosen) == 0) {
+    if (RankOf(chosen) == kKingRank && !CardWouldWin(state, chosen)) {
         TraceDecision(state, "Can't catch with my King, playing lowest possible.");
         chosen = LowestDiscard(state);
     }
@@ -87,16 +87,16 @@ Card FollowLedSuit(const GameState& state, Card chosen) {
 
 bool IsRuffCandidate(const GameState& state, Card card) {
     if (SuitOf(card) != Suit::Spade) return false;
-    if (IsLastToPlay(state) == 0) return PartnerCardRank(state) < kKingRank;
-    return PartnerCardSafe(state) == 0 && PartnerWinning(state) < 1;
+    if (!IsLastToPlay(state)) return PartnerCardRank(state) < kKingRank;
+    return !PartnerCardSafe(state) && PartnerWinning(state) < 1;
 }
 
 // Void in the led suit (or nothing chosen yet): leave a safe partner's trick
 // alone with a low discard, else ruff with the lowest spade that wins, else
 // play the first legal card.
 Card DiscardOrRuff(const GameState& state, Card chosen) {
-    bool holdBack = CardWouldWin(state, PartnerCard(state)) == 1 && IsLastToPlay(state) == 1;
-    if (PartnerCardSafe(state) == 1 && !SpadeInTrick(state)) {
+    bool holdBack = CardWouldWin(state, PartnerCard(state)) && IsLastToPlay(state);
+    if (PartnerCardSafe(state) && !SpadeInTrick(state)) {
         chosen = LowestDiscard(state);
         holdBack = true;
     }
@@ -107,7 +107,7 @@ Card DiscardOrRuff(const GameState& state, Card chosen) {
                                  ", looking if I should trump");
     }
     for (const Card card : state.Hands[state.CurrentSeat]) {
-        if (IsRuffCandidate(state, card) && CardWouldWin(state, card) == 1) {
+        if (IsRuffCandidate(state, card) && CardWouldWin(state, card)) {
             TraceDecision(state, "Going to trump");
             return card;
         }
@@ -119,14 +119,14 @@ Card DiscardOrRuff(const GameState& state, Card chosen) {
 }  // namespace
 
 Card ChooseFollowingCard(const GameState& state) {
-    if (PartnerBidNil(state) == 1) return CoverPartnerNil(state);
+    if (PartnerBidNil(state)) return CoverPartnerNil(state);
     const Suit led = LedSuit(state);
-    if (SelfBidNil(state) == 1) {
+    if (SelfBidNil(state)) {
         TraceDecision(state, "I Bid Nil, going just under the highest played card");
         return JustUnderCard(state, led);
     }
     Card chosen = 0;
-    if (CardWouldWin(state, PartnerCard(state)) == 1 && IsLastToPlay(state) == 1) {
+    if (CardWouldWin(state, PartnerCard(state)) && IsLastToPlay(state)) {
         chosen = LetPartnerWin(state);
         if (IsLegalCard(state, chosen) == 1) return chosen;
     }

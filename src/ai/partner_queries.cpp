@@ -27,8 +27,8 @@ int PartnerBidPart(std::string_view bid) {
 
 }  // namespace
 
-int PartnerHasPlayed(const GameState& state) {
-    return PartnerCard(state) > 0 ? 1 : 0;
+bool PartnerHasPlayed(const GameState& state) {
+    return PartnerCard(state) > 0;
 }
 
 int PartnerCardRank(const GameState& state) {
@@ -36,25 +36,26 @@ int PartnerCardRank(const GameState& state) {
 }
 
 int PartnerWinning(const GameState& state) {
-    if (PartnerHasPlayed(state) == 0) return -1;
+    if (!PartnerHasPlayed(state)) return -1;
     return CardWouldWin(state, PartnerCard(state));
 }
 
-int PartnerCardSafe(const GameState& state) {
-    if (PartnerHasPlayed(state) == 0 || PartnerBidNil(state) == 1) return 0;
+bool PartnerCardSafe(const GameState& state) {
+    if (!PartnerHasPlayed(state) || PartnerBidNil(state)) return false;
     const Card card = PartnerCard(state);
     const Suit led = LedSuit(state);
-    if (RankOf(card) >= kKingRank && !SpadeInTrick(state) && SuitOf(card) == led) return 1;
-    if (SuitOf(card) == Suit::Spade && led != Suit::Spade && PartnerWinning(state) == 1) return 1;
-    return 0;
+    if (RankOf(card) >= kKingRank && !SpadeInTrick(state) && SuitOf(card) == led) return true;
+    if (SuitOf(card) == Suit::Spade && led != Suit::Spade && PartnerWinning(state) == 1)
+        return true;
+    return false;
 }
 
-int SelfBidNil(const GameState& state) {
-    return IsNilBid(state.Tally[state.CurrentSeat].Bid) ? 1 : 0;
+bool SelfBidNil(const GameState& state) {
+    return IsNilBid(state.Tally[state.CurrentSeat].Bid);
 }
 
-int PartnerBidNil(const GameState& state) {
-    return IsNilBid(state.Tally[PartnerSeat(state)].Bid) ? 1 : 0;
+bool PartnerBidNil(const GameState& state) {
+    return IsNilBid(state.Tally[PartnerSeat(state)].Bid);
 }
 
 int OpponentSeat(const GameState& state, int n) {
@@ -63,7 +64,7 @@ int OpponentSeat(const GameState& state, int n) {
     return blueSeat ? 4 : 2;
 }
 
-int NilOpponentWouldWin(GameState& state) {
+bool NilOpponentWouldWin(GameState& state) {
     const int self = state.CurrentSeat;
     for (const int n : {1, 2}) {
         const int opponent = OpponentSeat(state, n);
@@ -71,9 +72,9 @@ int NilOpponentWouldWin(GameState& state) {
         state.TrickCards[self] = 1;
         const int winner = TrickWinnerSoFar(state);
         state.TrickCards[self] = -1;
-        if (winner == opponent && state.Tally[opponent].Caught == 0) return 1;
+        if (winner == opponent && state.Tally[opponent].Caught == 0) return true;
     }
-    return 0;
+    return false;
 }
 
 int BidValue(std::string_view bid) {
@@ -84,17 +85,17 @@ int BidValue(std::string_view bid) {
     return LeadingNumber(bid);
 }
 
-int TeamBidMade(const GameState& state) {
+bool TeamBidMade(const GameState& state) {
     const int self = state.CurrentSeat;
     const int partner = PartnerSeat(state);
     const int tricks = state.Tally[self].Caught + state.Tally[partner].Caught;
     const int bid = BidValue(state.Tally[self].Bid) + PartnerBidPart(state.Tally[partner].Bid);
-    return tricks >= bid ? 1 : 0;
+    return tricks >= bid;
 }
 
-int TeamNearTarget(const GameState& state) {
+bool TeamNearTarget(const GameState& state) {
     const int scoreSeat = state.CurrentSeat >= 3 ? 3 : 1;
-    return state.Rules.TargetScore - state.Tally[scoreSeat].Score < 50 ? 1 : 0;
+    return state.Rules.TargetScore - state.Tally[scoreSeat].Score < 50;
 }
 
 }  // namespace trumbello

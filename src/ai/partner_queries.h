@@ -10,8 +10,8 @@ struct GameState;
 // Without partners a seat is its own partner, so every "partner" question is
 // then about the acting seat itself.
 
-// 1 if the partner has a card in the trick.
-int PartnerHasPlayed(const GameState& state);
+// Whether the partner has a card in the trick.
+bool PartnerHasPlayed(const GameState& state);
 
 // The rank of the partner's trick card, 0 when it has not played.
 int PartnerCardRank(const GameState& state);
@@ -19,33 +19,33 @@ int PartnerCardRank(const GameState& state);
 // -1 if the partner has not played; 1 if its card would win as the trick stands; else 0.
 int PartnerWinning(const GameState& state);
 
-// 1 if the partner's played card will take the trick: a king, ace or joker of
+// Whether the partner's played card will take the trick: a king, ace or joker of
 // the suit led with no spade in the trick, or a winning ruff; never a nil
 // bidder's card.
-int PartnerCardSafe(const GameState& state);
+bool PartnerCardSafe(const GameState& state);
 
-// 1 if the bid text is exactly "NIL" or "Blind Nil".
-int SelfBidNil(const GameState& state);
-int PartnerBidNil(const GameState& state);
+// Whether the bid text is exactly "NIL" or "Blind Nil".
+bool SelfBidNil(const GameState& state);
+bool PartnerBidNil(const GameState& state);
 
 // The other pair's seats: n = 1 gives 3 for seats 1 and 2, 1 for seats 3 and 4;
 // n = 2 gives 4 for seats 1 and 2, 2 for seats 3 and 4 (also without partners).
 int OpponentSeat(const GameState& state, int n);
 
-// 1 if an opponent who bid nil and has taken no trick would win the trick as
+// Whether an opponent who bid nil and has taken no trick would win the trick as
 // it stands. Tests by putting the two of clubs in the acting seat's trick
 // slot; afterwards that slot is -1 (not played).
-int NilOpponentWouldWin(GameState& state);
+bool NilOpponentWouldWin(GameState& state);
 
 // Tricks a bid text asks for: "TEN for 200" 10, the moons 13, "Blind 5" 5,
 // "Blind 6" 6, any other text its leading number.
 int BidValue(std::string_view bid);
 
-// 1 if the acting seat's and the partner's tricks reach their bids together;
+// Whether the acting seat's and the partner's tricks reach their bids together;
 // a team bid that both carry is counted once.
-int TeamBidMade(const GameState& state);
+bool TeamBidMade(const GameState& state);
 
-// 1 if the acting seat's team is less than 50 points short of the target.
-int TeamNearTarget(const GameState& state);
+// Whether the acting seat's team is less than 50 points short of the target.
+bool TeamNearTarget(const GameState& state);
 
 }  // namespace trumbello

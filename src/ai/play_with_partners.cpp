@@ -26,11 +26,11 @@ Card BestSideSuitTop(const GameState& state) {
 }
 
 Card ChooseLead(const GameState& state) {
-    if (SelfBidNil(state) == 1) {
+    if (SelfBidNil(state)) {
         TraceDecision(state, "I bid NIL, playing my lowest card");
         return LowestDiscard(state);
     }
-    const bool partnerNil = PartnerBidNil(state) == 1;
+    const bool partnerNil = PartnerBidNil(state);
     if (partnerNil) {
         TraceDecision(state, "Covering partner on lead, playing highest card.");
         if (IsLegalCard(state, HighDiscard(state)) == 0) return BestSideSuitTop(state);
@@ -43,7 +43,7 @@ Card ChooseLead(const GameState& state) {
         chosen = LowestDiscard(state);
     }
     if (IsLegalCard(state, chosen) == 0) chosen = BestSideSuitTop(state);
-    if (partnerNil && OnlySpadesLeft(state) == 1) {
+    if (partnerNil && OnlySpadesLeft(state)) {
         TraceDecision(state,
                       "I'm covering and have only Spades, going to play highest remaining Spades "
                       "first");
@@ -55,7 +55,7 @@ Card ChooseLead(const GameState& state) {
 // The legal card in the lowest slot that would win the trick as it stands, 0 if none.
 Card FirstWinningCard(const GameState& state) {
     for (const Card card : state.Hands[state.CurrentSeat]) {
-        if (IsLegalCard(state, card) == 1 && CardWouldWin(state, card) == 1) return card;
+        if (IsLegalCard(state, card) == 1 && CardWouldWin(state, card)) return card;
     }
     return 0;
 }
@@ -63,8 +63,8 @@ Card FirstWinningCard(const GameState& state) {
 // A king that would open a suit's first round gives way to a low card; while
 // covering a partner's nil on lead, a low side card gives way to a high spade.
 Card GuardKingsAndCover(const GameState& state, Card chosen) {
-    const bool partnerNil = PartnerBidNil(state) == 1;
-    if (IsLastToPlay(state) == 0 && !partnerNil && RankOf(chosen) == kKingRank &&
+    const bool partnerNil = PartnerBidNil(state);
+    if (!IsLastToPlay(state) && !partnerNil && RankOf(chosen) == kKingRank &&
         TimesLed(state, LedSuit(state)) == 1) {
         TraceDecision(state, "Tried to introduce a suit with a King, playing low.");
         chosen = LowestDiscard(state);
@@ -85,14 +85,14 @@ Card FinalChecks(const GameState& state, Card chosen) {
                                  std::to_string(chosen) + ")");
     }
     chosen = GuardKingsAndCover(state, chosen);
-    if (HoldsCard(state, chosen) == 0) {
+    if (!HoldsCard(state, chosen)) {
         if (TraceEnabled()) {
             TraceDecision(
                 state, "I tried playing a card I did not have! (" + std::to_string(chosen) + ")");
         }
         chosen = 0;
     }
-    const bool selfNil = SelfBidNil(state) == 1;
+    const bool selfNil = SelfBidNil(state);
     if (IsLegalCard(state, chosen) == 0) {
         TraceDecision(state, "CARDMOVE and LEGAL are not valid.  Looking for a legal card!");
         chosen = selfNil ? FirstLegalCard(state) : FirstWinningCard(state);

@@ -19,7 +19,7 @@ Card RuffIfWinning(const GameState& state, Suit led) {
                       "No " + std::string(SuitName(led)) + "'s remaining, checking to trump.");
     }
     for (const Card card : state.Hands[state.CurrentSeat]) {
-        if (SuitOf(card) == Suit::Spade && CardWouldWin(state, card) == 1) {
+        if (SuitOf(card) == Suit::Spade && CardWouldWin(state, card)) {
             TraceDecision(state, "Trumping...");
             return card;
         }
@@ -33,8 +33,8 @@ Card RuffIfWinning(const GameState& state, Suit led) {
 // else the lowest.
 Card FollowSuit(GameState& state, Suit led) {
     TraceDecision(state, "Not nilling, and I have cards remaining of this suit.");
-    const bool last = IsLastToPlay(state) == 1;
-    if (last && NilOpponentWouldWin(state) == 1) {
+    const bool last = IsLastToPlay(state);
+    if (last && NilOpponentWouldWin(state)) {
         TraceDecision(state, "Attemping to just give the card to the Nil bid.");
         return LowestDiscard(state);
     }
@@ -44,22 +44,22 @@ Card FollowSuit(GameState& state, Suit led) {
         TraceDecision(state, "Will not introduce king in the first round.");
         chosen = 0;
     }
-    if (CardWouldWin(state, chosen) == 0) chosen = LowestOfSuit(state, led);
+    if (!CardWouldWin(state, chosen)) chosen = LowestOfSuit(state, led);
     return chosen;
 }
 
 Card ChooseFollowingCard(GameState& state) {
     const Suit led = LedSuit(state);
-    if (SelfBidNil(state) == 1) return JustUnderCard(state, led);
+    if (SelfBidNil(state)) return JustUnderCard(state, led);
     if (CountInHand(state, led) == 0) return RuffIfWinning(state, led);
     return FollowSuit(state, led);
 }
 
 Card FinalCheck(const GameState& state, Card chosen) {
     if (LeadsTrick(state)) {
-        chosen = SelfBidNil(state) == 1 ? LowestDiscard(state) : HighDiscard(state);
+        chosen = SelfBidNil(state) ? LowestDiscard(state) : HighDiscard(state);
     }
-    if (HoldsCard(state, chosen) == 0) {
+    if (!HoldsCard(state, chosen)) {
         if (TraceEnabled()) {
             TraceDecision(
                 state, "I tried playing a card I did not have! (" + std::to_string(chosen) + ")");

@@ -11,26 +11,26 @@ Suit LedSuit(const GameState& state) {
     return SuitOf(state.TrickCards[state.TrickLeader]);
 }
 
-int CardWouldWin(const GameState& state, Card card) {
+bool CardWouldWin(const GameState& state, Card card) {
     const Suit led = LedSuit(state);
     const Suit suit = SuitOf(card);
     const bool spadeInTrick = SpadeInTrick(state);
     const int rank = RankOf(card);
-    if (suit == Suit::Spade && !spadeInTrick) return 1;
-    if (spadeInTrick && suit != Suit::Spade) return 0;
+    if (suit == Suit::Spade && !spadeInTrick) return true;
+    if (spadeInTrick && suit != Suit::Spade) return false;
     if (suit != Suit::None && suit == led && !spadeInTrick &&
         rank >= HighestRankInTrick(state, led)) {
-        return 1;
+        return true;
     }
     // Here the card is a spade and a spade lies in the trick, whatever was led.
-    if (spadeInTrick && rank >= HighestRankInTrick(state, Suit::Spade)) return 1;
-    return 0;
+    if (spadeInTrick && rank >= HighestRankInTrick(state, Suit::Spade)) return true;
+    return false;
 }
 
-int IsLastToPlay(const GameState& state) {
+bool IsLastToPlay(const GameState& state) {
     const auto played = std::count_if(state.TrickCards.begin() + 1, state.TrickCards.end(),
                                       [](Card card) { return card > 0; });
-    return played == 3 ? 1 : 0;
+    return played == 3;
 }
 
 int HighestRankInTrick(const GameState& state, Suit suit) {

@@ -12,12 +12,12 @@ struct GameState;
 // The suit of the leader's trick card; Suit::None while nothing is led.
 Suit LedSuit(const GameState& state);
 
-// 1 if the card beats or equals every card in the trick so far, else 0. Ties
+// Whether the card beats or equals every card in the trick so far. Ties
 // count, so a played card that is best so far "would win".
-int CardWouldWin(const GameState& state, Card card);
+bool CardWouldWin(const GameState& state, Card card);
 
-// 1 if exactly three trick slots hold a card.
-int IsLastToPlay(const GameState& state);
+// Whether exactly three trick slots hold a card.
+bool IsLastToPlay(const GameState& state);
 
 // The highest rank among the trick cards of the suit, 0 if none.
 int HighestRankInTrick(const GameState& state, Suit suit);
