@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "engine/bid_text.h"
 #include "engine/game_state.h"
 #include "table/bid_panel.h"
 #include "table/button_row.h"
@@ -319,7 +320,7 @@ void FormMain::PrepareTableForGame() {
 void FormMain::NewGameReset() {
     emit gameStarted();
     scores_->NewGame();
-    seats_->SetAllBidLines("Bid:? Caught:0");
+    seats_->SetAllBidLines(QText(BidLabel("?", 0)));
     trick_->ClearPictures();
     ResetHandTags();
     ResetHandRow();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/bid_text.h"
 #include "table/fitting_label.h"
 #include "table/table_controls.h"
 #include "table/table_layout.h"
 #include "table/table_shape.h"
+#include "ui/qt_text.h"
 #include "ui/twips_places.h"
 
 namespace trumbello {
@@ -67,7 +69,7 @@ void SeatBoxes::Build(int p, QWidget* table) {
 
     const auto [lineLeft, lineWidth] =
         InsidePlate(p, kBidLines[i].left, kBidLineWidth, kBidLines[i].top, kBidLineHeight);
-    bidLines_[i] = new FittingLabel("Bid:0 Caught:0", TableFont("Sans", 9.75, true), table);
+    bidLines_[i] = new FittingLabel(QText(BidLabel("0", 0)), TableFont("Sans", 9.75, true), table);
     PlaceInTwips(bidLines_[i], {lineLeft, kBidLines[i].top, lineWidth, kBidLineHeight});
     bidLines_[i]->setAlignment(Qt::AlignCenter);
 
@@ -141,7 +143,7 @@ void SeatBoxes::Reset(const std::array<QColor, 5>& plateColours) {
     for (int p = 1; p <= 4; ++p) {
         Name(p)->hide();
         BidLine(p)->hide();
-        SetBidLine(p, "Bid:? Caught:0");
+        SetBidLine(p, QText(BidLabel("?", 0)));
         SetPlateColour(p, plateColours[static_cast<std::size_t>(p)]);
     }
 }
