@@ -260,6 +260,22 @@ Try &apos;trumbello --help&apos;.
         <source>Connected</source>
         <translation>Verbunden</translation>
     </message>
+    <message>
+        <source>Error Connecting to The Raravi Vera: %1</source>
+        <translation>Fehler bei der Verbindung zu The Raravi Vera: %1</translation>
+    </message>
+    <message>
+        <source>Disconnected from The Raravi Vera.</source>
+        <translation>Von The Raravi Vera getrennt.</translation>
+    </message>
+    <message>
+        <source>The nickname you have selected is already in use.  Please select another in the OPTIONS sections and try again.</source>
+        <translation>Der gewählte Spitzname ist schon vergeben.  Bitte wähle in den OPTIONEN einen anderen und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Login successful,  welcome to %1!</source>
+        <translation>Anmeldung erfolgreich,  willkommen in %1!</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

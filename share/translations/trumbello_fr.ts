@@ -260,6 +260,22 @@ Essayez « trumbello --help ».
         <source>Connected</source>
         <translation>Connecté</translation>
     </message>
+    <message>
+        <source>Error Connecting to The Raravi Vera: %1</source>
+        <translation>Erreur de connexion à The Raravi Vera : %1</translation>
+    </message>
+    <message>
+        <source>Disconnected from The Raravi Vera.</source>
+        <translation>Déconnecté de The Raravi Vera.</translation>
+    </message>
+    <message>
+        <source>The nickname you have selected is already in use.  Please select another in the OPTIONS sections and try again.</source>
+        <translation>Le pseudo choisi est déjà utilisé.  Choisissez-en un autre dans les OPTIONS et réessayez.</translation>
+    </message>
+    <message>
+        <source>Login successful,  welcome to %1!</source>
+        <translation>Connexion réussie,  bienvenue dans %1 !</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

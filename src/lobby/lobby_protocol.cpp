@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/clock.h"
+#include "engine/user_text.h"
 #include "lobby/game_listing_messages.h"
 #include "lobby/public_address.h"
 #include "wire/packet_codec.h"
@@ -92,8 +93,11 @@ void LobbyProtocol::HandleLine(std::string_view line) {
 
 void LobbyProtocol::Handle(const IrcMessage& message, std::string_view line) {
     if (!joined_ && message.Command == "ERROR") {
-        out_.Notice("Error Connecting to The Raravi Vera: " + WithoutCr(line));
-        out_.Refused("Disconnected from The Raravi Vera.");
+        out_.Notice(ComposeText("Lobby",
+                                USER_TEXT("Lobby", "Error Connecting to The Raravi Vera: %1"),
+                                {WithoutCr(line)}));
+        out_.Refused(
+            ComposeText("Lobby", USER_TEXT("Lobby", "Disconnected from The Raravi Vera.")));
         return;
     }
     if (message.Command == "PING") {
@@ -167,10 +171,11 @@ void LobbyProtocol::NicknameInUse() {
         out_.Send("NICK " + nickname_);
         return;
     }
-    out_.Notice(
-        "The nickname you have selected is already in use.  Please select another in the "
-        "OPTIONS sections and try again.");
-    out_.Refused("Disconnected from The Raravi Vera.");
+    out_.Notice(ComposeText(
+        "Lobby", USER_TEXT("Lobby",
+                           "The nickname you have selected is already in use.  Please select "
+                           "another in the OPTIONS sections and try again.")));
+    out_.Refused(ComposeText("Lobby", USER_TEXT("Lobby", "Disconnected from The Raravi Vera.")));
 }
 
 void LobbyProtocol::HandleNames(const IrcMessage& message) {
@@ -186,7 +191,8 @@ void LobbyProtocol::HandleNames(const IrcMessage& message) {
     if (welcomed_) return;
     welcomed_ = true;
     out_.Log(" ");
-    out_.Log("Login successful,  welcome to " + RoomName() + "!");
+    out_.Log(ComposeText("Lobby", USER_TEXT("Lobby", "Login successful,  welcome to %1!"),
+                         {RoomName()}));
     out_.SetStatus("Connected");
     out_.Log("");
     out_.LoggedInAs(nickname_);

@@ -1,4 +1,5 @@
 #include "lobby/lobby_protocol.h"
+#include "engine/user_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,15 +14,15 @@ using testing::IsEmpty;
 
 struct RecordedOutput : LobbyOutput {
     void Send(std::string_view line) override { sent.emplace_back(line); }
-    void Log(std::string_view text) override { log.emplace_back(text); }
-    void Notice(std::string_view text) override { notices.emplace_back(text); }
+    void Log(std::string_view text) override { log.push_back(EnglishText(text)); }
+    void Notice(std::string_view text) override { notices.push_back(EnglishText(text)); }
     void TableNotice(std::string_view text) override { tableNotices.emplace_back(text); }
     void SetCaption(std::string_view text) override { caption = text; }
     void SetStatus(std::string_view text) override { status = text; }
     void ListsChanged() override {}
     void LoggedInAs(std::string_view nickname) override { loggedInAs = nickname; }
     void SeenAt(std::string_view address) override { seenAt.emplace_back(address); }
-    void Refused(std::string_view logLine) override { refused = logLine; }
+    void Refused(std::string_view logLine) override { refused = EnglishText(logLine); }
 
     std::vector<std::string> sent, log, notices, tableNotices, seenAt;
     std::string caption, status, refused, loggedInAs;

@@ -377,7 +377,7 @@ void LobbyClient::AddLogLine(const QString& text) {
 
 void LobbyClient::Log(std::string_view text) {
     if (text.ends_with('\r')) text.remove_suffix(1);
-    log_ += "\n" + QText(text);
+    log_ += "\n" + ShownText(text);
     if (log_.size() > kMostLogCharacters) log_ = log_.right(kKeptLogCharacters);
     emit logChanged(log_);
 }
@@ -388,7 +388,7 @@ void LobbyClient::ClearLog() {
 }
 
 void LobbyClient::Notice(std::string_view text) {
-    emit noticeRequested(QText(text));
+    emit noticeRequested(ShownText(text));
 }
 
 void LobbyClient::TableNotice(std::string_view text) {
@@ -422,7 +422,7 @@ void LobbyClient::Refused(std::string_view logLine) {
     ++generation_;
     Close();
     protocol_.End();
-    log_ = QText(logLine);
+    log_ = ShownText(logLine);
     emit logChanged(log_);
     emit serverChanged("");
     emit statusChanged(QT_TRANSLATE_NOOP("Lobby", "Not Connected"));
