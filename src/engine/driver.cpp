@@ -261,7 +261,7 @@ void ResetHand(Table& table) {
     state.Stage = HandStage::Bidding();
     state.CurrentSeat = 1;
     state.TrickLeader = 1;
-    state.SpadesBroken = 0;
+    state.SpadesBroken = false;
     state.LeadCounts.fill(0);
     state.RunState = RunState::Running;
     HideBidMarkers(table);

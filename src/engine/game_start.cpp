@@ -143,7 +143,7 @@ void NewGameReset(Table& table) {
     state.CurrentSeat = state.TrickLeader = 1;
     state.HandStarter = 0;
     state.NeededBid = 0;
-    state.SpadesBroken = 0;
+    state.SpadesBroken = false;
     state.FirstTrick = 0;
     state.DealPointer = 0;
     table.Names.FreeAll();

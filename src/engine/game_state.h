@@ -138,7 +138,7 @@ struct GameState {
 
     bool BidMarkersUp = false;  // the bids of the hand are shown on the table
 
-    int SpadesBroken = 0;
+    bool SpadesBroken = false;
     int FirstTrick = 0;
     std::array<int, 4> LeadCounts{};  // spade, diamond, heart, club
 

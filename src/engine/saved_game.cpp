@@ -63,7 +63,9 @@ void VisitGame(State& s, Visitor& v, int version) {
     v.Number("trickleader", s.TrickLeader, 1, kPlayerSeats);
     v.Number("handstarter", s.HandStarter, 0, kPlayerSeats);
     v.Number("neededbid", s.NeededBid, 0, kHandSize);
-    v.Number("spadesbroken", s.SpadesBroken, 0, 1);
+    int broken = s.SpadesBroken ? 1 : 0;
+    v.Number("spadesbroken", broken, 0, 1);
+    if constexpr (!std::is_const_v<State>) s.SpadesBroken = broken == 1;
     v.Number("firsttrick", s.FirstTrick, 0, 1);
     v.Array("bidpermissions", s.BidPermissions, 0, 1);
     v.Array("leadcounts", s.LeadCounts, 0, kHandSize);

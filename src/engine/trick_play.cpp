@@ -51,7 +51,7 @@ unsigned LegalGroups(const GameState& state, SuitSet held) {
     constexpr unsigned kEveryCard = (1U << kEmptyGroup) - 1;
     if ((held & ~SuitBit(Suit::Spade)) == 0) return kEveryCard;  // only spades, or nothing
     if (LeadsTrick(state))
-        return state.SpadesBroken == 1 ? kEveryCard : kEveryCard & ~SuitBit(Suit::Spade);
+        return state.SpadesBroken ? kEveryCard : kEveryCard & ~SuitBit(Suit::Spade);
 
     const Suit led = SuitOf(state.TrickCards[state.TrickLeader]);
     return (held & SuitBit(led)) != 0 ? SuitBit(led) : kEveryCard;

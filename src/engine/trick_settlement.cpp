@@ -22,7 +22,7 @@ TrickSettlement SettleTrick(const GameState& state) {
     settled.Trick = state.TrickCards;
     settled.Winner = TrickWinnerSoFar(state);
     settled.WinningCard = state.TrickCards[static_cast<std::size_t>(settled.Winner)];
-    settled.SpadesBroken = state.SpadesBroken == 1 || SpadeInTrick(state);
+    settled.SpadesBroken = state.SpadesBroken || SpadeInTrick(state);
     settled.NextStage = state.Stage.NextTrick();
     settled.HandOver = settled.NextStage.HandOver();
     return settled;
@@ -32,14 +32,14 @@ void TakeTrick(GameState& state, const TrickSettlement& settled) {
     state.LastTrick = settled.Trick;
     ++state.Tally[static_cast<std::size_t>(settled.Winner)].Caught;
     state.CurrentSeat = settled.Winner;
-    if (settled.SpadesBroken) state.SpadesBroken = 1;
+    if (settled.SpadesBroken) state.SpadesBroken = true;
     state.FirstTrick = 0;
 }
 
 void ClearTrick(GameState& state, const TrickSettlement& settled) {
     state.TrickCards.fill(kGoneCard);
     state.CurrentSeat = state.TrickLeader = settled.Winner;
-    if (settled.SpadesBroken) state.SpadesBroken = 1;
+    if (settled.SpadesBroken) state.SpadesBroken = true;
     state.Stage = settled.NextStage;
 }
 

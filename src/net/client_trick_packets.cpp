@@ -24,7 +24,7 @@ void AdoptTurn(GameState& state, const protocol::Turn& turn) {
     if (turn.Mode == TurnMode::Play) {
         for (int seat = 1; seat <= kPlayerSeats; ++seat)
             state.TrickCards[seat] = turn.Pictures[static_cast<std::size_t>(seat - 1)];
-        state.SpadesBroken = turn.SpadesBroken;
+        state.SpadesBroken = turn.SpadesBroken == 1;
         state.TrickLeader = turn.TrickLeader;
         state.FirstTrick = turn.FirstTrick;
         state.Stage = HandStage::Tricks(state.Stage.TricksTaken());

@@ -117,7 +117,7 @@ Deal& Deal::Led(Suit suit, int times) {
 }
 
 Deal& Deal::SpadesBroken() {
-    state_.SpadesBroken = 1;
+    state_.SpadesBroken = true;
     return *this;
 }
 

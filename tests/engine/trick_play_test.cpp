@@ -127,7 +127,7 @@ TEST(EndTrick, WinnerLeadsAndSpadesBreak) {
     EXPECT_EQ(f.state.CurrentSeat, 2);
     EXPECT_EQ(f.state.TrickLeader, 2);
     EXPECT_EQ(f.state.Tally[2].Caught, 1);
-    EXPECT_EQ(f.state.SpadesBroken, 1);
+    EXPECT_TRUE(f.state.SpadesBroken);
     EXPECT_EQ(f.state.Stage, HandStage::Tricks(3));
     EXPECT_EQ(f.state.LastTrick, (std::array<Card, 5>{-1, 45, 14, 46, 47}));
     EXPECT_EQ(f.state.TrickCards, (std::array<Card, 5>{-1, -1, -1, -1, -1}));

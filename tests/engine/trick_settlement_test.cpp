@@ -64,7 +64,7 @@ TEST(SettleTrick, TakingAndClearingApplyTheSettlement) {
     TakeTrick(state, settled);
     EXPECT_EQ(state.Tally[2].Caught, 1);
     EXPECT_EQ(state.CurrentSeat, 2);
-    EXPECT_EQ(state.SpadesBroken, 1);
+    EXPECT_TRUE(state.SpadesBroken);
     EXPECT_EQ(state.FirstTrick, 0);
     EXPECT_EQ(state.LastTrick, c.trick);
     EXPECT_EQ(state.TrickCards, c.trick);  // on the table until the sweep

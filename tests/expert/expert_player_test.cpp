@@ -30,7 +30,7 @@ GameState LateTrick(const std::array<std::string, 4>& bids, const std::array<int
     state.Stage = HandStage::Tricks(11);
     state.TrickLeader = 3;
     state.CurrentSeat = 1;
-    state.SpadesBroken = 1;
+    state.SpadesBroken = true;
     state.Hands[1] = Hand(mine);
     for (int seat = 2; seat <= 4; ++seat) {
         state.Hands[seat] = Hand({lastCards[seat - 1]});

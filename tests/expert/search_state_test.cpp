@@ -79,7 +79,7 @@ TEST(SearchState, AgreesWithTheEngineOverRandomHands) {
                             [](Card c) { return c > 0; }))
                 EndEngineTrick(state);
             ASSERT_EQ(search.ToPlay, SearchSeat(state.CurrentSeat));
-            ASSERT_EQ(search.SpadesBroken, state.SpadesBroken == 1);
+            ASSERT_EQ(search.SpadesBroken, state.SpadesBroken);
         }
         EXPECT_TRUE(search.HandOver());
         for (int s = 1; s <= kPlayerSeats; ++s)

@@ -371,7 +371,7 @@ TEST(HandleClientPacket, FourthCardCompletesTheTrickBeforeTheHostsResult) {
     // The winner's slot marks the turn of the next trick's leader at once.
     EXPECT_EQ(client.view.trickPictures,
               (std::map<int, int>{{1, s.CardBackImage}, {2, 0}, {3, 0}, {4, 0}}));
-    EXPECT_EQ(client.state.SpadesBroken, 1);
+    EXPECT_TRUE(client.state.SpadesBroken);
     EXPECT_EQ(client.state.Stage, HandStage::Tricks(1));
     EXPECT_EQ(client.state.Hands[2][2], -1);  // the own 12 is gone
     EXPECT_EQ(client.state.LeadCount(Suit::Club), 1);

@@ -20,7 +20,7 @@ GameState Position(std::mt19937& random, int left, int leader, bool partners) {
     GameState state;
     state.Rules.PlayWithPartners = partners ? 1 : 0;
     state.Stage = HandStage::Tricks(kHandSize - left);
-    state.SpadesBroken = 1;
+    state.SpadesBroken = true;
     state.TrickLeader = state.CurrentSeat = leader;
     state.TrickCards.fill(kGoneCard);
     for (int seat = 1; seat <= 4; ++seat) {

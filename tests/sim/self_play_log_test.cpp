@@ -83,7 +83,7 @@ class HandChecker {
         }
         if (!deal) return;
         state_.TrickLeader = state_.CurrentSeat = NumbersOf(line, "starter")[0];
-        state_.SpadesBroken = 0;
+        state_.SpadesBroken = false;
         state_.TrickCards.fill(-1);
         plays_ = tricks_ = 0;
     }

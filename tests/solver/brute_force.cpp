@@ -36,7 +36,7 @@ GameState EngineState(const SearchState& search) {
     }
     state.TrickLeader = search.Leader + 1;
     state.CurrentSeat = search.ToPlay + 1;
-    state.SpadesBroken = search.SpadesBroken ? 1 : 0;
+    state.SpadesBroken = search.SpadesBroken;
     return state;
 }
 
@@ -49,7 +49,7 @@ int BruteForceTricks(GameState& state, unsigned counted, unsigned maximizers) {
         if (card <= 0 || IsLegalCard(state, card) == 0) continue;
         const auto trick = state.TrickCards;
         const int leader = state.TrickLeader;
-        const int broken = state.SpadesBroken;
+        const bool broken = state.SpadesBroken;
         slot = kGoneCard;
         state.TrickCards[seat] = card;
         state.CurrentSeat = NextSeat(seat);

@@ -31,11 +31,11 @@ void PlayMemory::Observe(const GameState& state, int seat) {
     } else if (state.Stage.Number() == record.stage + 1) {
         LearnFromTrick(state.LastTrick, record.leader, record.spadesBroken, record.voids);
     }
-    LearnFromTrick(state.TrickCards, state.TrickLeader, state.SpadesBroken == 1, record.voids);
+    LearnFromTrick(state.TrickCards, state.TrickLeader, state.SpadesBroken, record.voids);
     record.hand = hand;
     record.stage = state.Stage.Number();
     record.leader = state.TrickLeader;
-    record.spadesBroken = state.SpadesBroken == 1;
+    record.spadesBroken = state.SpadesBroken;
 }
 
 }  // namespace trumbello::expert

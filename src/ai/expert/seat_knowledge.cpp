@@ -17,7 +17,7 @@ SearchState PlayWithHands(const GameState& state, unsigned shown) {
             play.Hands[static_cast<std::size_t>(SearchSeat(s))] = SetOfHand(state.Hands[s]);
     }
     play.Leader = static_cast<std::int8_t>(SearchSeat(state.TrickLeader));
-    play.SpadesBroken = state.SpadesBroken == 1;
+    play.SpadesBroken = state.SpadesBroken;
     play.TricksDone = static_cast<std::int8_t>(state.Stage.TricksTaken());
     for (int s = 1; s <= kPlayerSeats; ++s)
         play.Tricks[static_cast<std::size_t>(SearchSeat(s))] =
