@@ -1,8 +1,19 @@
 #include "ai/expert/card_search.h"
 
-#include <array>
-
 namespace trumbello::expert {
+
+int BestTotalCard(CardSet legal, const CardTotals& totals) {
+    int card = LowestBit(legal);
+    double best = -1e300;
+    for (CardSet moves = legal; moves != 0; moves &= moves - 1) {
+        const double total = totals[static_cast<std::size_t>(LowestBit(moves))];
+        if (total > best) {
+            best = total;
+            card = LowestBit(moves);
+        }
+    }
+    return card;
+}
 
 CardChoice SearchCard(const DealKnowledge& knowledge, const HandValue& value, TableShape shape,
                       int playouts, std::uint64_t seed, const std::atomic<bool>* stop) {
@@ -10,7 +21,7 @@ CardChoice SearchCard(const DealKnowledge& knowledge, const HandValue& value, Ta
     CardChoice choice{LowestBit(legal), 0};
     if ((legal & (legal - 1)) == 0) return choice;
     FastRandom random(seed);
-    std::array<double, 64> totals{};
+    CardTotals totals{};
     do {
         const SearchState deal = SampleDeal(knowledge, random);
         for (CardSet moves = legal; moves != 0; moves &= moves - 1) {
@@ -22,14 +33,7 @@ CardChoice SearchCard(const DealKnowledge& knowledge, const HandValue& value, Ta
             ++choice.Playouts;
         }
     } while (choice.Playouts < playouts && !(stop != nullptr && *stop));
-    double best = -1e300;
-    for (CardSet moves = legal; moves != 0; moves &= moves - 1) {
-        const double total = totals[static_cast<std::size_t>(LowestBit(moves))];
-        if (total > best) {
-            best = total;
-            choice.Bit = LowestBit(moves);
-        }
-    }
+    choice.Bit = BestTotalCard(legal, totals);
     return choice;
 }
 

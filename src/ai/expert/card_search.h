@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 
@@ -8,6 +9,12 @@
 #include "ai/expert/rollout_policy.h"
 
 namespace trumbello::expert {
+
+// For each card bit, the sum of the values a search found for it.
+using CardTotals = std::array<double, 64>;
+
+// The legal card with the highest total, the lowest card on a tie.
+int BestTotalCard(CardSet legal, const CardTotals& totals);
 
 struct CardChoice {
     int Bit = kNoBit;

@@ -101,7 +101,7 @@ CardChoice SolveCard(const DealKnowledge& knowledge, const SeatBids& bids, const
     if ((legal & (legal - 1)) == 0) return choice;
     const unsigned liveNils = LiveNils(knowledge.Public, shape);
     FastRandom random(seed);
-    std::array<double, 64> totals{};
+    CardTotals totals{};
     int solved = 0;
     do {
         const SearchState deal = SampleDeal(knowledge, random);
@@ -115,14 +115,7 @@ CardChoice SolveCard(const DealKnowledge& knowledge, const SeatBids& bids, const
         }
         ++solved;
     } while (solved < deals && !(stop != nullptr && *stop));
-    double best = -1e300;
-    for (CardSet moves = legal; moves != 0; moves &= moves - 1) {
-        const double total = totals[static_cast<std::size_t>(LowestBit(moves))];
-        if (total > best) {
-            best = total;
-            choice.Bit = LowestBit(moves);
-        }
-    }
+    choice.Bit = BestTotalCard(legal, totals);
     return choice;
 }
 
