@@ -276,6 +276,78 @@ Try &apos;trumbello --help&apos;.
         <source>Login successful,  welcome to %1!</source>
         <translation>Anmeldung erfolgreich,  willkommen in %1!</translation>
     </message>
+    <message>
+        <source>Partners: ON</source>
+        <translation>Partner: AN</translation>
+    </message>
+    <message>
+        <source>Partners: OFF</source>
+        <translation>Partner: AUS</translation>
+    </message>
+    <message>
+        <source>Sandbags : ON</source>
+        <translation>Überstiche : AN</translation>
+    </message>
+    <message>
+        <source>Sandbags : OFF</source>
+        <translation>Überstiche : AUS</translation>
+    </message>
+    <message>
+        <source>Passing: ON</source>
+        <translation>Schieben: AN</translation>
+    </message>
+    <message>
+        <source>Passing: OFF</source>
+        <translation>Schieben: AUS</translation>
+    </message>
+    <message>
+        <source>Jokers: ON</source>
+        <translation>Joker: AN</translation>
+    </message>
+    <message>
+        <source>Jokers: OFF</source>
+        <translation>Joker: AUS</translation>
+    </message>
+    <message>
+        <source>*** %1(%2) changes topic to %3</source>
+        <translation>*** %1(%2) ändert das Thema in %3</translation>
+    </message>
+    <message>
+        <source>*** %1 is now known as %2</source>
+        <translation>*** %1 heißt jetzt %2</translation>
+    </message>
+    <message>
+        <source>[-Enter-] %1</source>
+        <translation>[-Kommt-] %1</translation>
+    </message>
+    <message>
+        <source>[-Exit-] %1</source>
+        <translation>[-Geht-] %1</translation>
+    </message>
+    <message>
+        <source>*** %1 has removed %2 from the channel.</source>
+        <translation>*** %1 hat %2 aus dem Raum entfernt.</translation>
+    </message>
+    <message>
+        <source>*** %1 sets mode %2</source>
+        <translation>*** %1 setzt Modus %2</translation>
+    </message>
+    <message>
+        <source>*** NOTICE (%1) %2</source>
+        <translation>*** HINWEIS (%1) %2</translation>
+    </message>
+    <message>
+        <source>*** NOTICE (%1)  %2</source>
+        <translation>*** HINWEIS (%1)  %2</translation>
+    </message>
+    <message>
+        <source>Notice: The nickname you are using is already registered to another user.  Please disconnect, select a new nickname and reconnect.  You will be disconnected in 60 seconds if you do not disconnect manually.</source>
+        <translation>Hinweis: Dein Spitzname ist schon für einen anderen Benutzer registriert.  Trenne bitte die Verbindung, wähle einen neuen Spitznamen und verbinde dich neu.  Trennst du nicht selbst, wirst du in 60 Sekunden getrennt.</translation>
+    </message>
+    <message>
+        <source>[-NewGame-] %1</source>
+        <translation>[-NeuesSpiel-] %1</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1196,6 +1268,10 @@ Diesem Zertifikat für %1 von nun an vertrauen? Sag nur Ja, wenn der Fingerabdru
     <message>
         <source>You are currently connected to The Raravi Vera, are you sure you want to exit?</source>
         <translation>Du bist mit The Raravi Vera verbunden. Willst du wirklich gehen?</translation>
+    </message>
+    <message>
+        <source>*** You are now hosting a game.  Players may join your table.</source>
+        <translation>*** Du leitest jetzt ein Spiel.  Spieler können sich an deinen Tisch setzen.</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,78 @@ Essayez « trumbello --help ».
         <source>Login successful,  welcome to %1!</source>
         <translation>Connexion réussie,  bienvenue dans %1 !</translation>
     </message>
+    <message>
+        <source>Partners: ON</source>
+        <translation>Équipes : OUI</translation>
+    </message>
+    <message>
+        <source>Partners: OFF</source>
+        <translation>Équipes : NON</translation>
+    </message>
+    <message>
+        <source>Sandbags : ON</source>
+        <translation>Surlevées : OUI</translation>
+    </message>
+    <message>
+        <source>Sandbags : OFF</source>
+        <translation>Surlevées : NON</translation>
+    </message>
+    <message>
+        <source>Passing: ON</source>
+        <translation>Échange : OUI</translation>
+    </message>
+    <message>
+        <source>Passing: OFF</source>
+        <translation>Échange : NON</translation>
+    </message>
+    <message>
+        <source>Jokers: ON</source>
+        <translation>Jokers : OUI</translation>
+    </message>
+    <message>
+        <source>Jokers: OFF</source>
+        <translation>Jokers : NON</translation>
+    </message>
+    <message>
+        <source>*** %1(%2) changes topic to %3</source>
+        <translation>*** %1(%2) change le sujet en %3</translation>
+    </message>
+    <message>
+        <source>*** %1 is now known as %2</source>
+        <translation>*** %1 s&apos;appelle désormais %2</translation>
+    </message>
+    <message>
+        <source>[-Enter-] %1</source>
+        <translation>[-Arrivée-] %1</translation>
+    </message>
+    <message>
+        <source>[-Exit-] %1</source>
+        <translation>[-Départ-] %1</translation>
+    </message>
+    <message>
+        <source>*** %1 has removed %2 from the channel.</source>
+        <translation>*** %1 a retiré %2 du salon.</translation>
+    </message>
+    <message>
+        <source>*** %1 sets mode %2</source>
+        <translation>*** %1 règle le mode %2</translation>
+    </message>
+    <message>
+        <source>*** NOTICE (%1) %2</source>
+        <translation>*** AVIS (%1) %2</translation>
+    </message>
+    <message>
+        <source>*** NOTICE (%1)  %2</source>
+        <translation>*** AVIS (%1)  %2</translation>
+    </message>
+    <message>
+        <source>Notice: The nickname you are using is already registered to another user.  Please disconnect, select a new nickname and reconnect.  You will be disconnected in 60 seconds if you do not disconnect manually.</source>
+        <translation>Avis : le pseudo que vous utilisez est déjà enregistré par un autre utilisateur.  Déconnectez-vous, choisissez un nouveau pseudo et reconnectez-vous.  Sans déconnexion de votre part, vous serez déconnecté dans 60 secondes.</translation>
+    </message>
+    <message>
+        <source>[-NewGame-] %1</source>
+        <translation>[-NouvellePartie-] %1</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1196,6 +1268,10 @@ Faire désormais confiance à ce certificat pour %1 ? Répondez Oui seulement si
     <message>
         <source>You are currently connected to The Raravi Vera, are you sure you want to exit?</source>
         <translation>Vous êtes connecté à The Raravi Vera. Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>*** You are now hosting a game.  Players may join your table.</source>
+        <translation>*** Vous hébergez maintenant une partie.  Les joueurs peuvent rejoindre votre table.</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,10 @@ std::string ComposeText(std::string_view context, std::string_view source,
                         std::initializer_list<std::string_view> parts) {
     std::string text(1, kComposedMark);
     text.append(context).append(1, kPartMark).append(source);
-    for (const std::string_view part : parts) text.append(1, kPartMark).append(part);
+    for (const std::string_view part : parts) {
+        text.append(1, kPartMark);
+        for (const char c : part) text.push_back(c == kPartMark ? ' ' : c);
+    }
     return text;
 }
 

@@ -21,8 +21,9 @@ namespace trumbello {
 // fills them into the source as written (the standard error, tests).
 //
 // A composed text starts with kComposedMark; context, source and parts follow,
-// each after kPartMark. A text without the mark (one received from another
-// program, or a plain one) is shown as it stands.
+// each after kPartMark; a kPartMark inside a part (IRC's underline code, say)
+// becomes a space, so that a part never splits into two. A text without the mark (one received from
+// another program, or a plain one) is shown as it stands.
 inline constexpr char kComposedMark = '\x02';
 inline constexpr char kPartMark = '\x1f';
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/user_text.h"
+
 namespace trumbello {
 namespace {
 
@@ -109,17 +111,19 @@ std::optional<std::string> GameListing::GameInfoOf(std::string_view entry) const
     return found->second;
 }
 
-std::string GameInfoPopupText(std::string_view information) {
-    const auto onOff = [&](std::size_t digit) {
-        return digit < information.size() && information[digit] == '1' ? "ON" : "OFF";
+std::vector<std::string> GameInfoPopupLines(std::string_view information) {
+    const auto on = [&](std::size_t digit) {
+        return digit < information.size() && information[digit] == '1';
     };
-    std::string text(information.size() > 5 ? information.substr(5) : std::string_view());
-    text += "\r\n___________________________";
-    text += std::string("\r\nPartners: ") + onOff(3);
-    text += std::string("\r\nSandbags : ") + onOff(0);
-    text += std::string("\r\nPassing: ") + onOff(1);
-    text += std::string("\r\nJokers: ") + onOff(2);
-    return text + "\r\n";
+    const auto rule = [](bool set, const char* onText, const char* offText) {
+        return ComposeText("Lobby", set ? onText : offText);
+    };
+    return {std::string(information.size() > 5 ? information.substr(5) : std::string_view()),
+            "___________________________",
+            rule(on(3), USER_TEXT("Lobby", "Partners: ON"), USER_TEXT("Lobby", "Partners: OFF")),
+            rule(on(0), USER_TEXT("Lobby", "Sandbags : ON"), USER_TEXT("Lobby", "Sandbags : OFF")),
+            rule(on(1), USER_TEXT("Lobby", "Passing: ON"), USER_TEXT("Lobby", "Passing: OFF")),
+            rule(on(2), USER_TEXT("Lobby", "Jokers: ON"), USER_TEXT("Lobby", "Jokers: OFF"))};
 }
 
 }  // namespace trumbello

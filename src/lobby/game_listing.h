@@ -55,9 +55,10 @@ class GameListing {
     std::map<std::string, std::string, std::less<>> infoByAddress_;
 };
 
-// The game-information popup's text for an entry's information: the text
-// after the four rule digits and their space, a line of underscores and the
-// four rules, each "ON" for a digit 1 and "OFF" otherwise.
-std::string GameInfoPopupText(std::string_view information);
+// The game-information popup's lines for an entry's information: the text
+// after the four rule digits and their space, as received; a line of
+// underscores; and the four rules, each "ON" for a digit 1 and "OFF"
+// otherwise, composed for the window to translate.
+std::vector<std::string> GameInfoPopupLines(std::string_view information);
 
 }  // namespace trumbello

@@ -40,6 +40,11 @@ bool HasListingMarker(std::string_view text) {
            text.find(kRemoveGameMarker) != std::string_view::npos;
 }
 
+// An event line of the chat log, which the lobby window shows in the player's language.
+std::string LogLine(std::string_view source, std::initializer_list<std::string_view> parts) {
+    return ComposeText("Lobby", source, parts);
+}
+
 std::string WithoutCr(std::string_view text) {
     if (text.ends_with('\r')) text.remove_suffix(1);
     return std::string(text);
@@ -202,33 +207,34 @@ void LobbyProtocol::HandleUserLine(const IrcMessage& message) {
     const std::string nick = message.Nick();
     const std::string& command = message.Command;
     if (command == "TOPIC") {
-        out_.Log("*** " + nick + "(" + message.Address() + ") changes topic to " +
-                 Rest(message, 1));
+        out_.Log(LogLine(USER_TEXT("Lobby", "*** %1(%2) changes topic to %3"),
+                         {nick, message.Address(), Rest(message, 1)}));
         ShowTopic(message.Last());
     } else if (command == "NICK") {
         names_.Remove(nick);
         names_.Add(message.Last());
         if (SameNick(nick, nickname_)) nickname_ = message.Last();
-        out_.Log("*** " + nick + " is now known as " + message.Last());
+        out_.Log(LogLine(USER_TEXT("Lobby", "*** %1 is now known as %2"), {nick, message.Last()}));
         out_.ListsChanged();
     } else if (command == "JOIN") {
         if (!SameNick(nick, nickname_)) {
-            out_.Log("[-Enter-] " + nick);
+            out_.Log(LogLine(USER_TEXT("Lobby", "[-Enter-] %1"), {nick}));
             names_.Add(nick);
             out_.ListsChanged();
         }
         RepeatAdvertisement();
     } else if (command == "PART" || command == "QUIT") {
         if (command == "PART" && SameNick(nick, nickname_)) return;
-        out_.Log("[-Exit-] " + nick);
+        out_.Log(LogLine(USER_TEXT("Lobby", "[-Exit-] %1"), {nick}));
         names_.Remove(nick);
         out_.ListsChanged();
     } else if (command == "KICK") {
-        out_.Log("*** " + nick + " has removed " + message.Param(1) + " from the channel.");
+        out_.Log(LogLine(USER_TEXT("Lobby", "*** %1 has removed %2 from the channel."),
+                         {nick, message.Param(1)}));
         names_.Remove(message.Param(1));
         out_.ListsChanged();
     } else if (command == "MODE") {
-        out_.Log("*** " + nick + " sets mode " + Rest(message, 1));
+        out_.Log(LogLine(USER_TEXT("Lobby", "*** %1 sets mode %2"), {nick, Rest(message, 1)}));
     } else if (command == "NOTICE" || command == "PRIVMSG") {
         HandleMessage(message);
     }
@@ -238,14 +244,18 @@ void LobbyProtocol::HandleMessage(const IrcMessage& message) {
     const std::string nick = message.Nick();
     const std::string text = message.Last();
     if (message.Command == "NOTICE") {
-        out_.TableNotice("*** NOTICE (" + nick + ") " + Rest(message, 1));
-        out_.Log("*** NOTICE (" + nick + ")  " + Rest(message, 1));
+        out_.TableNotice(
+            LogLine(USER_TEXT("Lobby", "*** NOTICE (%1) %2"), {nick, Rest(message, 1)}));
+        out_.Log(LogLine(USER_TEXT("Lobby", "*** NOTICE (%1)  %2"), {nick, Rest(message, 1)}));
         if (AsciiUpper(nick).find("NICKSERV") != std::string::npos &&
             text.find("This nick is owned by someone") != std::string::npos) {
-            out_.Notice(
-                "Notice: The nickname you are using is already registered to another user.  "
-                "Please disconnect, select a new nickname and reconnect.  You will be "
-                "disconnected in 60 seconds if you do not disconnect manually.");
+            out_.Notice(ComposeText(
+                "Lobby",
+                USER_TEXT(
+                    "Lobby",
+                    "Notice: The nickname you are using is already registered to another "
+                    "user.  Please disconnect, select a new nickname and reconnect.  You "
+                    "will be disconnected in 60 seconds if you do not disconnect manually.")));
         }
         return;
     }
@@ -286,7 +296,7 @@ void LobbyProtocol::HandleListing(std::string_view text) {
     const auto parts = ReadListingMessage(text);
     if (!parts) return;
     const auto added = games_.Apply(*parts, clock_.Seconds());
-    if (added) out_.Log("[-NewGame-] " + *added);
+    if (added) out_.Log(LogLine(USER_TEXT("Lobby", "[-NewGame-] %1"), {*added}));
     out_.ListsChanged();
 }
 

@@ -1,13 +1,17 @@
 #include "lobby/game_listing.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/game_state.h"
+#include "engine/user_text.h"
 #include "lobby/table_listing.h"
 #include "net/host_address.h"
 
 namespace trumbello {
 namespace {
+
+using testing::ElementsAre;
 
 ListingMessageParts Read(const std::string& message) {
     const auto parts = ReadListingMessage(" " + message + "\r\n");
@@ -145,10 +149,20 @@ TEST(GameListing, TablesHeardAfterManyHaveExpiredCanStillBeJoined) {
     EXPECT_EQ(listing.GameInfoOf("p0's Table () [Waiting]"), "0000 info");
 }
 
-TEST(GameInfoPopup, ShowsTheTextAndTheFourRules) {
-    EXPECT_EQ(GameInfoPopupText("1001      This game has not started."),
-              "     This game has not started.\r\n___________________________\r\nPartners: "
-              "ON\r\nSandbags : ON\r\nPassing: OFF\r\nJokers: OFF\r\n");
+TEST(GameInfoPopup, ShowsTheTextAsReceivedAndTheFourRules) {
+    std::vector<std::string> shown;
+    for (const std::string& line : GameInfoPopupLines("1001      This game has not started.")) {
+        shown.push_back(EnglishText(line));
+    }
+    EXPECT_THAT(shown, ElementsAre("     This game has not started.", "___________________________",
+                                   "Partners: ON", "Sandbags : ON", "Passing: OFF", "Jokers: OFF"));
+    // The received text is not one to translate; the rules are.
+    const auto lines = GameInfoPopupLines("0110 x");
+    EXPECT_TRUE(SplitComposed(lines[0]).Context.empty());
+    EXPECT_EQ(SplitComposed(lines[2]).Context, "Lobby");
+    EXPECT_EQ(EnglishText(lines[2]), "Partners: OFF");
+    EXPECT_EQ(EnglishText(lines[5]), "Jokers: ON");
+    EXPECT_EQ(GameInfoPopupLines("1").front(), "");
 }
 
 TEST(TableListing, EntryTextNamesTheOtherHumans) {

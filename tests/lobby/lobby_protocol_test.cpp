@@ -16,7 +16,7 @@ struct RecordedOutput : LobbyOutput {
     void Send(std::string_view line) override { sent.emplace_back(line); }
     void Log(std::string_view text) override { log.push_back(EnglishText(text)); }
     void Notice(std::string_view text) override { notices.push_back(EnglishText(text)); }
-    void TableNotice(std::string_view text) override { tableNotices.emplace_back(text); }
+    void TableNotice(std::string_view text) override { tableNotices.push_back(EnglishText(text)); }
     void SetCaption(std::string_view text) override { caption = text; }
     void SetStatus(std::string_view text) override { status = text; }
     void ListsChanged() override {}

@@ -229,7 +229,7 @@ void LobbyWindow::ShowLists() {
 void LobbyWindow::HostGame() {
     const GameState* state = table_.State;
     if (!state || state->Hosting || state->ClientConnected() || !table_.Host) return;
-    client_.AddLogLine("*** You are now hosting a game.  Players may join your table.");
+    client_.AddLogLine(tr("*** You are now hosting a game.  Players may join your table."));
     table_.Host();
 }
 
@@ -275,7 +275,9 @@ void LobbyWindow::ShowGameInfo(bool shown) {
         gameInfo_->hide();
         return;
     }
-    gameInfo_->setPlainText(QText(GameInfoPopupText(*info)).remove('\r'));
+    QString text;
+    for (const std::string& line : GameInfoPopupLines(*info)) text += ShownText(line) + '\n';
+    gameInfo_->setPlainText(text.remove('\r'));
     gameInfo_->selectAll();
     gameInfo_->setAlignment(Qt::AlignCenter);
     gameInfo_->moveCursor(QTextCursor::Start);
