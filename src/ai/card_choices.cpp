@@ -91,7 +91,7 @@ Card LowestDiscard(const GameState& state) {
     Card kept = 0;
     int keptRank = kAceRank + 1;
     for (auto slot = hand.rbegin(); slot != hand.rend(); ++slot) {
-        if (IsSideSuit(*slot) && IsLegalCard(state, *slot) == 1 && RankOf(*slot) < keptRank) {
+        if (IsSideSuit(*slot) && IsLegalCard(state, *slot) && RankOf(*slot) < keptRank) {
             kept = *slot;
             keptRank = RankOf(*slot);
         }

@@ -128,7 +128,7 @@ Card ChooseFollowingCard(const GameState& state) {
     Card chosen = 0;
     if (CardWouldWin(state, PartnerCard(state)) && IsLastToPlay(state)) {
         chosen = LetPartnerWin(state);
-        if (IsLegalCard(state, chosen) == 1) return chosen;
+        if (IsLegalCard(state, chosen)) return chosen;
     }
     if (CountInHand(state, led) > 0) {
         chosen = FollowLedSuit(state, chosen);

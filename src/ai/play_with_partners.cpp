@@ -33,16 +33,16 @@ Card ChooseLead(const GameState& state) {
     const bool partnerNil = PartnerBidNil(state);
     if (partnerNil) {
         TraceDecision(state, "Covering partner on lead, playing highest card.");
-        if (IsLegalCard(state, HighDiscard(state)) == 0) return BestSideSuitTop(state);
+        if (!IsLegalCard(state, HighDiscard(state))) return BestSideSuitTop(state);
     }
     Card chosen = HighDiscard(state);
     TraceDecision(state, "Just playing my highest card as the lead.");
-    if (IsLegalCard(state, chosen) == 1 && RankOf(chosen) == kKingRank && !partnerNil &&
+    if (IsLegalCard(state, chosen) && RankOf(chosen) == kKingRank && !partnerNil &&
         TimesLed(state, SuitOf(chosen)) == 0) {
         TraceDecision(state, "Will not introduce a king into the suit, playing low.");
         chosen = LowestDiscard(state);
     }
-    if (IsLegalCard(state, chosen) == 0) chosen = BestSideSuitTop(state);
+    if (!IsLegalCard(state, chosen)) chosen = BestSideSuitTop(state);
     if (partnerNil && OnlySpadesLeft(state)) {
         TraceDecision(state,
                       "I'm covering and have only Spades, going to play highest remaining Spades "
@@ -55,7 +55,7 @@ Card ChooseLead(const GameState& state) {
 // The legal card in the lowest slot that would win the trick as it stands, 0 if none.
 Card FirstWinningCard(const GameState& state) {
     for (const Card card : state.Hands[state.CurrentSeat]) {
-        if (IsLegalCard(state, card) == 1 && CardWouldWin(state, card)) return card;
+        if (IsLegalCard(state, card) && CardWouldWin(state, card)) return card;
     }
     return 0;
 }
@@ -93,11 +93,11 @@ Card FinalChecks(const GameState& state, Card chosen) {
         chosen = 0;
     }
     const bool selfNil = SelfBidNil(state);
-    if (IsLegalCard(state, chosen) == 0) {
+    if (!IsLegalCard(state, chosen)) {
         TraceDecision(state, "CARDMOVE and LEGAL are not valid.  Looking for a legal card!");
         chosen = selfNil ? FirstLegalCard(state) : FirstWinningCard(state);
     }
-    if (IsLegalCard(state, chosen) == 0) {
+    if (!IsLegalCard(state, chosen)) {
         TraceDecision(state, "Have tried everything possible, will just play a card now.");
         chosen = selfNil ? FirstLegalCard(state) : LastLegalCard(state);
     }

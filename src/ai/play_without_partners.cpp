@@ -66,7 +66,7 @@ Card FinalCheck(const GameState& state, Card chosen) {
         }
         chosen = 0;
     }
-    if (chosen <= 0 || IsLegalCard(state, chosen) == 0) {
+    if (chosen <= 0 || !IsLegalCard(state, chosen)) {
         TraceDecision(state,
                       "Have found an invalid cardmove.  Will settle for the FIRST legal card.");
         chosen = FirstLegalCard(state);

@@ -54,14 +54,14 @@ int NeededBidFor(const GameState& state, int seat) {
     return state.Rules.MinimumTeamBid - LeadingNumber(partnerBid);
 }
 
-int CopyTeamBid(GameState& state) {
-    if (!state.Partners()) return 0;
+bool CopyTeamBid(GameState& state) {
+    if (!state.Partners()) return false;
     const std::string& partnerBid = state.Tally[state.Partner(state.CurrentSeat)].Bid;
-    int copied = 0;
+    bool copied = false;
     for (const std::string_view team : kTeamBids) {
         if (partnerBid == team) {
             state.Tally[state.CurrentSeat].Bid = std::string(team);
-            copied = 1;
+            copied = true;
         }
     }
     return copied;

@@ -16,7 +16,9 @@ BidPermissionFlags BidPermissionsFor(const GameState& state, int seat);
 void ComputeBidPermissions(GameState& state);
 // The least bid that lets the bidder's team reach the minimum team bid (0 if none).
 int NeededBidFor(const GameState& state, int seat);
-int CopyTeamBid(GameState& state);
+// With partners, `CurrentSeat` takes on its partner's team bid, if it holds
+// one; whether it did.
+bool CopyTeamBid(GameState& state);
 void RecordBid(Table& table, int seat);
 int BidFontSize(std::string_view bid);
 void FindHighBidder(GameState& state);

@@ -30,7 +30,7 @@ bool PlayClaimedLine(Table& table, std::span<const PlayedCard> line) {
         const HandArray& hand = state.Hands[state.CurrentSeat];
         const auto held = std::find(hand.begin(), hand.end(), play.Played);
         if (play.Seat != state.CurrentSeat || play.Played <= 0 || held == hand.end() ||
-            IsLegalCard(state, play.Played) == 0)
+            !IsLegalCard(state, play.Played))
             return false;
         if (play.Seat == state.MySeat) {
             state.LocalTurn = false;

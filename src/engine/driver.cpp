@@ -132,7 +132,7 @@ void HumanBiddingTurn(Table& table) {
     // The turn as it stands before a partner's team bid is copied.
     std::optional<GamePacket> turn;
     if (AnyoneHears(table)) turn = protocol::Encode(CurrentTurn(state));
-    if (CopyTeamBid(state) == 1) {
+    if (CopyTeamBid(state)) {
         CompleteBid(table);
         return;
     }
@@ -147,7 +147,7 @@ void HumanBiddingTurn(Table& table) {
 void ComputerBiddingTurn(Table& table) {
     GameState& state = table.State;
     UpdateNeededBid(state);
-    if (CopyTeamBid(state) == 0) state.Tally[state.CurrentSeat].Bid = table.Computer.Bid(table);
+    if (!CopyTeamBid(state)) state.Tally[state.CurrentSeat].Bid = table.Computer.Bid(table);
     CompleteBid(table);
 }
 
@@ -225,7 +225,7 @@ bool DriverPass(Table& table) {
             EndTrick(table);
             return true;
         }
-        state.FirstTrick = state.Stage.IsFirstTrick() ? 1 : 0;
+        state.FirstTrick = state.Stage.IsFirstTrick();
         if (state.Stage.HandOver()) {
             ScoreHand(table);
             if (state.RunState != RunState::Over) NextHand(table);

@@ -144,7 +144,7 @@ void NewGameReset(Table& table) {
     state.HandStarter = 0;
     state.NeededBid = 0;
     state.SpadesBroken = false;
-    state.FirstTrick = 0;
+    state.FirstTrick = false;
     state.DealPointer = 0;
     table.Names.FreeAll();
     table.View.NewGameReset();

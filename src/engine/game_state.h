@@ -139,7 +139,7 @@ struct GameState {
     bool BidMarkersUp = false;  // the bids of the hand are shown on the table
 
     bool SpadesBroken = false;
-    int FirstTrick = 0;
+    bool FirstTrick = false;
     std::array<int, 4> LeadCounts{};  // spade, diamond, heart, club
 
     std::array<int, kPlayerSeats + 1> HandPoints{};

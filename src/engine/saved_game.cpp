@@ -63,10 +63,8 @@ void VisitGame(State& s, Visitor& v, int version) {
     v.Number("trickleader", s.TrickLeader, 1, kPlayerSeats);
     v.Number("handstarter", s.HandStarter, 0, kPlayerSeats);
     v.Number("neededbid", s.NeededBid, 0, kHandSize);
-    int broken = s.SpadesBroken ? 1 : 0;
-    v.Number("spadesbroken", broken, 0, 1);
-    if constexpr (!std::is_const_v<State>) s.SpadesBroken = broken == 1;
-    v.Number("firsttrick", s.FirstTrick, 0, 1);
+    v.Flags("spadesbroken", {&s.SpadesBroken});
+    v.Flags("firsttrick", {&s.FirstTrick});
     v.Array("bidpermissions", s.BidPermissions, 0, 1);
     v.Array("leadcounts", s.LeadCounts, 0, kHandSize);
     v.Array("handpoints", s.HandPoints, -kScoreLimit, kScoreLimit);

@@ -99,8 +99,8 @@ CardLegality LegalityOf(const GameState& state, Card card) {
     return LeadsTrick(state) ? CardLegality::SpadesNotBroken : CardLegality::MustFollowSuit;
 }
 
-int IsLegalCard(const GameState& state, Card card) {
-    return LegalityOf(state, card) == CardLegality::Legal ? 1 : 0;
+bool IsLegalCard(const GameState& state, Card card) {
+    return LegalityOf(state, card) == CardLegality::Legal;
 }
 
 unsigned LegalSlots(const GameState& state) {
@@ -157,7 +157,7 @@ bool HandleClientMove(Table& table, int seat, Card card) {
         return false;
     const HandArray& hand = state.Hands[seat];
     if (card <= 0 || std::find(hand.begin(), hand.end(), card) == hand.end()) return false;
-    if (IsLegalCard(state, card) == 0) return false;
+    if (!IsLegalCard(state, card)) return false;
     RecordPlayedCard(table, seat, card);
     return true;
 }
@@ -187,7 +187,7 @@ bool PlayLocalCard(Table& table, int slot) {
     GameState& state = table.State;
     if (slot < 0 || slot >= kHandSize || !state.LocalTurn) return false;
     const Card card = state.Hands[state.MySeat][slot];
-    if (IsLegalCard(state, card) == 0) return false;
+    if (!IsLegalCard(state, card)) return false;
 
     // The turn is taken before the card moves: the move's animation serves
     // the event loop, and nothing in it may play for this turn again.
@@ -207,7 +207,7 @@ void PlayFirstLegalCard(Table& table) {
     table.View.LowerAllCards();
     const HandArray& hand = state.Hands[state.MySeat];
     const auto first = std::find_if(hand.begin(), hand.end(),
-                                    [&](Card c) { return c > 0 && IsLegalCard(state, c) == 1; });
+                                    [&](Card c) { return c > 0 && IsLegalCard(state, c); });
     if (first == hand.end()) {
         SetAutoPlay(table, false);
         return;

@@ -17,8 +17,8 @@ enum class CardLegality { Legal, NoCard, MustFollowSuit, SpadesNotBroken };
 // before spades are broken unless only spades are held.
 CardLegality LegalityOf(const GameState& state, Card card);
 
-// 1 if `CurrentSeat` may play the card now (LegalityOf says Legal).
-int IsLegalCard(const GameState& state, Card card);
+// Whether `CurrentSeat` may play the card now (LegalityOf says Legal).
+bool IsLegalCard(const GameState& state, Card card);
 
 // The slots of `CurrentSeat`'s hand whose card IsLegalCard accepts, as bits
 // 0..12, from one reading of the hand.

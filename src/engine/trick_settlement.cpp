@@ -33,7 +33,7 @@ void TakeTrick(GameState& state, const TrickSettlement& settled) {
     ++state.Tally[static_cast<std::size_t>(settled.Winner)].Caught;
     state.CurrentSeat = settled.Winner;
     if (settled.SpadesBroken) state.SpadesBroken = true;
-    state.FirstTrick = 0;
+    state.FirstTrick = false;
 }
 
 void ClearTrick(GameState& state, const TrickSettlement& settled) {

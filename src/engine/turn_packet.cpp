@@ -10,7 +10,7 @@ using protocol::TurnMode;
 void FillTrickTurn(const GameState& state, protocol::Turn& turn) {
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
         turn.Pictures[static_cast<std::size_t>(seat - 1)] = state.TrickCards[seat];
-    turn.SpadesBroken = state.SpadesBroken ? 1 : 0;
+    turn.SpadesBroken = state.SpadesBroken;
     turn.TrickLeader = state.TrickLeader;
     turn.FirstTrick = state.FirstTrick;
 }

@@ -24,7 +24,7 @@ void AdoptTurn(GameState& state, const protocol::Turn& turn) {
     if (turn.Mode == TurnMode::Play) {
         for (int seat = 1; seat <= kPlayerSeats; ++seat)
             state.TrickCards[seat] = turn.Pictures[static_cast<std::size_t>(seat - 1)];
-        state.SpadesBroken = turn.SpadesBroken == 1;
+        state.SpadesBroken = turn.SpadesBroken;
         state.TrickLeader = turn.TrickLeader;
         state.FirstTrick = turn.FirstTrick;
         state.Stage = HandStage::Tricks(state.Stage.TricksTaken());
@@ -141,7 +141,7 @@ bool OnTrickResult(Table& table, const protocol::TrickResult& result) {
     state.Tally[result.Winner].Caught = result.Label.Caught;
     for (int seat = 1; seat <= kPlayerSeats; ++seat)
         state.LastTrick[seat] = result.Cards[static_cast<std::size_t>(seat - 1)];
-    state.FirstTrick = 0;
+    state.FirstTrick = false;
     table.View.SetBidLabel(result.Winner, protocol::LabelText(result.Label));
     table.View.EnableLastTrick(true);
     return true;

@@ -52,9 +52,9 @@ bool ReadPlayFields(const GamePacket& packet, Turn& turn) {
     const auto leader = SlotNumber(packet, kLeaderSlot, 1, kPlayers);
     const auto first = SlotNumber(packet, kFirstTrickSlot, 0, 1);
     if (!broken || !leader || !first) return false;
-    turn.SpadesBroken = *broken;
+    turn.SpadesBroken = *broken == 1;
     turn.TrickLeader = *leader;
-    turn.FirstTrick = *first;
+    turn.FirstTrick = *first == 1;
     return ReadPictures(packet, kHighestCard, turn.Pictures);
 }
 

@@ -24,9 +24,9 @@ struct Turn {
     int Seat = 1;
     TurnMode Mode = TurnMode::Play;
     std::array<int, kPlayers> Pictures{};
-    int SpadesBroken = 0;
+    bool SpadesBroken = false;
     int TrickLeader = 0;
-    int FirstTrick = 0;
+    bool FirstTrick = false;
     int NeededBid = 0;
     std::array<int, 5> BidPermissions{};
     bool operator==(const Turn&) const = default;

@@ -41,7 +41,7 @@ class CheckedComputer : public ComputerPlayer {
         EXPECT_NE(std::find(before.Hands[seat].begin(), before.Hands[seat].end(), card),
                   before.Hands[seat].end())
             << "seat " << seat << " played " << card << ", which it did not hold";
-        EXPECT_EQ(IsLegalCard(before, card), 1) << "seat " << seat << " played " << card;
+        EXPECT_TRUE(IsLegalCard(before, card)) << "seat " << seat << " played " << card;
         EXPECT_EQ(EmptySlots(after.Hands[seat]), EmptySlots(before.Hands[seat]) + 1);
         EXPECT_EQ(after.CurrentSeat, NextSeat(seat));
         EXPECT_TRUE(after.TurnDone);

@@ -35,15 +35,15 @@ TEST(CopyTeamBid, CopiesOnlyTeamBidsAndOnlyWithPartners) {
     TableFixture f;
     f.state.CurrentSeat = 4;
     f.state.Tally[3].Bid = "5";
-    EXPECT_EQ(CopyTeamBid(f.state), 0);
+    EXPECT_FALSE(CopyTeamBid(f.state));
     EXPECT_EQ(f.state.Tally[4].Bid, "");
     f.state.Tally[3].Bid = "Blind Moon";
-    EXPECT_EQ(CopyTeamBid(f.state), 1);
+    EXPECT_TRUE(CopyTeamBid(f.state));
     EXPECT_EQ(f.state.Tally[4].Bid, "Blind Moon");
 
     f.state.Rules.PlayWithPartners = 0;
     f.state.Tally[4].Bid.clear();
-    EXPECT_EQ(CopyTeamBid(f.state), 0);
+    EXPECT_FALSE(CopyTeamBid(f.state));
     EXPECT_EQ(f.state.Tally[4].Bid, "");
 }
 

@@ -35,11 +35,11 @@ TEST_P(IsLegalCardCases, Decides) {
         f.state.TrickLeader = 3;
     }
     EXPECT_EQ(LegalityOf(f.state, c.card), c.legality);
-    EXPECT_EQ(IsLegalCard(f.state, c.card), c.legality == CardLegality::Legal ? 1 : 0);
+    EXPECT_EQ(IsLegalCard(f.state, c.card), c.legality == CardLegality::Legal);
     // The slots LegalSlots names hold exactly the cards IsLegalCard accepts.
     const unsigned legal = LegalSlots(f.state);
     for (std::size_t slot = 0; slot < kHandSize; ++slot) {
-        EXPECT_EQ((legal >> slot) & 1U, IsLegalCard(f.state, f.state.Hands[3][slot]) == 1 ? 1U : 0U)
+        EXPECT_EQ((legal >> slot) & 1U, IsLegalCard(f.state, f.state.Hands[3][slot]) ? 1U : 0U)
             << "slot " << slot;
     }
 }

@@ -58,14 +58,14 @@ TEST(SettleTrick, WinnerSpadesAndHandEndByTrick) {
 TEST(SettleTrick, TakingAndClearingApplyTheSettlement) {
     const SettleCase c{"", {-1, 45, 14, 46, 47}, 1, 2, 0, 2, true, false};
     GameState state = WithTrick(c);
-    state.FirstTrick = 1;
+    state.FirstTrick = true;
     const TrickSettlement settled = SettleTrick(state);
 
     TakeTrick(state, settled);
     EXPECT_EQ(state.Tally[2].Caught, 1);
     EXPECT_EQ(state.CurrentSeat, 2);
     EXPECT_TRUE(state.SpadesBroken);
-    EXPECT_EQ(state.FirstTrick, 0);
+    EXPECT_FALSE(state.FirstTrick);
     EXPECT_EQ(state.LastTrick, c.trick);
     EXPECT_EQ(state.TrickCards, c.trick);  // on the table until the sweep
     EXPECT_EQ(state.TrickLeader, 1);

@@ -162,7 +162,7 @@ Card PlayRandomCard(GameState& state, std::mt19937& random) {
     const int seat = state.CurrentSeat;
     std::vector<Card> legal;
     for (const Card card : state.Hands[seat])
-        if (IsLegalCard(state, card) == 1) legal.push_back(card);
+        if (IsLegalCard(state, card)) legal.push_back(card);
     const Card card =
         legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(random)];
     std::replace(state.Hands[seat].begin(), state.Hands[seat].end(), card, kGoneCard);
@@ -201,7 +201,7 @@ TEST(SolverExpertCard, PlaysALegalCardInTheLastTricks) {
             const int seat = state.CurrentSeat;
             if (turn >= turns) {
                 const Card card = expert.ChooseCard(state, seat);
-                ASSERT_EQ(IsLegalCard(state, card), 1) << "hand " << hand << " turn " << turn;
+                ASSERT_TRUE(IsLegalCard(state, card)) << "hand " << hand << " turn " << turn;
                 solved += expert.LastPlayouts();
             }
             PlayRandomCard(state, random);

@@ -35,7 +35,7 @@ GameState RandomDeal(std::mt19937& random, bool jokers) {
 CardSet EngineLegalCards(GameState& state) {
     CardSet legal = 0;
     for (const Card card : state.Hands[state.CurrentSeat]) {
-        if (IsLegalCard(state, card) == 1) legal |= BitSet(BitOf(card));
+        if (IsLegalCard(state, card)) legal |= BitSet(BitOf(card));
     }
     return legal;
 }

@@ -63,7 +63,7 @@ Turn PlayTurn() {
     Turn turn;
     turn.Seat = 3;
     turn.Pictures = {21, 47, -1, 16};
-    turn.SpadesBroken = 1;
+    turn.SpadesBroken = true;
     turn.TrickLeader = 2;
     return turn;
 }

@@ -51,7 +51,7 @@ class ClaimAtTheTable : public testing::Test {
     void PlayFirstLegal() {
         for (int slot = 0; slot < kHandSize; ++slot) {
             const Card card = state.Hands[1][slot];
-            if (card > 0 && IsLegalCard(state, card) == 1) {
+            if (card > 0 && IsLegalCard(state, card)) {
                 session.PlayCard(slot);
                 return;
             }

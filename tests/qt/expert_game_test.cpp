@@ -65,7 +65,7 @@ class ExpertGame : public testing::Test, public testing_support::SoloTable {
     int FirstLegalSlot() const {
         for (int slot = 0; slot < kHandSize; ++slot) {
             const Card card = state.Hands[1][slot];
-            if (card > 0 && IsLegalCard(state, card) == 1) return slot;
+            if (card > 0 && IsLegalCard(state, card)) return slot;
         }
         return -1;
     }
@@ -105,7 +105,7 @@ TEST_F(ExpertGame, ExpertsThinkOnTheirThreadAndHintsShowWithoutPlaying) {
         const std::vector<int> raised = RaisedSlots();
         ASSERT_EQ(raised.size(), 1U);
         const Card hinted = state.Hands[1][raised[0]];
-        EXPECT_EQ(IsLegalCard(state, hinted), 1);
+        EXPECT_TRUE(IsLegalCard(state, hinted));
         EXPECT_TRUE(state.LocalTurn);  // the hint plays nothing
         QTest::mouseClick(window.HandImage(raised[0]), Qt::LeftButton);
         QTest::mouseDClick(window.HandImage(raised[0]), Qt::LeftButton);
@@ -137,7 +137,7 @@ TEST_F(ExpertGame, TheWindowAnswersWhileAHintIsSearchedAndTheHintThenShows) {
     EXPECT_TRUE(handledWhileComing);
     const std::vector<int> raised = RaisedSlots();
     ASSERT_EQ(raised.size(), 1U);
-    EXPECT_EQ(IsLegalCard(state, state.Hands[1][raised[0]]), 1);
+    EXPECT_TRUE(IsLegalCard(state, state.Hands[1][raised[0]]));
 }
 
 // A card played while its hint is searched for leaves the hint behind: it

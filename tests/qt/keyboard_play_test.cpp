@@ -71,7 +71,7 @@ class KeyboardTable : public testing::Test, public SoloTable {
     int FirstLegalSlot() const {
         for (int slot = 0; slot < 13; ++slot) {
             const Card card = state.Hands[1][slot];
-            if (card > 0 && IsLegalCard(state, card) == 1) return slot;
+            if (card > 0 && IsLegalCard(state, card)) return slot;
         }
         return -1;
     }

@@ -58,7 +58,7 @@ class SoloGame : public testing::Test, public SoloTable {
     void PlayOneCard() {
         const HandArray& hand = state.Hands[1];
         for (int slot = 0; slot < 13; ++slot) {
-            if (hand[slot] <= 0 || IsLegalCard(state, hand[slot]) == 0) continue;
+            if (hand[slot] <= 0 || !IsLegalCard(state, hand[slot])) continue;
             const Card card = hand[slot];
             CardImage* image = window.HandImage(slot);
             QTest::mouseClick(image, Qt::LeftButton);

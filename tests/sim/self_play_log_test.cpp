@@ -95,7 +95,7 @@ class HandChecker {
         HandArray& hand = state_.Hands[seat];
         const auto held = std::find(hand.begin(), hand.end(), card);
         ASSERT_NE(held, hand.end()) << "seat " << seat << " does not hold " << card;
-        EXPECT_EQ(IsLegalCard(state_, card), 1) << "seat " << seat << " may not play " << card;
+        EXPECT_TRUE(IsLegalCard(state_, card)) << "seat " << seat << " may not play " << card;
         *held = kGoneCard;
         state_.TrickCards[seat] = card;
         state_.CurrentSeat = NextSeat(seat);

@@ -46,7 +46,7 @@ int BruteForceTricks(GameState& state, unsigned counted, unsigned maximizers) {
     int best = -1;
     for (Card& slot : state.Hands[seat]) {
         const Card card = slot;
-        if (card <= 0 || IsLegalCard(state, card) == 0) continue;
+        if (card <= 0 || !IsLegalCard(state, card)) continue;
         const auto trick = state.TrickCards;
         const int leader = state.TrickLeader;
         const bool broken = state.SpadesBroken;

@@ -90,8 +90,8 @@ void GameRunner::AnswerRemote() {
         ASSERT_TRUE(HandleClientPass(f_.table, 2, cards));
     } else {
         const HandArray& hand = state.Hands[2];
-        const auto card = std::find_if(hand.begin(), hand.end(),
-                                       [&](Card c) { return IsLegalCard(state, c) == 1; });
+        const auto card =
+            std::find_if(hand.begin(), hand.end(), [&](Card c) { return IsLegalCard(state, c); });
         ASSERT_NE(card, hand.end());
         ASSERT_TRUE(HandleClientMove(f_.table, 2, *card));
     }

@@ -34,7 +34,7 @@ void StandInComputer::PlayCard(Table& table) {
     GameState& state = table.State;
     const HandArray& hand = state.Hands[state.CurrentSeat];
     const auto card =
-        std::find_if(hand.begin(), hand.end(), [&](Card c) { return IsLegalCard(state, c) == 1; });
+        std::find_if(hand.begin(), hand.end(), [&](Card c) { return IsLegalCard(state, c); });
     if (card == hand.end()) {
         ADD_FAILURE() << "seat " << state.CurrentSeat << " holds no legal card";
         return;

@@ -33,7 +33,7 @@ void PlayFirstLegal(TableSession& session) {
     const GameState& state = session.GetTable().State;
     for (int slot = 0; slot < kHandSize; ++slot) {
         const Card card = state.Hands[state.MySeat][slot];
-        if (card > 0 && IsLegalCard(state, card) == 1) {
+        if (card > 0 && IsLegalCard(state, card)) {
             session.PlayCard(slot);
             return;
         }

@@ -208,7 +208,7 @@ int main(int argc, char* argv[]) {
     for (int played = 0; played < 3 && state.LocalTurn; ++played) {
         const HandArray& hand = state.Hands[1];
         for (int slot = 0; slot < 13; ++slot) {
-            if (hand[slot] <= 0 || IsLegalCard(state, hand[slot]) == 0) continue;
+            if (hand[slot] <= 0 || !IsLegalCard(state, hand[slot])) continue;
             QTest::mouseClick(window.HandImage(slot), Qt::LeftButton);
             QTest::mouseDClick(window.HandImage(slot), Qt::LeftButton);
             break;
@@ -217,7 +217,7 @@ int main(int argc, char* argv[]) {
     }
     const HandArray& hand = state.Hands[1];
     for (int slot = 12; slot >= 0; --slot) {
-        if (hand[slot] > 0 && IsLegalCard(state, hand[slot]) == 1) {
+        if (hand[slot] > 0 && IsLegalCard(state, hand[slot])) {
             QTest::mouseClick(window.HandImage(slot), Qt::LeftButton);
             break;
         }

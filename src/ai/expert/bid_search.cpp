@@ -50,7 +50,7 @@ SeatBids BidsAfter(GameState& table, int seat, const std::string& bid) {
         table.CurrentSeat = s;
         if (table.Partners() && table.Rules.MinimumTeamBidOn == 1)
             table.NeededBid = NeededBidFor(table, s);
-        if (CopyTeamBid(table) == 0) table.Tally[s].Bid = ComputerBid(table);
+        if (!CopyTeamBid(table)) table.Tally[s].Bid = ComputerBid(table);
     }
     SeatBids bids = BidsOf(table);
     for (int s = 1; s <= kPlayerSeats; ++s) {

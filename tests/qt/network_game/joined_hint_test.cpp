@@ -57,7 +57,7 @@ TEST_F(JoinedHint, TheExpertsBidAndCardsAreShownWithoutBeingPlayed) {
         const std::vector<int> raised = RaisedSlots();
         ASSERT_EQ(raised.size(), 1U) << "card " << played;
         const Card hinted = state.Hands[state.MySeat][raised[0]];
-        EXPECT_EQ(IsLegalCard(state, hinted), 1);
+        EXPECT_TRUE(IsLegalCard(state, hinted));
         EXPECT_TRUE(CardOpen(state));  // the hint plays nothing
         QTest::mouseClick(window.HandImage(raised[0]), Qt::LeftButton);
         QTest::mouseDClick(window.HandImage(raised[0]), Qt::LeftButton);

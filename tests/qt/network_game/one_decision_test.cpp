@@ -149,7 +149,7 @@ class HostTurnMoments : public HostedWindow, public testing::WithParamInterface<
         } else if (CardOpen(state)) {
             const HandArray& hand = state.Hands[state.MySeat];
             for (int slot = 0; slot < kHandSize; ++slot) {
-                if (hand[slot] <= 0 || IsLegalCard(state, hand[slot]) == 0) continue;
+                if (hand[slot] <= 0 || !IsLegalCard(state, hand[slot])) continue;
                 session.PlayCard(slot);
                 return;
             }
