@@ -101,6 +101,14 @@
         <source>### %1 has joined the game.</source>
         <translation>### %1 ist dem Spiel beigetreten.</translation>
     </message>
+    <message>
+        <source>&amp;&amp;&amp; Port %1 needs administrator rights, so this table is hosted on port %2: others join at %3.</source>
+        <translation>&amp;&amp;&amp; Port %1 braucht Administratorrechte, daher wird dieser Tisch auf Port %2 eröffnet: Andere setzen sich über %3 dazu.</translation>
+    </message>
+    <message>
+        <source>&amp;&amp;&amp; Port %1 needs administrator rights and no port from %2 on is free, so nobody else can join this table. Choose a free port in Options (or type /PORTCHANGE and a port), exit host mode and host again to let others join.</source>
+        <translation>&amp;&amp;&amp; Port %1 braucht Administratorrechte, und ab %2 ist kein Port frei, daher kann sich niemand an diesen Tisch setzen. Wähle in den Optionen einen freien Port (oder tippe /PORTCHANGE und einen Port), beende den Gastgebermodus und eröffne den Tisch neu, damit sich andere dazusetzen können.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -205,6 +213,18 @@ Try &apos;trumbello --help&apos;.
 </source>
         <translation>trumbello: kein Bildschirm, auf dem der Tisch erscheinen kann (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).
 </translation>
+    </message>
+    <message>
+        <source>--rule wants Name=Value, not &apos;%1&apos;</source>
+        <translation>--rule erwartet Name=Wert, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no house rule is called &apos;%1&apos;</source>
+        <translation>keine Hausregel heißt &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>house rule %1 cannot be &apos;%2&apos;</source>
+        <translation>Hausregel %1 kann nicht &apos;%2&apos; sein</translation>
     </message>
 </context>
 <context>
@@ -407,6 +427,10 @@ Try &apos;trumbello --help&apos;.
         <source>Colorful</source>
         <translation>Bunt</translation>
     </message>
+    <message>
+        <source>The table port stored in the settings, &quot;%1&quot;, is not a port number from 1 to 65535, so tables are hosted on port %2. Choose the port in Options.</source>
+        <translation>Der in den Einstellungen gespeicherte Tisch-Port &quot;%1&quot; ist keine Portnummer von 1 bis 65535, daher werden Tische auf Port %2 eröffnet. Wähle den Port in den Optionen.</translation>
+    </message>
 </context>
 <context>
     <name>PlayFeedback</name>
@@ -558,6 +582,70 @@ im Internet andere Spieler finden kannst?</translation>
     <message>
         <source>It could not be moved aside and stays where it is.</source>
         <translation>Sie konnte nicht beiseitegelegt werden und bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>it ends before &quot;%1&quot;</source>
+        <translation>sie endet vor &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was expected in line %2</source>
+        <translation>in Zeile %2 wurde &quot;%1&quot; erwartet</translation>
+    </message>
+    <message>
+        <source>the values of &quot;%1&quot; are wrong</source>
+        <translation>die Werte von &quot;%1&quot; sind falsch</translation>
+    </message>
+    <message>
+        <source>the text of &quot;%1&quot; is damaged</source>
+        <translation>der Text von &quot;%1&quot; ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the record of a hand is damaged</source>
+        <translation>die Aufzeichnung eines Blatts ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the random generator&apos;s state is damaged</source>
+        <translation>der Zustand des Zufallsgenerators ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it goes on after its end</source>
+        <translation>sie geht nach ihrem Ende weiter</translation>
+    </message>
+    <message>
+        <source>a seat&apos;s kind is unknown</source>
+        <translation>die Art eines Platzes ist unbekannt</translation>
+    </message>
+    <message>
+        <source>a seat&apos;s name is damaged</source>
+        <translation>der Name eines Platzes ist beschädigt</translation>
+    </message>
+    <message>
+        <source>a bid is damaged</source>
+        <translation>eine Ansage ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>the file is cut off</source>
+        <translation>die Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it is no saved game</source>
+        <translation>sie ist kein gespeichertes Spiel</translation>
+    </message>
+    <message>
+        <source>it was saved in another format (%1)</source>
+        <translation>sie wurde in einem anderen Format gespeichert (%1)</translation>
+    </message>
+    <message>
+        <source>the table could not be opened</source>
+        <translation>der Tisch konnte nicht eröffnet werden</translation>
     </message>
 </context>
 <context>
@@ -1776,6 +1864,13 @@ Diesem Zertifikat für %1 von nun an vertrauen? Sag nur Ja, wenn der Fingerabdru
     <message>
         <source> How: Help, Hosting and joining a table, Hosting from home.</source>
         <translation> Wie: Hilfe, Tische eröffnen und beitreten, Von zu Hause aus leiten.</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::TableServer</name>
+    <message>
+        <source> Trumbello: Hosting at %1</source>
+        <translation> Trumbello: Eigener Tisch unter %1</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@
         <source>### %1 has joined the game.</source>
         <translation>### %1 a rejoint la partie.</translation>
     </message>
+    <message>
+        <source>&amp;&amp;&amp; Port %1 needs administrator rights, so this table is hosted on port %2: others join at %3.</source>
+        <translation>&amp;&amp;&amp; Le port %1 exige les droits d’administrateur : cette table est donc ouverte sur le port %2, les autres la rejoignent à %3.</translation>
+    </message>
+    <message>
+        <source>&amp;&amp;&amp; Port %1 needs administrator rights and no port from %2 on is free, so nobody else can join this table. Choose a free port in Options (or type /PORTCHANGE and a port), exit host mode and host again to let others join.</source>
+        <translation>&amp;&amp;&amp; Le port %1 exige les droits d’administrateur et aucun port à partir de %2 n’est libre : personne d’autre ne peut rejoindre cette table. Choisissez un port libre dans les Options (ou tapez /PORTCHANGE suivi d’un port), quittez le mode hôte et ouvrez à nouveau la table pour que d’autres la rejoignent.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -205,6 +213,18 @@ Essayez « trumbello --help ».
 </source>
         <translation>trumbello : aucun écran où afficher la table (DISPLAY et WAYLAND_DISPLAY ne sont pas définis).
 </translation>
+    </message>
+    <message>
+        <source>--rule wants Name=Value, not &apos;%1&apos;</source>
+        <translation>--rule attend Nom=Valeur, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no house rule is called &apos;%1&apos;</source>
+        <translation>aucune règle maison ne s&apos;appelle &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>house rule %1 cannot be &apos;%2&apos;</source>
+        <translation>la règle maison %1 ne peut pas valoir &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -407,6 +427,10 @@ Essayez « trumbello --help ».
         <source>Colorful</source>
         <translation>Coloré</translation>
     </message>
+    <message>
+        <source>The table port stored in the settings, &quot;%1&quot;, is not a port number from 1 to 65535, so tables are hosted on port %2. Choose the port in Options.</source>
+        <translation>Le port de table enregistré dans les réglages, « %1 », n’est pas un numéro de port de 1 à 65535 : les tables sont donc ouvertes sur le port %2. Choisissez le port dans les Options.</translation>
+    </message>
 </context>
 <context>
     <name>PlayFeedback</name>
@@ -558,6 +582,70 @@ trouverez d’autres joueurs sur Internet ?</translation>
     <message>
         <source>It could not be moved aside and stays where it is.</source>
         <translation>Il n’a pas pu être mis de côté et reste à sa place.</translation>
+    </message>
+    <message>
+        <source>it ends before &quot;%1&quot;</source>
+        <translation>il s’arrête avant « %1 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was expected in line %2</source>
+        <translation>« %1 » était attendu à la ligne %2</translation>
+    </message>
+    <message>
+        <source>the values of &quot;%1&quot; are wrong</source>
+        <translation>les valeurs de « %1 » sont fausses</translation>
+    </message>
+    <message>
+        <source>the text of &quot;%1&quot; is damaged</source>
+        <translation>le texte de « %1 » est endommagé</translation>
+    </message>
+    <message>
+        <source>the record of a hand is damaged</source>
+        <translation>l’enregistrement d’une donne est endommagé</translation>
+    </message>
+    <message>
+        <source>the random generator&apos;s state is damaged</source>
+        <translation>l’état du générateur aléatoire est endommagé</translation>
+    </message>
+    <message>
+        <source>it goes on after its end</source>
+        <translation>il continue après sa fin</translation>
+    </message>
+    <message>
+        <source>a seat&apos;s kind is unknown</source>
+        <translation>le type d’une place est inconnu</translation>
+    </message>
+    <message>
+        <source>a seat&apos;s name is damaged</source>
+        <translation>le nom d’une place est endommagé</translation>
+    </message>
+    <message>
+        <source>a bid is damaged</source>
+        <translation>une annonce est endommagée</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop grand</translation>
+    </message>
+    <message>
+        <source>the file is cut off</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>it is no saved game</source>
+        <translation>ce n’est pas une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>it was saved in another format (%1)</source>
+        <translation>il a été enregistré dans un autre format (%1)</translation>
+    </message>
+    <message>
+        <source>the table could not be opened</source>
+        <translation>la table n’a pas pu être ouverte</translation>
     </message>
 </context>
 <context>
@@ -1776,6 +1864,13 @@ Faire désormais confiance à ce certificat pour %1 ? Répondez Oui seulement si
     <message>
         <source> How: Help, Hosting and joining a table, Hosting from home.</source>
         <translation> Comment : Aide, Ouvrir et rejoindre une table, Ouvrir une table depuis chez soi.</translation>
+    </message>
+</context>
+<context>
+    <name>trumbello::TableServer</name>
+    <message>
+        <source> Trumbello: Hosting at %1</source>
+        <translation> Trumbello : table ouverte à %1</translation>
     </message>
 </context>
 <context>

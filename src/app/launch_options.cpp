@@ -6,6 +6,7 @@
 #include "engine/house_rule_fields.h"
 #include "net/host_address.h"
 #include "settings/player_preferences.h"
+#include "ui/qt_text.h"
 
 namespace trumbello {
 namespace {
@@ -98,7 +99,7 @@ QString Check(const QCommandLineParser& parser, const Options& o, LaunchOptions&
     HouseRules rules;
     for (const QString& assignment : parser.values(o.rule)) {
         const std::string error = ApplyHouseRule(assignment.toStdString(), rules);
-        if (!error.empty()) return QString::fromStdString(error);
+        if (!error.empty()) return ShownText(error);
         options.Rules.push_back(assignment.toStdString());
     }
     if (parser.isSet(o.startWhen)) {

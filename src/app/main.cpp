@@ -36,6 +36,7 @@
 #include "table/sound_player.h"
 #include "table/table_session.h"
 #include "ui/program_language.h"
+#include "ui/qt_text.h"
 #include "wire/program_version.h"
 
 namespace {
@@ -293,7 +294,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
 
     const std::string portProblem = trumbello::TablePortProblem(settings);
-    if (!portProblem.empty()) notices << QString::fromStdString(portProblem);
+    if (!portProblem.empty()) notices << trumbello::ShownText(portProblem);
     trumbello::NewsWindow news(NewsAddress(settings));
     const trumbello::DeckInUse deck = trumbello::SystemDeckFor(trumbello::StoredCardDeck(settings));
     if (!deck.Message.isEmpty()) notices << deck.Message;

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "engine/user_text.h"
+
 namespace trumbello {
 namespace {
 
@@ -66,16 +68,22 @@ bool IsOffered(const HouseRuleField& field, int value) {
 std::string ApplyHouseRule(std::string_view assignment, HouseRules& rules) {
     const auto equals = assignment.find('=');
     if (equals == std::string_view::npos) {
-        return "--rule wants Name=Value, not '" + std::string(assignment) + "'";
+        return ComposeText("CommandLine",
+                           USER_TEXT("CommandLine", "--rule wants Name=Value, not '%1'"),
+                           {assignment});
     }
     const std::string_view name = assignment.substr(0, equals);
     const std::string_view text = assignment.substr(equals + 1);
     const HouseRuleField* field = FindHouseRuleField(name);
-    if (field == nullptr) return "no house rule is called '" + std::string(name) + "'";
+    if (field == nullptr) {
+        return ComposeText("CommandLine", USER_TEXT("CommandLine", "no house rule is called '%1'"),
+                           {name});
+    }
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !IsOffered(*field, value)) {
-        return "house rule " + std::string(name) + " cannot be '" + std::string(text) + "'";
+        return ComposeText("CommandLine", USER_TEXT("CommandLine", "house rule %1 cannot be '%2'"),
+                           {name, text});
     }
     rules.*(field->Member) = value;
     return {};

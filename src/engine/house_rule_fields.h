@@ -24,8 +24,9 @@ const HouseRuleField* FindHouseRuleField(std::string_view name);
 bool IsOffered(const HouseRuleField& field, int value);
 
 // Applies one "Name=Value" assignment (a field name and a value the dialog
-// offers) to `rules`. Returns the message that says what is wrong with it, or
-// an empty text when it was applied; refused assignments leave `rules` alone.
+// offers) to `rules`. Returns the message that says what is wrong with it,
+// composed for the window (see user_text.h), or an empty text when it was
+// applied; refused assignments leave `rules` alone.
 std::string ApplyHouseRule(std::string_view assignment, HouseRules& rules);
 
 }  // namespace trumbello

@@ -10,9 +10,15 @@
 #include "engine/game_state.h"
 #include "engine/random.h"
 #include "engine/trick_play.h"
+#include "engine/user_text.h"
 
 namespace trumbello {
 namespace {
+
+// What is wrong with a saved game, composed for the window that tells it.
+std::string Reason(std::string_view source, std::initializer_list<std::string_view> parts = {}) {
+    return ComposeText("SavedGame", source, parts);
+}
 
 constexpr int kLowestCard = kGoneCard;
 constexpr int kHighestCard = kHighJoker;
@@ -192,13 +198,14 @@ class Reader {
 std::string_view Reader::Line(const std::string& key) {
     if (!fault_.empty()) return {};
     if (next_ >= lines_.size()) {
-        fault_ = "it ends before \"" + key + "\"";
+        fault_ = Reason(USER_TEXT("SavedGame", "it ends before \"%1\""), {key});
         return {};
     }
     const std::string_view line = lines_[next_++];
     if (line.substr(0, key.size()) != key ||
         (line.size() > key.size() && line[key.size()] != ' ')) {
-        fault_ = "\"" + key + "\" was expected in line " + std::to_string(next_ + 1);
+        fault_ = Reason(USER_TEXT("SavedGame", "\"%1\" was expected in line %2"),
+                        {key, std::to_string(next_ + 1)});
         return {};
     }
     return line.size() > key.size() ? line.substr(key.size() + 1) : std::string_view();
@@ -217,7 +224,7 @@ std::vector<long long> Reader::Values(const std::string& key, std::size_t count,
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     if (fault_.empty() && (values.size() != count || !rest.empty()))
-        fault_ = "the values of \"" + key + "\" are wrong";
+        fault_ = Reason(USER_TEXT("SavedGame", "the values of \"%1\" are wrong"), {key});
     return fault_.empty() ? values : std::vector<long long>();
 }
 
@@ -232,7 +239,7 @@ void Reader::Text(const std::string& key, std::string& text) {
         }
         const char next = i + 1 < escaped.size() ? escaped[++i] : '?';
         if (next != '\\' && next != 'r' && next != 'n') {
-            fault_ = "the text of \"" + key + "\" is damaged";
+            fault_ = Reason(USER_TEXT("SavedGame", "the text of \"%1\" is damaged"), {key});
             return;
         }
         out += next == '\\' ? '\\' : next == 'r' ? '\r' : '\n';
@@ -245,7 +252,7 @@ void Reader::Record(const std::string& key, HandRecord& record) {
     if (!fault_.empty()) return;
     std::optional<HandRecord> read = HandRecordFromText(text);
     if (!read) {
-        fault_ = "the record of a hand is damaged";
+        fault_ = Reason(USER_TEXT("SavedGame", "the record of a hand is damaged"));
         return;
     }
     record = std::move(*read);
@@ -271,9 +278,10 @@ void Reader::Generator(std::uint64_t& seed, std::uint64_t& draws) {
         std::from_chars(drawsStart, rest.data() + rest.size(), draws);
     if (!seedOk || drawsError != std::errc() || drawsStop != rest.data() + rest.size() ||
         draws > kMostDraws) {
-        fault_ = "the random generator's state is damaged";
+        fault_ = Reason(USER_TEXT("SavedGame", "the random generator's state is damaged"));
     }
-    if (fault_.empty() && next_ != lines_.size()) fault_ = "it goes on after its end";
+    if (fault_.empty() && next_ != lines_.size())
+        fault_ = Reason(USER_TEXT("SavedGame", "it goes on after its end"));
 }
 
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -308,10 +316,12 @@ int HeaderVersion(std::string_view header) {
 std::string SeatFault(const GameState& state) {
     for (int seat = 1; seat <= kPlayerSeats; ++seat) {
         const SeatInfo& info = state.Seats[seat];
-        if (!IsHuman(info) && !IsComputer(info)) return "a seat's kind is unknown";
+        if (!IsHuman(info) && !IsComputer(info))
+            return Reason(USER_TEXT("SavedGame", "a seat's kind is unknown"));
         if (info.Name.size() > kNameLimit || info.Name.find_first_of("\r\n~") != std::string::npos)
-            return "a seat's name is damaged";
-        if (state.Tally[seat].Bid.size() > kNameLimit) return "a bid is damaged";
+            return Reason(USER_TEXT("SavedGame", "a seat's name is damaged"));
+        if (state.Tally[seat].Bid.size() > kNameLimit)
+            return Reason(USER_TEXT("SavedGame", "a bid is damaged"));
     }
     return {};
 }
@@ -326,14 +336,17 @@ std::string SavedGameText(const GameState& state, const Random& rng) {
 }
 
 std::string RestoreSavedGame(std::string_view text, GameState& state, Random& rng) {
-    if (text.empty()) return "the file is empty";
-    if (text.size() > kSavedGameMaxBytes) return "the file is too large";
-    if (text.back() != '\n') return "the file is cut off";
+    if (text.empty()) return Reason(USER_TEXT("SavedGame", "the file is empty"));
+    if (text.size() > kSavedGameMaxBytes)
+        return Reason(USER_TEXT("SavedGame", "the file is too large"));
+    if (text.back() != '\n') return Reason(USER_TEXT("SavedGame", "the file is cut off"));
     std::vector<std::string_view> lines = Lines(text);
     if (lines.front().substr(0, kSavedGameHeader.size()) != kSavedGameHeader)
-        return "it is no saved game";
+        return Reason(USER_TEXT("SavedGame", "it is no saved game"));
     const int version = HeaderVersion(lines.front());
-    if (version == 0) return "it was saved in another format (" + std::string(lines.front()) + ")";
+    if (version == 0)
+        return Reason(USER_TEXT("SavedGame", "it was saved in another format (%1)"),
+                      {lines.front()});
     lines.erase(lines.begin());
     GameState restored = state;
     Reader reader(std::move(lines));

@@ -26,7 +26,7 @@ std::string SavedGameText(const GameState& state, const Random& rng);
 // Puts the game of `text` into `state` and `rng` and returns ""; or, for a
 // text that is no whole saved game of this version (empty, cut, another
 // version, another file, a value out of range), changes nothing and returns
-// what is wrong with it.
+// what is wrong with it, composed for the window (see user_text.h).
 std::string RestoreSavedGame(std::string_view text, GameState& state, Random& rng);
 
 }  // namespace trumbello

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/user_text.h"
 #include "settings/settings_store.h"
 #include "settings/text_case.h"
 
@@ -68,9 +69,12 @@ int StoredTablePort(const SettingsStore& store) {
 std::string TablePortProblem(const SettingsStore& store) {
     const std::string text = StoredPortText(store);
     if (text.empty() || PortNumber(text)) return {};
-    return "The table port stored in the settings, \"" + text +
-           "\", is not a port number from 1 to 65535, so tables are hosted on port " +
-           std::to_string(kUsualTablePort) + ". Choose the port in Options.";
+    return ComposeText("Options",
+                       USER_TEXT("Options",
+                                 "The table port stored in the settings, \"%1\", is not a port "
+                                 "number from 1 to 65535, so tables are hosted on port %2. Choose "
+                                 "the port in Options."),
+                       {text, std::to_string(kUsualTablePort)});
 }
 
 std::string StoredCardDeck(const SettingsStore& store) {

@@ -79,7 +79,7 @@ void StoreNickname(SettingsStore& store, std::string_view nickname);
 
 // The stored table port: a decimal number 1..65535; 702 for none or any other
 // text. `TablePortProblem` says what is wrong with a stored text that is not
-// such a number (empty for a good one or none).
+// such a number, composed for the window (empty for a good one or none).
 int StoredTablePort(const SettingsStore& store);
 std::string TablePortProblem(const SettingsStore& store);
 

@@ -9,6 +9,7 @@
 
 #include "engine/saved_game.h"
 #include "settings/qt/settings_file_check.h"
+#include "ui/qt_text.h"
 
 namespace trumbello {
 
@@ -36,7 +37,7 @@ QString SetSavedGameAside(const QString& path, const std::string& problem) {
     const QString opening =
         QCoreApplication::translate(
             "SavedGame", "The saved game %1 could not be read (%2), so a new game starts.")
-            .arg(path, QString::fromStdString(problem));
+            .arg(path, ShownText(problem));
     const QString copy = BadCopyName(path);
     if (!copy.isEmpty() && QFile::rename(path, copy)) {
         return opening + QLatin1Char(' ') +

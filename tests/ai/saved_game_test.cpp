@@ -14,6 +14,7 @@
 #include "ai/solo_game.h"
 #include "engine/game_start.h"
 #include "engine/resumed_game.h"
+#include "engine/user_text.h"
 #include "support/test_rules.h"
 
 namespace trumbello {
@@ -121,7 +122,10 @@ TEST_P(DamagedSave, IsRefusedWithAReasonAndChangesNothing) {
 
     SoloGame fresh(6, {});
     const std::string before = SavedGameText(fresh.state, fresh.rng);
-    EXPECT_NE(RestoreSavedGame(damaged, fresh.state, fresh.rng), "");
+    const std::string reason = RestoreSavedGame(damaged, fresh.state, fresh.rng);
+    EXPECT_NE(EnglishText(reason), "");
+    // The reason is one the window can translate.
+    EXPECT_EQ(SplitComposed(reason).Context, "SavedGame") << EnglishText(reason);
     EXPECT_EQ(SavedGameText(fresh.state, fresh.rng), before);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/user_text.h"
+
 namespace trumbello {
 namespace {
 
@@ -31,7 +33,7 @@ TEST(ApplyHouseRule, RefusesWhatTheDialogDoesNotOfferAndKeepsTheRules) {
     };
     for (const auto& c : cases) {
         HouseRules rules;
-        EXPECT_EQ(ApplyHouseRule(c.assignment, rules), c.error);
+        EXPECT_EQ(EnglishText(ApplyHouseRule(c.assignment, rules)), c.error);
         EXPECT_EQ(rules, HouseRules{}) << c.assignment;
     }
 }

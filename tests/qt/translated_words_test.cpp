@@ -12,6 +12,9 @@
 
 #include "engine/game_state.h"
 #include "engine/passing.h"
+#include "engine/random.h"
+#include "engine/saved_game.h"
+#include "lobby/game_listing.h"
 #include "settings/memory_settings_store.h"
 #include "settings/qt/options_dialog.h"
 #include "table/play_feedback.h"
@@ -45,6 +48,8 @@ struct Words {
     const char* queenOfHearts;
     const char* spadesNotBroken;
     const char* passThree;
+    const char* partnersOn;
+    const char* emptySavedGame;
 };
 
 class TranslatedWords : public ::testing::TestWithParam<Words> {};
@@ -69,16 +74,19 @@ TEST_P(TranslatedWords, MenusDialogsRefusalsAndCardNamesSpeakTheLanguage) {
     state.Hands[1][1] = 1;
     EXPECT_EQ(CardRefusal(state, 0), QString::fromUtf8(w.spadesNotBroken));
     EXPECT_EQ(ShownText(PassButtonCaption(3)), QString::fromUtf8(w.passThree));
+    EXPECT_EQ(ShownText(GameInfoPopupLines("0001 x")[2]), QString::fromUtf8(w.partnersOn));
+    Random rng(1);
+    EXPECT_EQ(ShownText(RestoreSavedGame("", state, rng)), QString::fromUtf8(w.emptySavedGame));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWords,
-                         ::testing::Values(Words{"de", "&Datei", "Optionen", "Herz-Dame",
-                                                 "Pik ist noch nicht gebrochen", "3 schieben"},
-                                           Words{"fr", "&Fichier", "Options", "dame de cœur",
-                                                 "Le pique n’est pas encore ouvert", "Passer 3"}),
-                         [](const ::testing::TestParamInfo<Words>& param) {
-                             return std::string(param.param.language);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TranslatedWords,
+    ::testing::Values(Words{"de", "&Datei", "Optionen", "Herz-Dame", "Pik ist noch nicht gebrochen",
+                            "3 schieben", "Partner: AN", "die Datei ist leer"},
+                      Words{"fr", "&Fichier", "Options", "dame de cœur",
+                            "Le pique n’est pas encore ouvert", "Passer 3", "Équipes : OUI",
+                            "le fichier est vide"}),
+    [](const ::testing::TestParamInfo<Words>& param) { return std::string(param.param.language); });
 
 // Without a translation the texts stay as written; a received text is never
 // taken for one of the core's composed texts.

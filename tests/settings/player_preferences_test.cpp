@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/user_text.h"
 #include "settings/memory_settings_store.h"
 
 namespace trumbello {
@@ -48,7 +49,7 @@ TEST(StoredTablePort, IsAPortNumberOrTheUsualPortWithAMessage) {
         MemorySettingsStore store;
         store.Write("Grovane", "Options", "TablePort", c.stored);
         EXPECT_EQ(ReadPreferences(store).TablePort, c.port) << c.stored;
-        const std::string problem = TablePortProblem(store);
+        const std::string problem = EnglishText(TablePortProblem(store));
         EXPECT_EQ(problem.empty(), !c.problem) << c.stored;
         if (c.problem) {
             EXPECT_NE(problem.find("\"" + std::string(c.stored) + "\""), std::string::npos)
@@ -57,7 +58,7 @@ TEST(StoredTablePort, IsAPortNumberOrTheUsualPortWithAMessage) {
     }
     MemorySettingsStore store;
     store.Write("Grovane", "Options", "TablePort", "abc");
-    EXPECT_EQ(TablePortProblem(store),
+    EXPECT_EQ(EnglishText(TablePortProblem(store)),
               "The table port stored in the settings, \"abc\", is not a port number from 1 to "
               "65535, so tables are hosted on port 702. Choose the port in Options.");
 }

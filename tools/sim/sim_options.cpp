@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/house_rule_fields.h"
+#include "engine/user_text.h"
 
 namespace trumbello::sim {
 namespace {
@@ -49,7 +50,7 @@ class Parser {
             if (!options.Seed && error_.empty()) error_ = "--seed wants an unsigned 64-bit number";
         } else if (option == "--rule") {
             const std::string rule = Value(option);
-            if (error_.empty()) error_ = ApplyHouseRule(rule, options.Rules);
+            if (error_.empty()) error_ = EnglishText(ApplyHouseRule(rule, options.Rules));
         } else if (option == "--bid-policy" || option == "--play-policy") {
             const auto policy = ReadPolicy(Value(option));
             if (!policy && error_.empty()) error_ = option + " is computer or random";

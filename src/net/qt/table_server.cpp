@@ -21,21 +21,25 @@ constexpr int kSuggestedPort = 7020;
 constexpr int kPortsTried = 20;
 
 std::string MovedPortLine(int wanted, int port, const QString& joinAddress) {
-    return "&&& Port " + std::to_string(wanted) +
-           " needs administrator rights, so this table is hosted on port " + std::to_string(port) +
-           ": others join at " + joinAddress.toStdString() + ".";
+    return ComposeText("Chat",
+                       USER_TEXT("Chat",
+                                 "&&& Port %1 needs administrator rights, so this table is hosted "
+                                 "on port %2: others join at %3."),
+                       {std::to_string(wanted), std::to_string(port), joinAddress.toStdString()});
 }
 
 QString Caption(const QString& joinAddress) {
-    return QStringLiteral(" Trumbello: Hosting at ") + joinAddress;
+    return TableServer::tr(" Trumbello: Hosting at %1").arg(joinAddress);
 }
 
 std::string NotPermittedLine(int port) {
-    return "&&& Port " + std::to_string(port) + " needs administrator rights and no port from " +
-           std::to_string(kSuggestedPort) +
-           " on is free, so nobody else can join this table. Choose a free port in Options "
-           "(or type /PORTCHANGE and a port), exit host mode and host again to let others "
-           "join.";
+    return ComposeText(
+        "Chat",
+        USER_TEXT("Chat",
+                  "&&& Port %1 needs administrator rights and no port from %2 on is free, so "
+                  "nobody else can join this table. Choose a free port in Options (or type "
+                  "/PORTCHANGE and a port), exit host mode and host again to let others join."),
+        {std::to_string(port), std::to_string(kSuggestedPort)});
 }
 
 }  // namespace

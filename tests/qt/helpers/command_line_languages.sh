@@ -39,6 +39,8 @@ expect de_DE.UTF-8 "fr" "Ouvrir une table au démarrage." --help
 expect de_DE.UTF-8 "Klingon" "Beim Start einen Tisch eröffnen." --help
 expect de_DE.UTF-8 "" "--port erwartet eine Portnummer" --port 70000
 expect fr_FR.UTF-8 "" "aucun écran" --nickname Ann
+expect de_DE.UTF-8 "" "Hausregel UseJokers kann nicht '2' sein" --rule UseJokers=2
+expect fr_FR.UTF-8 "" "aucune règle maison ne s'appelle 'Jokers'" --rule Jokers=1
 # Qt's own texts of the help come translated too.
 expect de_DE.UTF-8 "" "Optionen:" --help
 exit "$failures"
