@@ -1278,6 +1278,10 @@ Diesem Zertifikat für %1 von nun an vertrauen? Sag nur Ja, wenn der Fingerabdru
         <source>Secure (TLS)</source>
         <translation>Sicher (TLS)</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a server this box can read: write HOST or HOST:PORT.</source>
+        <translation>%1 &quot;%2&quot; ist kein Server, den dieses Feld lesen kann: Schreibe HOST oder HOST:PORT.</translation>
+    </message>
 </context>
 <context>
     <name>trumbello::LobbyWindow</name>

@@ -1278,6 +1278,10 @@ Faire désormais confiance à ce certificat pour %1 ? Répondez Oui seulement si
         <source>Secure (TLS)</source>
         <translation>Sécurisé (TLS)</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a server this box can read: write HOST or HOST:PORT.</source>
+        <translation>%1 « %2 » n’est pas un serveur que ce champ sait lire : écrivez HÔTE ou HÔTE:PORT.</translation>
+    </message>
 </context>
 <context>
     <name>trumbello::LobbyWindow</name>

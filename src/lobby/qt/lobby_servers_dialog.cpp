@@ -69,9 +69,9 @@ void LobbyServersDialog::Accept() {
         const auto server = RowServer(text, secure_[row]->isChecked());
         if (!server) {
             QMessageBox::warning(this, windowTitle(),
-                                 QString("%1 \"%2\" is not a server this box can read: write "
-                                         "HOST or HOST:PORT.")
-                                     .arg(QString(kRowNames[row]).chopped(1), text));
+                                 tr("%1 \"%2\" is not a server this box can read: write "
+                                    "HOST or HOST:PORT.")
+                                     .arg(tr(kRowNames[row]).chopped(1).trimmed(), text));
             hosts_[row]->setFocus();
             return;
         }
