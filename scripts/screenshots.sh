@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the pictures of the table window in docs/screenshots under Xvfb, and
-# the same pictures in German in docs/screenshots/de.
-#   scripts/screenshots.sh [en|de]     (both when none is named)
+# the same pictures in German in docs/screenshots/de and in French in
+# docs/screenshots/fr.
+#   scripts/screenshots.sh [en|de|fr]     (all three when none is named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,5 +18,10 @@ shoot() {  # shoot LANG FOLDER
 case "${1:-}" in
     en) shoot C.UTF-8 docs/screenshots ;;
     de) shoot de_DE.UTF-8 docs/screenshots/de ;;
-    *) shoot C.UTF-8 docs/screenshots; shoot de_DE.UTF-8 docs/screenshots/de ;;
+    fr) shoot fr_FR.UTF-8 docs/screenshots/fr ;;
+    *)
+        shoot C.UTF-8 docs/screenshots
+        shoot de_DE.UTF-8 docs/screenshots/de
+        shoot fr_FR.UTF-8 docs/screenshots/fr
+        ;;
 esac

@@ -306,11 +306,11 @@ Try &apos;trumbello --help&apos;.
     </message>
     <message>
         <source>Sandbags : ON</source>
-        <translation>Überstiche : AN</translation>
+        <translation>Überstiche: AN</translation>
     </message>
     <message>
         <source>Sandbags : OFF</source>
-        <translation>Überstiche : AUS</translation>
+        <translation>Überstiche: AUS</translation>
     </message>
     <message>
         <source>Passing: ON</source>
