@@ -1,15 +1,11 @@
 #include "lobby/qt/lobby_client.h"
 
-#include <QCryptographicHash>
 #include <QRandomGenerator>
-#include <QSslCertificate>
 
 #include <algorithm>
 #include <array>
 
 #include "engine/game_state.h"
-#include "lobby/certificate_trust.h"
-#include "lobby/table_listing.h"
 #include "ui/qt_text.h"
 
 namespace trumbello {
@@ -28,29 +24,8 @@ constexpr std::array<const char*, 6> kTips = {
     QT_TRANSLATE_NOOP(
         "Lobby", "Disruptive behavior here is not tolerated and will result in an immediate ban.")};
 
-QString Fingerprint(const QSslCertificate& certificate) {
-    if (certificate.isNull()) return {};
-    return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
-}
-
 QString ServerName(const LobbyServer& server) {
     return QText(LobbyServerName(server));
-}
-
-QString TrustQuestion(const LobbyServer& server, const QString& fingerprint, const QString& trusted,
-                      const QString& reason) {
-    if (!trusted.isEmpty()) {
-        return LobbyClient::tr(
-                   "The certificate of the lobby server %1 has changed since you trusted it "
-                   "(%2).\n\nTrusted SHA-256 fingerprint:\n%3\n\nIts SHA-256 fingerprint "
-                   "now:\n%4\n\nTrust the new certificate for %1?")
-            .arg(ServerName(server), reason, trusted, fingerprint);
-    }
-    return LobbyClient::tr(
-               "The certificate of the lobby server %1 could not be verified (%2).\n\n"
-               "Its SHA-256 fingerprint:\n%3\n\nTrust this certificate for %1 from now on? "
-               "Say Yes only if the fingerprint is the one its owner gave you.")
-        .arg(ServerName(server), reason, fingerprint);
 }
 
 }  // namespace
@@ -182,62 +157,6 @@ void LobbyClient::Connected() {
     for (const std::string& line : protocol_.LoginLines(localIp)) Send(line);
 }
 
-// A certificate that does not verify is refused, unless it is the very one
-// the user trusted for this server. Refusing waits until the socket is done
-// with its handshake; the search stands still until the user answers.
-void LobbyClient::CheckCertificate(const QList<QSslError>& errors) {
-    const QString fingerprint = Fingerprint(socket_.peerCertificate());
-    const QString trusted = QText(TrustedFingerprint(store_, server_));
-    if (!fingerprint.isEmpty() && fingerprint == trusted) {
-        socket_.ignoreSslErrors(errors);
-        return;
-    }
-    connectWait_.stop();
-    Move(LobbyEvent::CertificateRefused);
-    const QString reason = errors.isEmpty() ? QString() : errors.front().errorString();
-    QTimer::singleShot(0, this, [this, generation = ++generation_, fingerprint, trusted, reason] {
-        if (generation == generation_) Refuse(fingerprint, trusted, reason);
-    });
-}
-
-void LobbyClient::Refuse(const QString& fingerprint, const QString& trusted,
-                         const QString& reason) {
-    Close();
-    const std::string name = LobbyServerName(server_);
-    if (trusted.isEmpty()) {
-        Log(tr("The lobby server %1 was refused: its certificate could not be verified (%2). "
-               "SHA-256 fingerprint: %3")
-                .arg(QText(name), reason, fingerprint)
-                .toStdString());
-    } else {
-        Log(tr("The lobby server %1 was refused: its certificate changed since you trusted it. "
-               "Trusted: %2, now: %3")
-                .arg(QText(name), trusted, fingerprint)
-                .toStdString());
-    }
-    if (fingerprint.isEmpty()) {
-        AttemptFailed(true);
-        return;
-    }
-    refusedFingerprint_ = fingerprint;
-    emit certificateRefused(TrustQuestion(server_, fingerprint, trusted, reason));
-}
-
-void LobbyClient::AnswerCertificate(bool trust) {
-    if (refusedFingerprint_.isEmpty()) return;
-    const std::string fingerprint = refusedFingerprint_.toStdString();
-    refusedFingerprint_.clear();
-    if (!trust) {
-        AttemptFailed(true);
-        return;
-    }
-    TrustFingerprint(store_, server_, fingerprint);
-    Log(tr("You trust the certificate %1 for %2.")
-            .arg(QText(fingerprint), QText(LobbyServerName(server_)))
-            .toStdString());
-    TryServer(server_);
-}
-
 void LobbyClient::SetServers(const LobbySettings& servers) {
     settings_.PrimaryServer = servers.PrimaryServer;
     settings_.AlternateServers = servers.AlternateServers;
@@ -308,124 +227,6 @@ void LobbyClient::Tick() {
         emit statusChanged(QT_TRANSLATE_NOOP("Lobby", "Not Connected"));
     }
     protocol_.ExpireGames();
-}
-
-bool LobbyClient::SendChat(const QString& input) {
-    if (!Opened() || !ReadyToSend()) return false;
-    protocol_.SendChat(input.toStdString());
-    return true;
-}
-
-void LobbyClient::SwitchRoom() {
-    protocol_.SwitchRoom();
-}
-
-void LobbyClient::Whois(const QString& name) {
-    if (ReadyToSend()) protocol_.Whois(name.toStdString());
-}
-
-// The search goes on undisturbed: what the user typed waits for no server.
-bool LobbyClient::ReadyToSend() {
-    if (!IsSeeking(link_)) return true;
-    Log(tr("Still searching for The Raravi Vera: nothing was sent.").toStdString());
-    return false;
-}
-
-// Not while the connection is being closed: the menus (and whoever follows
-// them) hear of a closing before its socket has gone.
-void LobbyClient::HostingChanged(bool hosting) {
-    if (!IsOnline(link_) || !SocketConnected()) return;
-    if (!hosting) {
-        protocol_.WithdrawTable();
-    } else if (!TableListening()) {
-        Log(tr("Your table is not listed: nobody else can join it (the table's chat says why).")
-                .toStdString());
-    } else {
-        AdvertiseTable();
-    }
-}
-
-bool LobbyClient::TableListening() const {
-    return !table_.Listening || table_.Listening();
-}
-
-void LobbyClient::AdvertiseTable() {
-    if (!table_.State || !table_.ListedAddress || !table_.Nickname || !TableListening()) return;
-    protocol_.AdvertiseTable(table_.ListedAddress(),
-                             ListingEntryText(*table_.State, table_.Nickname()),
-                             GameInfoText(*table_.State));
-}
-
-// A line finds the socket closed only once a connection was made (while a
-// server is sought there is none yet, and the line is dropped).
-void LobbyClient::Send(std::string_view line) {
-    if (IsSeeking(link_)) return;
-    const auto state = socket_.state();
-    if (state == QAbstractSocket::UnconnectedState || state == QAbstractSocket::ClosingState) {
-        Move(LobbyEvent::Dropped);
-        Close();
-        Notice(tr("Connection to The Raravi Vera has been lost.").toStdString());
-        return;
-    }
-    if (state != QAbstractSocket::ConnectedState || line.empty()) return;
-    socket_.write(QByteArray::fromStdString(OutgoingLine(line)));
-}
-
-void LobbyClient::AddLogLine(const QString& text) {
-    Log(text.toStdString());
-}
-
-void LobbyClient::Log(std::string_view text) {
-    if (text.ends_with('\r')) text.remove_suffix(1);
-    log_ += "\n" + ShownText(text);
-    if (log_.size() > kMostLogCharacters) log_ = log_.right(kKeptLogCharacters);
-    emit logChanged(log_);
-}
-
-void LobbyClient::ClearLog() {
-    log_.clear();
-    emit logChanged(log_);
-}
-
-void LobbyClient::Notice(std::string_view text) {
-    emit noticeRequested(ShownText(text));
-}
-
-void LobbyClient::TableNotice(std::string_view text) {
-    emit tableNoticeRequested(QText(text));
-}
-
-void LobbyClient::SetCaption(std::string_view caption) {
-    emit captionChanged(QText(caption));
-}
-
-void LobbyClient::LoggedInAs(std::string_view nickname) {
-    emit loggedInAs(QText(nickname));
-}
-
-void LobbyClient::SeenAt(std::string_view address) {
-    emit seenAt(QText(address));
-}
-
-void LobbyClient::SetStatus(std::string_view status) {
-    if (status == "Connected" && protocol_.OnAlternate()) status = "Connected (Backup)";
-    Move(LobbyEvent::LoggedIn);
-    emit statusChanged(QText(status));
-}
-
-void LobbyClient::ListsChanged() {
-    emit listsChanged();
-}
-
-void LobbyClient::Refused(std::string_view logLine) {
-    Move(LobbyEvent::Close);
-    ++generation_;
-    Close();
-    protocol_.End();
-    log_ = ShownText(logLine);
-    emit logChanged(log_);
-    emit serverChanged("");
-    emit statusChanged(QT_TRANSLATE_NOOP("Lobby", "Not Connected"));
 }
 
 }  // namespace trumbello
