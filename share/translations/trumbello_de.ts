@@ -1905,7 +1905,7 @@ Diesem Zertifikat für %1 von nun an vertrauen? Sag nur Ja, wenn der Fingerabdru
     </message>
     <message>
         <source>Claim when it is your turn to play a card at a table of computer players</source>
-        <translation>Beanspruchen können Sie, wenn Sie an einem Tisch mit Computerspielern eine Karte spielen sollen</translation>
+        <translation>Beanspruchen kannst du, wenn du an einem Tisch mit Computerspielern eine Karte spielen sollst</translation>
     </message>
     <message>
         <source>Working out the rest of the hand…</source>
@@ -1913,11 +1913,11 @@ Diesem Zertifikat für %1 von nun an vertrauen? Sag nur Ja, wenn der Fingerabdru
     </message>
     <message>
         <source>Claim refused: a defence makes you take a trick and sets your nil</source>
-        <translation>Abgelehnt: Eine Verteidigung zwingt Ihnen einen Stich auf, Ihr Null fällt</translation>
+        <translation>Abgelehnt: Eine Verteidigung zwingt dir einen Stich auf, dein Null fällt</translation>
     </message>
     <message>
         <source>Claim refused: a defence makes your partner take a trick and sets the nil</source>
-        <translation>Abgelehnt: Eine Verteidigung zwingt Ihrem Partner einen Stich auf, sein Null fällt</translation>
+        <translation>Abgelehnt: Eine Verteidigung zwingt deinem Partner einen Stich auf, sein Null fällt</translation>
     </message>
     <message>
         <source>There is no hand to claim</source>
@@ -1929,19 +1929,19 @@ Diesem Zertifikat für %1 von nun an vertrauen? Sag nur Ja, wenn der Fingerabdru
     </message>
     <message>
         <source>Claim refused: a defence sets you by one trick</source>
-        <translation>Abgelehnt: Eine Verteidigung lässt Sie um einen Stich fallen</translation>
+        <translation>Abgelehnt: Eine Verteidigung lässt dich um einen Stich fallen</translation>
     </message>
     <message>
         <source>Claim refused: a defence sets you by %1 tricks</source>
-        <translation>Abgelehnt: Eine Verteidigung lässt Sie um %1 Stiche fallen</translation>
+        <translation>Abgelehnt: Eine Verteidigung lässt dich um %1 Stiche fallen</translation>
     </message>
     <message>
         <source>Claim refused: best play takes one trick more than your bid allows</source>
-        <translation>Abgelehnt: Bestes Spiel bringt Ihnen einen Stich mehr, als Ihr Gebot erlaubt</translation>
+        <translation>Abgelehnt: Bestes Spiel bringt dir einen Stich mehr, als dein Gebot erlaubt</translation>
     </message>
     <message>
         <source>Claim refused: best play takes %1 tricks more than your bid allows</source>
-        <translation>Abgelehnt: Bestes Spiel bringt Ihnen %1 Stiche mehr, als Ihr Gebot erlaubt</translation>
+        <translation>Abgelehnt: Bestes Spiel bringt dir %1 Stiche mehr, als dein Gebot erlaubt</translation>
     </message>
 </context>
 <context>
