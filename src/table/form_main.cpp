@@ -19,6 +19,7 @@
 #include "table/card_pictures.h"
 #include "table/chat_area.h"
 #include "table/connection_indicator.h"
+#include "table/eliding_status_bar.h"
 #include "table/hand_review_window.h"
 #include "table/notice_window.h"
 #include "table/pass_panel.h"
@@ -51,6 +52,7 @@ FormMain::FormMain(CardPictures& pictures, SoundPlayer& sounds)
     reviewWorker_ = new ReviewWorker(this);
     ConnectParts();
     ConnectMenus();
+    setStatusBar(new ElidingStatusBar(this));
     statusBar()->setAccessibleName(tr("Status line"));
     statusBar()->setSizeGripEnabled(false);
     setMinimumSize(Px(layout::kWindowWidth), Px(layout::kMinClientHeight) +
