@@ -151,10 +151,12 @@ TEST_F(TwoInTheRoom, AnEntryNotRefreshedFor120SecondsExpires) {
     bob.clock.now += 119;
     bob.Lobby().Tick();
     EXPECT_EQ(bob.Games().size(), 1);
-    // A refresh from the host's tick keeps it for another 120 seconds.
+    // A refresh from the host's tick keeps it for another 120 seconds. The
+    // server passes ann's lines on in order: once bob has her next line, he
+    // has the refresh too.
     ann.Lobby().Tick();
-    bob.Lobby().SendChat("sync");
-    ASSERT_TRUE(ann.LogShows("<bob> sync"));
+    ann.Lobby().SendChat("sync");
+    ASSERT_TRUE(bob.LogShows("<ann> sync"));
     bob.clock.now += 119;
     bob.Lobby().Tick();
     EXPECT_EQ(bob.Games().size(), 1);
