@@ -40,7 +40,7 @@ void CheckListing(const GameListing& games) {
     if (!std::is_sorted(entries.begin(), entries.end())) std::abort();
     for (const std::string& entry : entries) {
         if (entry.empty() || entry.size() > GameListing::kMostTextBytes) std::abort();
-        if (const auto info = games.GameInfoOf(entry)) GameInfoPopupText(*info);
+        if (const auto info = games.GameInfoOf(entry)) GameInfoPopupLines(*info);
     }
 }
 
