@@ -60,10 +60,33 @@ int LeadScore(const SearchState& state, unsigned side, int bit) {
     return (suit == expert::kSpadeSuit ? 50 : 100) - rank - (safe ? 0 : 40) + 6 * partnerLength;
 }
 
+// Whether the next seat, when it is not on the side, could beat `best`.
+bool NextCanBeat(const SearchState& state, unsigned side, int best) {
+    const int next = expert::NextSearchSeat(state.ToPlay);
+    if (OnSide(side, next)) return false;
+    const CardSet hand = state.Hands[static_cast<std::size_t>(next)];
+    const CardSet led = hand & SuitMask(state.Led);
+    if (led != 0) return SuitOfBit(best) == state.Led && HighestBit(led) > best;
+    const CardSet higher =
+        SuitOfBit(best) == expert::kSpadeSuit ? ~((BitSet(best) << 1) - 1) : ~0ULL;
+    return (hand & expert::kSpades & higher) != 0;
+}
+
+// The cards of the seats after the leader go cheapest first among those that
+// keep or take the trick for the side: the fewer tricks the other side leads,
+// the fewer leads a proof has to refute.
 int FollowScore(const SearchState& state, unsigned side, int bit) {
     const int rank = bit & 15;
-    if (OnSide(side, state.BestSeat)) return 100 - rank - (SuitOfBit(bit) == 0 ? 20 : 0);
+    const int low = 100 - rank - (SuitOfBit(bit) == expert::kSpadeSuit ? 20 : 0);
+    if (OnSide(side, state.BestSeat)) {
+        // The third seat takes over its partner's card only when the last
+        // seat could beat that card and cannot beat its own.
+        const bool overtakes = state.InTrick == 2 && NextCanBeat(state, side, state.BestBit) &&
+                               state.Beats(bit) && !NextCanBeat(state, side, bit);
+        return overtakes ? 150 - rank : low;
+    }
     if (state.Beats(bit)) {
+        if (state.InTrick == 2) return NextCanBeat(state, side, bit) ? 120 - rank : 200 - rank;
         // The second seat wins cheaply only with a trump or the suit's top
         // card: its partner plays after it.
         if (state.InTrick != 1 || SuitOfBit(bit) != state.Led) return 200 - rank;
@@ -72,7 +95,7 @@ int FollowScore(const SearchState& state, unsigned side, int bit) {
         if (bit == HighestBit(held & SuitMask(SuitOfBit(bit)))) return 200 - rank;
         return 120 - rank;
     }
-    return 100 - rank - (SuitOfBit(bit) == 0 ? 20 : 0);
+    return low;
 }
 
 }  // namespace

@@ -86,6 +86,31 @@ SureTricks TopSpadeTricks(const SearchState& state, unsigned side) {
     return most;
 }
 
+SureTricks MatchedSpadeTricks(const SearchState& state, unsigned side) {
+    CardSet others = 0;
+    for (std::size_t seat = 0; seat < 4; ++seat)
+        others |= ((side >> seat) & 1U) != 0 ? 0 : state.Hands[seat] & expert::kSpades;
+    SureTricks most;
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        const CardSet mine = state.Hands[seat] & expert::kSpades;
+        if (((side >> seat) & 1U) == 0 || mine == 0) continue;
+        // From the seat's lowest spade up, each is matched with the lowest
+        // higher spade of the other side not matched yet.
+        CardSet higher = others;
+        int beaten = 0;
+        for (CardSet left = mine; left != 0 && higher != 0; left &= left - 1) {
+            higher &= ~((expert::BitSet(expert::LowestBit(left)) << 1) - 1);
+            if (higher == 0) break;
+            higher &= higher - 1;
+            ++beaten;
+        }
+        const CardSet fromLowest = ~(expert::BitSet(expert::LowestBit(mine)) - 1);
+        if (Count(mine) - beaten > most.Tricks)
+            most = {Count(mine) - beaten, (mine | others) & fromLowest};
+    }
+    return most;
+}
+
 bool SecondHandWins(const SearchState& state, CardSet& cards) {
     cards = 0;
     const int second = state.ToPlay;

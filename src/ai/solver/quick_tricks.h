@@ -33,6 +33,12 @@ SureTricks PartnerTricks(const SearchState& state, unsigned side);
 // any one seat of the side.
 SureTricks TopSpadeTricks(const SearchState& state, unsigned side);
 
+// The same count by a wider reason: a trick holds one card of each seat, so
+// each spade of the other side beats at most one of a seat's spades, and as
+// many of the seat's spades as the other side cannot match with a higher one
+// win their tricks. Rests on the ranks of every spade from the seat's lowest.
+SureTricks MatchedSpadeTricks(const SearchState& state, unsigned side);
+
 // Whether the second seat of a trick and its partner, the fourth, are sure
 // to win the trick under way, whatever the third seat holds: one of them
 // trumps a suit the third seat follows or cannot trump, or their highest

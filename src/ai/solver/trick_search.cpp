@@ -21,6 +21,13 @@ CardSet RankThatWon(const SearchState& state, int bit) {
     return sameSuit > 1 ? BitSet(winner) : 0;
 }
 
+// The sure spade tricks of the side, by the narrower reason when it gives
+// `enough`.
+SureTricks SpadeTricks(const SearchState& state, unsigned side, int enough) {
+    const SureTricks top = TopSpadeTricks(state, side);
+    return top.Tricks >= enough ? top : MatchedSpadeTricks(state, side);
+}
+
 }  // namespace
 
 bool TrickSearch::Reaches(const SearchState& state, int needed) {
@@ -97,12 +104,12 @@ std::optional<bool> TrickSearch::SureAnswer(const SearchState& state, int needed
         relevant = quick.Cards;
         return maximizerLeads;
     }
-    const SureTricks ours = TopSpadeTricks(state, goal_.Maximizers);
+    const SureTricks ours = SpadeTricks(state, goal_.Maximizers, needed);
     if (ours.Tricks >= needed) {
         relevant = ours.Cards;
         return true;
     }
-    const SureTricks theirs = TopSpadeTricks(state, ~goal_.Maximizers & 0xFU);
+    const SureTricks theirs = SpadeTricks(state, ~goal_.Maximizers & 0xFU, left - needed + 1);
     if (left - theirs.Tricks < needed) {
         relevant = theirs.Cards;
         return false;
