@@ -45,7 +45,9 @@ int LeadScore(const SearchState& state, unsigned side, int bit) {
     for (const CardSet hand : state.Hands) held |= hand;
     const int top = TopOfSuit(held, suit);
     const bool safe = !RuffThreat(state, side, suit);
-    if (bit == top && safe) return 200 + rank;
+    // Top spades are cashed only after low leads to the partner's winners:
+    // drawing trumps early gives away the side's ruffs as often as not.
+    if (bit == top && safe) return (suit == expert::kSpadeSuit ? 100 : 200) + rank;
     for (int seat = 0; seat < 4; ++seat) {
         if (seat == state.ToPlay || !OnSide(side, seat)) continue;
         const CardSet partner = state.Hands[static_cast<std::size_t>(seat)];
@@ -57,7 +59,12 @@ int LeadScore(const SearchState& state, unsigned side, int bit) {
         OnSide(side, partner)
             ? expert::Count(state.Hands[static_cast<std::size_t>(partner)] & SuitMask(suit))
             : 0;
-    return (suit == expert::kSpadeSuit ? 50 : 100) - rank - (safe ? 0 : 40) + 6 * partnerLength;
+    // and away from suits the last seat tops.
+    const auto last = static_cast<std::size_t>(expert::NextSearchSeat(partner));
+    const bool lastTops =
+        top >= 0 && !OnSide(side, static_cast<int>(last)) && (state.Hands[last] & BitSet(top)) != 0;
+    return (suit == expert::kSpadeSuit ? 50 : 100) - rank - (safe ? 0 : 40) + 6 * partnerLength -
+           (lastTops ? 20 : 0);
 }
 
 // Whether the next seat, when it is not on the side, could beat `best`.
@@ -77,7 +84,12 @@ bool NextCanBeat(const SearchState& state, unsigned side, int best) {
 // the fewer leads a proof has to refute.
 int FollowScore(const SearchState& state, unsigned side, int bit) {
     const int rank = bit & 15;
-    const int low = 100 - rank - (SuitOfBit(bit) == expert::kSpadeSuit ? 20 : 0);
+    // Discards come from long suits first.
+    const int suit = SuitOfBit(bit);
+    const CardSet hand = state.Hands[static_cast<std::size_t>(state.ToPlay)];
+    const bool discard = suit != state.Led && suit != expert::kSpadeSuit;
+    const int low = 100 - rank - (suit == expert::kSpadeSuit ? 20 : 0) +
+                    (discard ? 2 * expert::Count(hand & SuitMask(suit)) : 0);
     if (OnSide(side, state.BestSeat)) {
         // The third seat takes over its partner's card only when the last
         // seat could beat that card and cannot beat its own.
