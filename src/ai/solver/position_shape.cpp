@@ -24,6 +24,9 @@ PositionShape ShapeOf(const SearchState& state) {
     PositionShape shape;
     shape.Extra = static_cast<std::uint8_t>(state.Leader | (state.SpadesBroken ? 4 : 0));
     const auto& hands = state.Hands;
+    // A card's seat in two bits: seats 1 and 3 set the low one, 2 and 3 the high.
+    const CardSet lowBits = hands[1] | hands[3];
+    const CardSet highBits = hands[2] | hands[3];
     const CardSet held = Held(state);
     for (int suit = 0; suit < 4; ++suit) {
         std::uint64_t owners = 0;
@@ -31,9 +34,7 @@ PositionShape ShapeOf(const SearchState& state) {
         for (CardSet left = held & SuitMask(suit); left != 0; place += 2) {
             const int bit = expert::HighestBit(left);
             left &= ~BitSet(bit);
-            // Exactly one hand holds the card: its seat without a search.
-            const std::uint64_t seat = ((hands[1] >> bit) & 1U) + 2 * ((hands[2] >> bit) & 1U) +
-                                       3 * ((hands[3] >> bit) & 1U);
+            const std::uint64_t seat = ((lowBits >> bit) & 1U) | ((highBits >> bit) & 1U) << 1;
             owners |= seat << place;
             shape.Lengths += std::uint64_t{1} << (16 * seat + 4 * static_cast<unsigned>(suit));
         }
