@@ -38,6 +38,8 @@ bool RuffThreat(const SearchState& state, unsigned side, int suit) {
     return false;
 }
 
+// The weights below were tuned on the node counts of random deals (not the
+// ones the benchmark solves).
 int LeadScore(const SearchState& state, unsigned side, int bit) {
     const int suit = SuitOfBit(bit);
     const int rank = bit & 15;
@@ -45,26 +47,33 @@ int LeadScore(const SearchState& state, unsigned side, int bit) {
     for (const CardSet hand : state.Hands) held |= hand;
     const int top = TopOfSuit(held, suit);
     const bool safe = !RuffThreat(state, side, suit);
-    // Top spades are cashed only after low leads to the partner's winners:
-    // drawing trumps early gives away the side's ruffs as often as not.
-    if (bit == top && safe) return (suit == expert::kSpadeSuit ? 100 : 200) + rank;
+    // Low leads to the partner's winners come first, then cashed winners;
+    // top spades only among the low leads: drawing trumps early gives away
+    // the side's ruffs as often as not.
     for (int seat = 0; seat < 4; ++seat) {
         if (seat == state.ToPlay || !OnSide(side, seat)) continue;
         const CardSet partner = state.Hands[static_cast<std::size_t>(seat)];
-        if (safe && top >= 0 && (partner & BitSet(top)) != 0) return 150 - rank;
+        if (safe && top >= 0 && bit != top && (partner & BitSet(top)) != 0) return 205 - rank;
     }
-    // Low leads go first to suits the partner is long in.
+    if (bit == top && safe) return (suit == expert::kSpadeSuit ? 95 : 190) + rank;
+    // Low leads go first to suits the partner is long in or can ruff, and
+    // away from suits the last seat tops.
     const int partner = expert::PartnerSearchSeat(state.ToPlay);
-    const int partnerLength =
-        OnSide(side, partner)
-            ? expert::Count(state.Hands[static_cast<std::size_t>(partner)] & SuitMask(suit))
-            : 0;
-    // and away from suits the last seat tops.
+    const CardSet partnerHand = state.Hands[static_cast<std::size_t>(partner)];
+    const bool partnerOnSide = OnSide(side, partner);
+    const int partnerLength = partnerOnSide ? expert::Count(partnerHand & SuitMask(suit)) : 0;
+    const bool partnerRuffs = partnerOnSide && suit != expert::kSpadeSuit &&
+                              (partnerHand & SuitMask(suit)) == 0 &&
+                              (partnerHand & expert::kSpades) != 0;
     const auto last = static_cast<std::size_t>(expert::NextSearchSeat(partner));
     const bool lastTops =
         top >= 0 && !OnSide(side, static_cast<int>(last)) && (state.Hands[last] & BitSet(top)) != 0;
-    return (suit == expert::kSpadeSuit ? 50 : 100) - rank - (safe ? 0 : 40) + 6 * partnerLength -
-           (lastTops ? 20 : 0);
+    const int theirCards = expert::Count(
+        held &
+        ~(state.Hands[static_cast<std::size_t>(state.ToPlay)] | (partnerOnSide ? partnerHand : 0)) &
+        SuitMask(suit));
+    return (suit == expert::kSpadeSuit ? 70 : 100) - rank - (safe ? 0 : 65) + 3 * partnerLength +
+           (partnerRuffs ? 30 : 0) - (lastTops ? 10 : 0) + theirCards;
 }
 
 // Whether the next seat, when it is not on the side, could beat `best`.
@@ -88,17 +97,17 @@ int FollowScore(const SearchState& state, unsigned side, int bit) {
     const int suit = SuitOfBit(bit);
     const CardSet hand = state.Hands[static_cast<std::size_t>(state.ToPlay)];
     const bool discard = suit != state.Led && suit != expert::kSpadeSuit;
-    const int low = 100 - rank - (suit == expert::kSpadeSuit ? 20 : 0) +
-                    (discard ? 2 * expert::Count(hand & SuitMask(suit)) : 0);
+    const int low = 100 - rank - (suit == expert::kSpadeSuit ? 25 : 0) +
+                    (discard ? 5 * expert::Count(hand & SuitMask(suit)) : 0);
     if (OnSide(side, state.BestSeat)) {
         // The third seat takes over its partner's card only when the last
         // seat could beat that card and cannot beat its own.
         const bool overtakes = state.InTrick == 2 && NextCanBeat(state, side, state.BestBit) &&
                                state.Beats(bit) && !NextCanBeat(state, side, bit);
-        return overtakes ? 150 - rank : low;
+        return overtakes ? 135 - rank : low;
     }
     if (state.Beats(bit)) {
-        if (state.InTrick == 2) return NextCanBeat(state, side, bit) ? 120 - rank : 200 - rank;
+        if (state.InTrick == 2) return NextCanBeat(state, side, bit) ? 175 - rank : 200 - rank;
         // The second seat wins cheaply only with a trump or the suit's top
         // card: its partner plays after it.
         if (state.InTrick != 1 || SuitOfBit(bit) != state.Led) return 200 - rank;
