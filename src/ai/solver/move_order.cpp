@@ -1,6 +1,7 @@
 #include "ai/solver/move_order.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace trumbello::solver {
 namespace {
@@ -17,64 +18,83 @@ CardSet CardsOut(const SearchState& state) {
     return out;
 }
 
-// The highest card of the suit still held by anyone.
-int TopOfSuit(CardSet held, int suit) {
-    const CardSet cards = held & SuitMask(suit);
-    return cards != 0 ? HighestBit(cards) : expert::kNoBit;
-}
-
 bool OnSide(unsigned side, int seat) {
     return ((side >> seat) & 1U) != 0;
 }
 
-// Whether a seat not on the side could trump a lead of the suit.
-bool RuffThreat(const SearchState& state, unsigned side, int suit) {
-    if (suit == expert::kSpadeSuit) return false;
-    for (int seat = 0; seat < 4; ++seat) {
-        const CardSet hand = state.Hands[static_cast<std::size_t>(seat)];
-        if (OnSide(side, seat) || (hand & SuitMask(suit)) != 0) continue;
-        if ((hand & expert::kSpades) != 0) return true;
+// What the leader's choice rests on, suit by suit, worked out once for all
+// its leads. The weights of the scores were tuned on the node counts of
+// random deals (not the ones the benchmark solves).
+class LeadView {
+  public:
+    LeadView(const SearchState& state, unsigned side) {
+        CardSet held = 0;
+        for (const CardSet hand : state.Hands) held |= hand;
+        const int partner = expert::PartnerSearchSeat(state.ToPlay);
+        const bool partnerOnSide = OnSide(side, partner);
+        const CardSet partnerHand =
+            partnerOnSide ? state.Hands[static_cast<std::size_t>(partner)] : 0;
+        const CardSet ours = state.Hands[static_cast<std::size_t>(state.ToPlay)] | partnerHand;
+        const int last = expert::NextSearchSeat(partner);
+        for (int suit = 0; suit < 4; ++suit) {
+            Suit& facts = suits_[static_cast<std::size_t>(suit)];
+            const CardSet cards = held & SuitMask(suit);
+            facts.Top = cards != 0 ? HighestBit(cards) : expert::kNoBit;
+            facts.Safe = !RuffThreat(state, side, suit);
+            const int holder = facts.Top >= 0 ? HolderOf(state, facts.Top) : -1;
+            facts.PartnerTops = holder >= 0 && holder != state.ToPlay && OnSide(side, holder);
+            facts.LastTops = holder == last && !OnSide(side, last);
+            facts.PartnerLength = expert::Count(partnerHand & SuitMask(suit));
+            facts.PartnerRuffs = partnerOnSide && suit != expert::kSpadeSuit &&
+                                 facts.PartnerLength == 0 && (partnerHand & expert::kSpades) != 0;
+            facts.TheirCards = expert::Count(cards & ~ours);
+        }
     }
-    return false;
-}
 
-// The weights below were tuned on the node counts of random deals (not the
-// ones the benchmark solves).
-int LeadScore(const SearchState& state, unsigned side, int bit) {
-    const int suit = SuitOfBit(bit);
-    const int rank = bit & 15;
-    CardSet held = 0;
-    for (const CardSet hand : state.Hands) held |= hand;
-    const int top = TopOfSuit(held, suit);
-    const bool safe = !RuffThreat(state, side, suit);
     // Low leads to the partner's winners come first, then cashed winners;
     // top spades only among the low leads: drawing trumps early gives away
-    // the side's ruffs as often as not.
-    for (int seat = 0; seat < 4; ++seat) {
-        if (seat == state.ToPlay || !OnSide(side, seat)) continue;
-        const CardSet partner = state.Hands[static_cast<std::size_t>(seat)];
-        if (safe && top >= 0 && bit != top && (partner & BitSet(top)) != 0) return 205 - rank;
+    // the side's ruffs as often as not. Low leads go first to suits the
+    // partner is long in or can ruff, and away from suits the last seat tops.
+    int Score(int bit) const {
+        const int suit = SuitOfBit(bit);
+        const int rank = bit & 15;
+        const Suit& facts = suits_[static_cast<std::size_t>(suit)];
+        const bool spade = suit == expert::kSpadeSuit;
+        if (facts.Safe && facts.PartnerTops) return 205 - rank;
+        if (facts.Safe && bit == facts.Top) return (spade ? 95 : 190) + rank;
+        return (spade ? 70 : 100) - rank - (facts.Safe ? 0 : 65) + 3 * facts.PartnerLength +
+               (facts.PartnerRuffs ? 30 : 0) - (facts.LastTops ? 10 : 0) + facts.TheirCards;
     }
-    if (bit == top && safe) return (suit == expert::kSpadeSuit ? 95 : 190) + rank;
-    // Low leads go first to suits the partner is long in or can ruff, and
-    // away from suits the last seat tops.
-    const int partner = expert::PartnerSearchSeat(state.ToPlay);
-    const CardSet partnerHand = state.Hands[static_cast<std::size_t>(partner)];
-    const bool partnerOnSide = OnSide(side, partner);
-    const int partnerLength = partnerOnSide ? expert::Count(partnerHand & SuitMask(suit)) : 0;
-    const bool partnerRuffs = partnerOnSide && suit != expert::kSpadeSuit &&
-                              (partnerHand & SuitMask(suit)) == 0 &&
-                              (partnerHand & expert::kSpades) != 0;
-    const auto last = static_cast<std::size_t>(expert::NextSearchSeat(partner));
-    const bool lastTops =
-        top >= 0 && !OnSide(side, static_cast<int>(last)) && (state.Hands[last] & BitSet(top)) != 0;
-    const int theirCards = expert::Count(
-        held &
-        ~(state.Hands[static_cast<std::size_t>(state.ToPlay)] | (partnerOnSide ? partnerHand : 0)) &
-        SuitMask(suit));
-    return (suit == expert::kSpadeSuit ? 70 : 100) - rank - (safe ? 0 : 65) + 3 * partnerLength +
-           (partnerRuffs ? 30 : 0) - (lastTops ? 10 : 0) + theirCards;
-}
+
+  private:
+    struct Suit {
+        int Top = expert::kNoBit;
+        bool Safe = false;
+        bool PartnerTops = false;
+        bool LastTops = false;
+        int PartnerLength = 0;
+        bool PartnerRuffs = false;
+        int TheirCards = 0;
+    };
+
+    static int HolderOf(const SearchState& state, int bit) {
+        for (int seat = 0; seat < 4; ++seat)
+            if ((state.Hands[static_cast<std::size_t>(seat)] & BitSet(bit)) != 0) return seat;
+        return -1;
+    }
+    // Whether a seat not on the side could trump a lead of the suit.
+    static bool RuffThreat(const SearchState& state, unsigned side, int suit) {
+        if (suit == expert::kSpadeSuit) return false;
+        for (int seat = 0; seat < 4; ++seat) {
+            const CardSet hand = state.Hands[static_cast<std::size_t>(seat)];
+            if (OnSide(side, seat) || (hand & SuitMask(suit)) != 0) continue;
+            if ((hand & expert::kSpades) != 0) return true;
+        }
+        return false;
+    }
+
+    std::array<Suit, 4> suits_{};
+};
 
 // Whether the next seat, when it is not on the side, could beat `best`.
 bool NextCanBeat(const SearchState& state, unsigned side, int best) {
@@ -149,10 +169,11 @@ CardSet RunOf(const SearchState& state, int bit) {
 MoveList OrderedMoves(const SearchState& state, unsigned sameSide) {
     MoveList list;
     std::array<int, 15> scores{};
+    const std::optional<LeadView> leads =
+        state.InTrick == 0 ? std::optional<LeadView>(std::in_place, state, sameSide) : std::nullopt;
     for (CardSet left = DistinctMoves(state); left != 0; left &= left - 1) {
         const int bit = LowestBit(left);
-        const int score = state.InTrick == 0 ? LeadScore(state, sameSide, bit)
-                                             : FollowScore(state, sameSide, bit);
+        const int score = leads ? leads->Score(bit) : FollowScore(state, sameSide, bit);
         int at = list.Size++;
         for (; at > 0 && scores[static_cast<std::size_t>(at - 1)] < score; --at) {
             scores[static_cast<std::size_t>(at)] = scores[static_cast<std::size_t>(at - 1)];
