@@ -1,5 +1,7 @@
 #include "ai/solver/position_shape.h"
 
+#include "ai/solver/packed_seats.h"
+
 namespace trumbello::solver {
 namespace {
 
@@ -24,21 +26,20 @@ PositionShape ShapeOf(const SearchState& state) {
     PositionShape shape;
     shape.Extra = static_cast<std::uint8_t>(state.Leader | (state.SpadesBroken ? 4 : 0));
     const auto& hands = state.Hands;
-    // A card's seat in two bits: seats 1 and 3 set the low one, 2 and 3 the high.
-    const CardSet lowBits = hands[1] | hands[3];
-    const CardSet highBits = hands[2] | hands[3];
-    const CardSet held = Held(state);
+    // A card's seat in two bits: seats 1 and 3 set the low one, 2 and 3 the
+    // high. With the bits reversed the highest cards come first, suit 0 at
+    // the top: packing them by the cards held lists the owners in order.
+    const std::uint64_t lowBits = ReverseBits(hands[1] | hands[3]);
+    const std::uint64_t highBits = ReverseBits(hands[2] | hands[3]);
+    const std::uint64_t held = ReverseBits(Held(state));
     for (int suit = 0; suit < 4; ++suit) {
-        std::uint64_t owners = 0;
-        unsigned place = 0;
-        for (CardSet left = held & SuitMask(suit); left != 0; place += 2) {
-            const int bit = expert::HighestBit(left);
-            left &= ~BitSet(bit);
-            const std::uint64_t seat = ((lowBits >> bit) & 1U) | ((highBits >> bit) & 1U) << 1;
-            owners |= seat << place;
-            shape.Lengths += std::uint64_t{1} << (16 * seat + 4 * static_cast<unsigned>(suit));
-        }
+        const std::uint64_t cards = held & (0xFFFFULL << (48 - 16 * suit));
+        const std::uint64_t owners = PackedSeats(lowBits, highBits, cards);
         SuitWord(shape.Owners, suit) |= owners << SuitShift(suit);
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            const auto length = static_cast<std::uint64_t>(Count(hands[seat] & SuitMask(suit)));
+            shape.Lengths |= length << (16 * seat + 4 * static_cast<unsigned>(suit));
+        }
     }
     return shape;
 }
