@@ -1,5 +1,6 @@
 #include "ai/solver/trick_search.h"
 
+#include <algorithm>
 #include <array>
 
 #include "ai/solver/move_order.h"
@@ -77,16 +78,30 @@ bool TrickSearch::LastTrick(const SearchState& state, CardSet& relevant) {
 }
 
 int TrickSearch::Value(const SearchState& state) {
+    // One trick at a time from a first guess: the questions next to the
+    // answer are the costly ones, and each leaves bounds for the next.
     int lower = 0;
     int upper = TricksLeft(state);
+    int next = std::clamp(Guess(state), 1, std::max(1, upper));
     while (lower < upper) {
-        const int middle = (lower + upper + 1) / 2;
-        if (Reaches(state, middle))
-            lower = middle;
-        else
-            upper = middle - 1;
+        if (Reaches(state, next)) {
+            lower = next;
+            next = lower + 1;
+        } else {
+            upper = next - 1;
+            next = upper;
+        }
     }
     return lower;
+}
+
+int TrickSearch::Guess(const SearchState& state) const {
+    SearchState line = state;
+    while (!line.HandOver()) line.Play(OrderedMoves(line, PlayingSide(line.ToPlay)).Bits[0]);
+    int tricks = 0;
+    for (std::size_t seat = 0; seat < 4; ++seat)
+        tricks += IsCounted(static_cast<int>(seat)) ? line.Tricks[seat] - state.Tricks[seat] : 0;
+    return tricks;
 }
 
 std::optional<bool> TrickSearch::SureAnswer(const SearchState& state, int needed,
@@ -132,8 +147,7 @@ bool TrickSearch::AtTrickStart(const SearchState& state, int needed, CardSet& re
 bool TrickSearch::TryMoves(const SearchState& state, int needed, CardSet& relevant) {
     ++nodes_;
     const bool maximizing = IsMaximizer(state.ToPlay);
-    const unsigned side = maximizing ? goal_.Maximizers : ~goal_.Maximizers & 0xFU;
-    MoveList moves = OrderedMoves(state, side);
+    MoveList moves = OrderedMoves(state, PlayingSide(state.ToPlay));
     const auto left = static_cast<std::size_t>(TricksLeft(state));
     if (state.InTrick == 0) MoveFirst(moves, lastGoodLead_[left]);
     relevant = 0;

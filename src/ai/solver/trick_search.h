@@ -49,6 +49,13 @@ class TrickSearch {
     std::optional<bool> SureAnswer(const SearchState& state, int needed, CardSet& relevant) const;
     bool IsMaximizer(int seat) const { return ((goal_.Maximizers >> seat) & 1U) != 0; }
     bool IsCounted(int seat) const { return ((goal_.Counted >> seat) & 1U) != 0; }
+    // The search seats on the side of `seat`: the maximizers or the others.
+    unsigned PlayingSide(int seat) const {
+        return IsMaximizer(seat) ? goal_.Maximizers : ~goal_.Maximizers & 0xFU;
+    }
+    // The counted seats' tricks along one line of play, each seat playing
+    // the card it would try first.
+    int Guess(const SearchState& state) const;
 
     Goal goal_;
     TranspositionTable& table_;
