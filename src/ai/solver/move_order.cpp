@@ -108,6 +108,20 @@ bool NextCanBeat(const SearchState& state, unsigned side, int best) {
     return (hand & expert::kSpades & higher) != 0;
 }
 
+// Whether the partner of the seat to play holds the top card of the led suit
+// and it beats the card winning the trick.
+bool PartnerTopsLedSuit(const SearchState& state, unsigned side) {
+    const int partner = expert::PartnerSearchSeat(state.ToPlay);
+    if (!OnSide(side, partner) || SuitOfBit(state.BestBit) != state.Led) return false;
+    CardSet held = 0;
+    for (const CardSet cards : state.Hands) held |= cards;
+    const CardSet led = held & SuitMask(state.Led);
+    if (led == 0) return false;
+    const int top = HighestBit(led);
+    return top > state.BestBit &&
+           (state.Hands[static_cast<std::size_t>(partner)] & BitSet(top)) != 0;
+}
+
 // The cards of the seats after the leader go cheapest first among those that
 // keep or take the trick for the side: the fewer tricks the other side leads,
 // the fewer leads a proof has to refute.
@@ -136,7 +150,10 @@ int FollowScore(const SearchState& state, unsigned side, int bit) {
         if (bit == HighestBit(held & SuitMask(SuitOfBit(bit)))) return 200 - rank;
         return 120 - rank;
     }
-    return low;
+    // The second seat plays low ahead of its other beating cards when the
+    // last seat, its partner, holds the led suit's top card and it beats the
+    // card winning so far.
+    return state.InTrick == 1 && PartnerTopsLedSuit(state, side) ? low + 95 : low;
 }
 
 }  // namespace
