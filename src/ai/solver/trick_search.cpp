@@ -26,7 +26,14 @@ CardSet RankThatWon(const SearchState& state, int bit) {
 // `enough`.
 SureTricks SpadeTricks(const SearchState& state, unsigned side, int enough) {
     const SureTricks top = TopSpadeTricks(state, side);
-    return top.Tricks >= enough ? top : MatchedSpadeTricks(state, side);
+    if (top.Tricks >= enough) return top;
+    // The wider count cannot give more tricks than a seat has spades.
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        if (((side >> seat) & 1U) != 0 &&
+            expert::Count(state.Hands[seat] & expert::kSpades) >= enough)
+            return MatchedSpadeTricks(state, side);
+    }
+    return top;
 }
 
 }  // namespace
@@ -112,10 +119,12 @@ std::optional<bool> TrickSearch::SureAnswer(const SearchState& state, int needed
     const int left = TricksLeft(state);
     const bool maximizerLeads = IsMaximizer(state.Leader);
     const unsigned leaderSide = maximizerLeads ? goal_.Maximizers : ~goal_.Maximizers & 0xFU;
+    // The leader's side needs this many sure tricks to decide the question;
+    // the count through the partner only when its own cards do not do.
+    const int decisive = maximizerLeads ? needed : left - needed + 1;
     SureTricks quick = QuickTricks(state);
-    const SureTricks viaPartner = PartnerTricks(state, leaderSide);
-    if (viaPartner.Tricks > quick.Tricks) quick = viaPartner;
-    if (maximizerLeads ? quick.Tricks >= needed : left - quick.Tricks < needed) {
+    if (quick.Tricks < decisive) quick = PartnerTricks(state, leaderSide);
+    if (quick.Tricks >= decisive) {
         relevant = quick.Cards;
         return maximizerLeads;
     }
