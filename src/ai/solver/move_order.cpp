@@ -34,7 +34,6 @@ class LeadView {
         const bool partnerOnSide = OnSide(side, partner);
         const CardSet partnerHand =
             partnerOnSide ? state.Hands[static_cast<std::size_t>(partner)] : 0;
-        const CardSet ours = state.Hands[static_cast<std::size_t>(state.ToPlay)] | partnerHand;
         const int last = expert::NextSearchSeat(partner);
         for (int suit = 0; suit < 4; ++suit) {
             Suit& facts = suits_[static_cast<std::size_t>(suit)];
@@ -47,23 +46,22 @@ class LeadView {
             facts.PartnerLength = expert::Count(partnerHand & SuitMask(suit));
             facts.PartnerRuffs = partnerOnSide && suit != expert::kSpadeSuit &&
                                  facts.PartnerLength == 0 && (partnerHand & expert::kSpades) != 0;
-            facts.TheirCards = expert::Count(cards & ~ours);
         }
     }
 
-    // Low leads to the partner's winners come first, then cashed winners;
+    // Cashed winners come first, then low leads to the partner's winners;
     // top spades only among the low leads: drawing trumps early gives away
     // the side's ruffs as often as not. Low leads go first to suits the
-    // partner is long in or can ruff, and away from suits the last seat tops.
+    // partner can ruff or is long in, and away from suits the last seat tops.
     int Score(int bit) const {
         const int suit = SuitOfBit(bit);
         const int rank = bit & 15;
         const Suit& facts = suits_[static_cast<std::size_t>(suit)];
         const bool spade = suit == expert::kSpadeSuit;
-        if (facts.Safe && facts.PartnerTops) return 205 - rank;
-        if (facts.Safe && bit == facts.Top) return (spade ? 95 : 190) + rank;
-        return (spade ? 70 : 100) - rank - (facts.Safe ? 0 : 65) + 3 * facts.PartnerLength +
-               (facts.PartnerRuffs ? 30 : 0) - (facts.LastTops ? 10 : 0) + facts.TheirCards;
+        if (facts.Safe && facts.PartnerTops) return 130 - rank;
+        if (facts.Safe && bit == facts.Top) return (spade ? 89 : 198) + rank;
+        return (spade ? 79 : 100) - rank - (facts.Safe ? 0 : 107) + 2 * facts.PartnerLength +
+               (facts.PartnerRuffs ? 47 : 0) - (facts.LastTops ? 10 : 0);
     }
 
   private:
@@ -74,7 +72,6 @@ class LeadView {
         bool LastTops = false;
         int PartnerLength = 0;
         bool PartnerRuffs = false;
-        int TheirCards = 0;
     };
 
     static int HolderOf(const SearchState& state, int bit) {
@@ -131,17 +128,17 @@ int FollowScore(const SearchState& state, unsigned side, int bit) {
     const int suit = SuitOfBit(bit);
     const CardSet hand = state.Hands[static_cast<std::size_t>(state.ToPlay)];
     const bool discard = suit != state.Led && suit != expert::kSpadeSuit;
-    const int low = 100 - rank - (suit == expert::kSpadeSuit ? 25 : 0) +
-                    (discard ? 5 * expert::Count(hand & SuitMask(suit)) : 0);
+    const int low = 100 - rank - (suit == expert::kSpadeSuit ? 6 : 0) +
+                    (discard ? 4 * expert::Count(hand & SuitMask(suit)) : 0);
     if (OnSide(side, state.BestSeat)) {
         // The third seat takes over its partner's card only when the last
         // seat could beat that card and cannot beat its own.
         const bool overtakes = state.InTrick == 2 && NextCanBeat(state, side, state.BestBit) &&
                                state.Beats(bit) && !NextCanBeat(state, side, bit);
-        return overtakes ? 135 - rank : low;
+        return overtakes ? 173 - rank : low;
     }
     if (state.Beats(bit)) {
-        if (state.InTrick == 2) return NextCanBeat(state, side, bit) ? 175 - rank : 200 - rank;
+        if (state.InTrick == 2) return NextCanBeat(state, side, bit) ? 151 - rank : 200 - rank;
         // The second seat wins cheaply only with a trump or the suit's top
         // card: its partner plays after it.
         if (state.InTrick != 1 || SuitOfBit(bit) != state.Led) return 200 - rank;
@@ -153,7 +150,7 @@ int FollowScore(const SearchState& state, unsigned side, int bit) {
     // The second seat plays low ahead of its other beating cards when the
     // last seat, its partner, holds the led suit's top card and it beats the
     // card winning so far.
-    return state.InTrick == 1 && PartnerTopsLedSuit(state, side) ? low + 95 : low;
+    return state.InTrick == 1 && PartnerTopsLedSuit(state, side) ? low + 90 : low;
 }
 
 }  // namespace
