@@ -118,12 +118,11 @@ std::optional<bool> TrickSearch::SureAnswer(const SearchState& state, int needed
     if (goal_.Counted != goal_.Maximizers) return std::nullopt;
     const int left = TricksLeft(state);
     const bool maximizerLeads = IsMaximizer(state.Leader);
-    const unsigned leaderSide = maximizerLeads ? goal_.Maximizers : ~goal_.Maximizers & 0xFU;
     // The leader's side needs this many sure tricks to decide the question;
     // the count through the partner only when its own cards do not do.
     const int decisive = maximizerLeads ? needed : left - needed + 1;
     SureTricks quick = QuickTricks(state);
-    if (quick.Tricks < decisive) quick = PartnerTricks(state, leaderSide);
+    if (quick.Tricks < decisive) quick = PartnerTricks(state, PlayingSide(state.Leader));
     if (quick.Tricks >= decisive) {
         relevant = quick.Cards;
         return maximizerLeads;
