@@ -13,7 +13,7 @@ using expert::SuitMask;
 using expert::SuitOfBit;
 
 CardSet CardsOut(const SearchState& state) {
-    CardSet out = state.Hands[0] | state.Hands[1] | state.Hands[2] | state.Hands[3];
+    CardSet out = HeldCards(state);
     for (const std::int8_t bit : state.TrickBits) out |= bit >= 0 ? BitSet(bit) : 0;
     return out;
 }
@@ -28,8 +28,7 @@ bool OnSide(unsigned side, int seat) {
 class LeadView {
   public:
     LeadView(const SearchState& state, unsigned side) {
-        CardSet held = 0;
-        for (const CardSet hand : state.Hands) held |= hand;
+        const CardSet held = HeldCards(state);
         const int partner = expert::PartnerSearchSeat(state.ToPlay);
         const bool partnerOnSide = OnSide(side, partner);
         const CardSet partnerHand =
@@ -110,8 +109,7 @@ bool NextCanBeat(const SearchState& state, unsigned side, int best) {
 bool PartnerTopsLedSuit(const SearchState& state, unsigned side) {
     const int partner = expert::PartnerSearchSeat(state.ToPlay);
     if (!OnSide(side, partner) || SuitOfBit(state.BestBit) != state.Led) return false;
-    CardSet held = 0;
-    for (const CardSet cards : state.Hands) held |= cards;
+    const CardSet held = HeldCards(state);
     const CardSet led = held & SuitMask(state.Led);
     if (led == 0) return false;
     const int top = HighestBit(led);
@@ -142,8 +140,7 @@ int FollowScore(const SearchState& state, unsigned side, int bit) {
         // The second seat wins cheaply only with a trump or the suit's top
         // card: its partner plays after it.
         if (state.InTrick != 1 || SuitOfBit(bit) != state.Led) return 200 - rank;
-        CardSet held = 0;
-        for (const CardSet cards : state.Hands) held |= cards;
+        const CardSet held = HeldCards(state);
         if (bit == HighestBit(held & SuitMask(SuitOfBit(bit)))) return 200 - rank;
         return 120 - rank;
     }

@@ -26,6 +26,11 @@ struct Deal {
 // leader by the same rules as every later card.
 SearchState StartState(const Deal& deal);
 
+// The cards still in the hands (the current trick's cards excluded).
+inline CardSet HeldCards(const SearchState& state) {
+    return state.Hands[0] | state.Hands[1] | state.Hands[2] | state.Hands[3];
+}
+
 // The tricks still to be won, the current one included: the seat to play has
 // one card for each.
 inline int TricksLeft(const SearchState& state) {

@@ -9,10 +9,6 @@ using expert::BitSet;
 using expert::Count;
 using expert::SuitMask;
 
-CardSet Held(const SearchState& state) {
-    return state.Hands[0] | state.Hands[1] | state.Hands[2] | state.Hands[3];
-}
-
 std::uint64_t& SuitWord(std::array<std::uint64_t, 2>& words, int suit) {
     return words[static_cast<std::size_t>(suit >> 1)];
 }
@@ -31,7 +27,7 @@ PositionShape ShapeOf(const SearchState& state) {
     // the top: packing them by the cards held lists the owners in order.
     const std::uint64_t lowBits = ReverseBits(hands[1] | hands[3]);
     const std::uint64_t highBits = ReverseBits(hands[2] | hands[3]);
-    const std::uint64_t held = ReverseBits(Held(state));
+    const std::uint64_t held = ReverseBits(HeldCards(state));
     for (int suit = 0; suit < 4; ++suit) {
         const std::uint64_t cards = held & (0xFFFFULL << (48 - 16 * suit));
         const std::uint64_t owners = PackedSeats(lowBits, highBits, cards);
@@ -45,7 +41,7 @@ PositionShape ShapeOf(const SearchState& state) {
 }
 
 OwnerMask PatternMask(const SearchState& state, CardSet relevant) {
-    const CardSet held = Held(state);
+    const CardSet held = HeldCards(state);
     OwnerMask mask{};
     for (int suit = 0; suit < 4; ++suit) {
         const CardSet cards = relevant & SuitMask(suit);
@@ -58,7 +54,7 @@ OwnerMask PatternMask(const SearchState& state, CardSet relevant) {
 }
 
 CardSet CoveredCards(const SearchState& state, const OwnerMask& mask) {
-    const CardSet held = Held(state);
+    const CardSet held = HeldCards(state);
     CardSet covered = 0;
     for (int suit = 0; suit < 4; ++suit) {
         const std::uint64_t places =

@@ -19,8 +19,7 @@ CardSet TopRun(CardSet hand, CardSet held, int suit) {
 SureTricks QuickTricks(const SearchState& state) {
     const auto leader = static_cast<std::size_t>(state.Leader);
     const CardSet hand = state.Hands[leader];
-    CardSet held = 0;
-    for (const CardSet cards : state.Hands) held |= cards;
+    const CardSet held = HeldCards(state);
 
     const bool spadesFirst = state.SpadesBroken || (hand & ~expert::kSpades) == 0;
     const CardSet spadeRun = TopRun(hand, held, expert::kSpadeSuit);
@@ -54,8 +53,7 @@ SureTricks PartnerTricks(const SearchState& state, unsigned side) {
     const auto partner = static_cast<std::size_t>(expert::PartnerSearchSeat(state.Leader));
     SureTricks best;
     if (((side >> partner) & 1U) == 0) return best;
-    CardSet held = 0;
-    for (const CardSet cards : state.Hands) held |= cards;
+    const CardSet held = HeldCards(state);
     for (int suit = 1; suit < 4; ++suit) {
         const CardSet leads = state.Hands[leader] & SuitMask(suit);
         if (leads == 0) continue;
