@@ -2,7 +2,17 @@
 
 #include <QString>
 
+#include <utility>
+
+#include "net/qt/table_client.h"
+
 namespace trumbello::testing_support {
+
+ReachedAfterAPacket::ReachedAfterAPacket(TableClient& client, std::function<bool()> reached)
+    : reachedNow_(std::move(reached)) {
+    QObject::connect(&client, &TableClient::TableChanged, &receiver_,
+                     [this] { reached_ = reached_ || reachedNow_(); });
+}
 
 JoinedWindow::JoinedWindow(std::uint64_t seed) : SoloTable(seed) {
     session.SetNickname("here");

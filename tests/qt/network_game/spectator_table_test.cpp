@@ -22,6 +22,7 @@ namespace {
 
 using testing_support::JoinedWindow;
 using testing_support::kGameMilliseconds;
+using testing_support::ReachedAfterAPacket;
 using testing_support::Waited;
 
 struct SpectatorTable : JoinedWindow {
@@ -79,16 +80,23 @@ TEST_F(SpectatorTable,
     EXPECT_TRUE(EveryPlateShowsItsBid());
     ASSERT_TRUE(RequestToWatch(session.GetTable(), "host"));
 
-    // The next whole hand, from its first bid to its last card (the window
-    // marks a turn once the packet that gives it has been handled).
-    ASSERT_TRUE(Waited(
-        [&] {
-            return state.Stage.IsBidding() && state.Client.TurnHeard && window.TurnPlate() != 0;
-        },
-        kGameMilliseconds));
+    // The next whole hand, from its first bid to its last card. Its bids and
+    // its end are seen after each packet, as a whole bidding can come in one
+    // read; the window marks a turn once the packet that gives it has been
+    // handled.
+    const ReachedAfterAPacket nextBidding(
+        session.Client(), [&] { return state.Stage.IsBidding() && state.Client.TurnHeard; });
+    ASSERT_TRUE(Waited([&] { return nextBidding.Reached() && window.TurnPlate() != 0; },
+                       kGameMilliseconds));
+    bool bidsShownAtTheEnd = false;
+    const ReachedAfterAPacket handOver(session.Client(), [&] {
+        if (!state.Stage.HandOver()) return false;
+        bidsShownAtTheEnd = EveryPlateShowsItsBid();
+        return true;
+    });
     std::string faults;
     const auto check = [&] {
-        if (state.Stage.HandOver()) return true;
+        if (handOver.Reached()) return true;
         if (ShownCards() != kHandSize - PlayedByHost()) {
             faults += std::to_string(ShownCards()) + " cards shown after " +
                       std::to_string(PlayedByHost()) + " played; ";
@@ -100,7 +108,7 @@ TEST_F(SpectatorTable,
     };
     EXPECT_TRUE(Waited(check, kGameMilliseconds));
     EXPECT_EQ(faults.substr(0, 300), "");
-    EXPECT_TRUE(EveryPlateShowsItsBid());
+    EXPECT_TRUE(bidsShownAtTheEnd);
 }
 
 }  // namespace
