@@ -1,5 +1,8 @@
 #include "ai/solver/quick_tricks.h"
 
+#include <algorithm>
+#include <array>
+
 namespace trumbello::solver {
 namespace {
 
@@ -107,6 +110,28 @@ SureTricks MatchedSpadeTricks(const SearchState& state, unsigned side) {
             most = {Count(mine) - beaten, (mine | others) & fromLowest};
     }
     return most;
+}
+
+SureTricks SecondSpadeTrick(const SearchState& state, unsigned side) {
+    std::array<int, 3> holders{-1, -1, -1};
+    std::array<int, 3> tops{};
+    CardSet spades = 0;
+    for (const CardSet hand : state.Hands) spades |= hand & expert::kSpades;
+    for (std::size_t i = 0; i < holders.size() && spades != 0; ++i) {
+        tops[i] = expert::HighestBit(spades);
+        spades &= ~expert::BitSet(tops[i]);
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            if ((state.Hands[seat] & expert::BitSet(tops[i])) != 0)
+                holders[i] = static_cast<int>(seat);
+        }
+    }
+    const auto ours = [&](int seat) { return seat >= 0 && ((side >> seat) & 1U) != 0; };
+    const auto spadesOf = [&](int seat) {
+        return Count(state.Hands[static_cast<std::size_t>(seat)] & expert::kSpades);
+    };
+    if (ours(holders[0]) || !ours(holders[1]) || !ours(holders[2])) return {};
+    if (std::max(spadesOf(holders[1]), spadesOf(holders[2])) < 2) return {};
+    return {1, expert::BitSet(tops[2])};
 }
 
 bool SecondHandWins(const SearchState& state, CardSet& cards) {

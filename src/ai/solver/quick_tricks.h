@@ -39,6 +39,13 @@ SureTricks TopSpadeTricks(const SearchState& state, unsigned side);
 // win their tricks. Rests on the ranks of every spade from the seat's lowest.
 SureTricks MatchedSpadeTricks(const SearchState& state, unsigned side);
 
+// One trick the side is sure of when the other side holds the top spade and
+// the side the next two, one of them in a seat of two or more spades: the
+// top spade takes only one of them unless both fall to it on one trick, and
+// the longer holder keeps a low spade until the other has fallen. Nothing
+// otherwise.
+SureTricks SecondSpadeTrick(const SearchState& state, unsigned side);
+
 // Whether the second seat of a trick and its partner, the fourth, are sure
 // to win the trick under way, whatever the third seat holds: one of them
 // trumps a suit the third seat follows or cannot trump, or their highest

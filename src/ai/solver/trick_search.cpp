@@ -27,6 +27,10 @@ CardSet RankThatWon(const SearchState& state, int bit) {
 SureTricks SpadeTricks(const SearchState& state, unsigned side, int enough) {
     const SureTricks top = TopSpadeTricks(state, side);
     if (top.Tricks >= enough) return top;
+    if (enough == 1 && top.Tricks == 0) {
+        const SureTricks second = SecondSpadeTrick(state, side);
+        if (second.Tricks > 0) return second;
+    }
     // The wider count cannot give more tricks than a seat has spades.
     for (std::size_t seat = 0; seat < 4; ++seat) {
         if (((side >> seat) & 1U) != 0 &&
