@@ -104,17 +104,19 @@ bool NextCanBeat(const SearchState& state, unsigned side, int best) {
     return (hand & expert::kSpades & higher) != 0;
 }
 
-// Whether the partner of the seat to play holds the top card of the led suit
-// and it beats the card winning the trick.
-bool PartnerTopsLedSuit(const SearchState& state, unsigned side) {
+// Whether the partner of the second seat, last to play, wins the trick
+// whatever the third seat plays: its best card of the led suit beats the led
+// card and the third seat's, and the third seat cannot trump.
+bool PartnerWinsTrick(const SearchState& state, unsigned side) {
     const int partner = expert::PartnerSearchSeat(state.ToPlay);
-    if (!OnSide(side, partner) || SuitOfBit(state.BestBit) != state.Led) return false;
-    const CardSet held = HeldCards(state);
-    const CardSet led = held & SuitMask(state.Led);
-    if (led == 0) return false;
-    const int top = HighestBit(led);
-    return top > state.BestBit &&
-           (state.Hands[static_cast<std::size_t>(partner)] & BitSet(top)) != 0;
+    if (!OnSide(side, partner)) return false;
+    const CardSet led = SuitMask(state.Led);
+    const CardSet partnerLed = state.Hands[static_cast<std::size_t>(partner)] & led;
+    if (partnerLed == 0 || HighestBit(partnerLed) < state.BestBit) return false;
+    const CardSet third =
+        state.Hands[static_cast<std::size_t>(expert::NextSearchSeat(state.ToPlay))];
+    if ((third & led) != 0) return HighestBit(partnerLed) > HighestBit(third & led);
+    return state.Led == expert::kSpadeSuit || (third & expert::kSpades) == 0;
 }
 
 // The cards of the seats after the leader go cheapest first among those that
@@ -135,7 +137,9 @@ int FollowScore(const SearchState& state, unsigned side, int bit) {
                                state.Beats(bit) && !NextCanBeat(state, side, bit);
         return overtakes ? 173 - rank : low;
     }
-    if (state.Beats(bit)) {
+    // The second seat keeps its cards when its partner takes the trick.
+    const bool partnerWins = state.InTrick == 1 && PartnerWinsTrick(state, side);
+    if (state.Beats(bit) && !(partnerWins && suit == state.Led)) {
         if (state.InTrick == 2) return NextCanBeat(state, side, bit) ? 151 - rank : 200 - rank;
         // The second seat wins cheaply only with a trump or the suit's top
         // card: its partner plays after it.
@@ -144,10 +148,7 @@ int FollowScore(const SearchState& state, unsigned side, int bit) {
         if (bit == HighestBit(held & SuitMask(SuitOfBit(bit)))) return 200 - rank;
         return 120 - rank;
     }
-    // The second seat plays low ahead of its other beating cards when the
-    // last seat, its partner, holds the led suit's top card and it beats the
-    // card winning so far.
-    return state.InTrick == 1 && PartnerTopsLedSuit(state, side) ? low + 90 : low;
+    return low;
 }
 
 }  // namespace
