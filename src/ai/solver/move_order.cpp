@@ -141,12 +141,10 @@ int FollowScore(const SearchState& state, unsigned side, int bit) {
     const bool partnerWins = state.InTrick == 1 && PartnerWinsTrick(state, side);
     if (state.Beats(bit) && !(partnerWins && suit == state.Led)) {
         if (state.InTrick == 2) return NextCanBeat(state, side, bit) ? 151 - rank : 200 - rank;
-        // The second seat wins cheaply only with a trump or the suit's top
-        // card: its partner plays after it.
+        // The second seat wins cheaply with a trump, or a card of the suit
+        // the third seat cannot beat: its partner plays after it.
         if (state.InTrick != 1 || SuitOfBit(bit) != state.Led) return 200 - rank;
-        const CardSet held = HeldCards(state);
-        if (bit == HighestBit(held & SuitMask(SuitOfBit(bit)))) return 200 - rank;
-        return 120 - rank;
+        return NextCanBeat(state, side, bit) ? 120 - rank : 200 - rank;
     }
     return low;
 }
