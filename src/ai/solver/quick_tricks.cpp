@@ -9,66 +9,91 @@ namespace {
 using expert::Count;
 using expert::SuitMask;
 
-// The highest cards still held in the suit that are the hand's own.
-CardSet TopRun(CardSet hand, CardSet held, int suit) {
-    const CardSet others = (held & ~hand) & SuitMask(suit);
-    const CardSet mine = hand & SuitMask(suit);
-    if (others == 0) return mine;
-    return mine & ~((expert::BitSet(expert::HighestBit(others)) << 1) - 1);
+// More rounds than a suit has.
+constexpr int kAnyRounds = 16;
+
+// The rounds of the suit, at most `limit`, the seat wins by leading it from
+// the top, each other seat following low and playing its highest card only
+// when it has no other: a round is won when the seat's card beats the
+// highest card of every seat still holding as many cards of the suit as
+// rounds played. With the winning cards whose ranks count: those played
+// while another seat still holds the suit.
+SureTricks CashedRounds(const SearchState& state, std::size_t seat, int suit, int limit) {
+    std::array<int, 4> lengths{};
+    std::array<int, 4> tops{};
+    int longest = 0;
+    for (std::size_t other = 0; other < 4; ++other) {
+        const CardSet cards = state.Hands[other] & SuitMask(suit);
+        lengths[other] = other == seat ? 0 : Count(cards);
+        tops[other] = cards != 0 ? expert::HighestBit(cards) : expert::kNoBit;
+        longest = std::max(longest, lengths[other]);
+    }
+    SureTricks won;
+    for (CardSet mine = state.Hands[seat] & SuitMask(suit); mine != 0 && won.Tricks < limit;
+         ++won.Tricks) {
+        const int card = expert::HighestBit(mine);
+        for (std::size_t other = 0; other < 4; ++other) {
+            if (lengths[other] > won.Tricks && tops[other] > card) return won;
+        }
+        won.Cards |= longest > won.Tricks ? expert::BitSet(card) : 0;
+        mine &= ~expert::BitSet(card);
+    }
+    return won;
+}
+
+// The fewest cards of the suit among the other seats that could trump it
+// while holding more than `spadeRounds` spades.
+int RuffLimit(const SearchState& state, std::size_t seat, int suit, int spadeRounds) {
+    int limit = kAnyRounds;
+    for (std::size_t other = 0; other < 4; ++other) {
+        const CardSet cards = state.Hands[other];
+        if (other != seat && Count(cards & expert::kSpades) > spadeRounds)
+            limit = std::min(limit, Count(cards & SuitMask(suit)));
+    }
+    return limit;
 }
 
 }  // namespace
 
-SureTricks QuickTricks(const SearchState& state) {
+SureTricks QuickTricks(const SearchState& state, int enough) {
     const auto leader = static_cast<std::size_t>(state.Leader);
     const CardSet hand = state.Hands[leader];
-    const CardSet held = HeldCards(state);
+    SureTricks sure;
+    const auto take = [&](int suit, int limit) {
+        const SureTricks run =
+            CashedRounds(state, leader, suit, std::min(limit, enough - sure.Tricks));
+        sure = {sure.Tricks + run.Tricks, sure.Cards | run.Cards};
+        return run.Tricks;
+    };
 
     const bool spadesFirst = state.SpadesBroken || (hand & ~expert::kSpades) == 0;
-    const CardSet spadeRun = TopRun(hand, held, expert::kSpadeSuit);
-    const int spadeRounds = spadesFirst ? Count(spadeRun) : 0;
-
-    SureTricks sure;
+    const int spadeRounds = spadesFirst ? take(expert::kSpadeSuit, kAnyRounds) : 0;
     int sideCards = 0;
-    for (int suit = 1; suit < 4; ++suit) {
-        const CardSet run = TopRun(hand, held, suit);
-        int rounds = Count(run);
-        for (std::size_t seat = 0; seat < 4; ++seat) {
-            if (seat == leader) continue;
-            const CardSet cards = state.Hands[seat];
-            if (Count(cards & expert::kSpades) > spadeRounds &&
-                Count(cards & SuitMask(suit)) < rounds)
-                rounds = Count(cards & SuitMask(suit));
-        }
-        sure.Tricks += rounds;
-        sure.Cards |= rounds > 0 ? run : 0;
+    for (int suit = 1; suit < 4 && sure.Tricks < enough; ++suit) {
+        take(suit, RuffLimit(state, leader, suit, spadeRounds));
         sideCards += Count(hand & SuitMask(suit));
     }
-    if (spadesFirst || sure.Tricks == sideCards) {
-        sure.Tricks += Count(spadeRun);
-        sure.Cards |= spadeRun;
-    }
+    // Cashing left the leader only spades, which it may lead then.
+    if (!spadesFirst && sure.Tricks == sideCards) take(expert::kSpadeSuit, kAnyRounds);
     return sure;
 }
 
-SureTricks PartnerTricks(const SearchState& state, unsigned side) {
+SureTricks PartnerTricks(const SearchState& state, unsigned side, int enough) {
     const auto leader = static_cast<std::size_t>(state.Leader);
     const auto partner = static_cast<std::size_t>(expert::PartnerSearchSeat(state.Leader));
     SureTricks best;
     if (((side >> partner) & 1U) == 0) return best;
-    const CardSet held = HeldCards(state);
     for (int suit = 1; suit < 4; ++suit) {
-        const CardSet leads = state.Hands[leader] & SuitMask(suit);
-        if (leads == 0) continue;
-        const CardSet run = TopRun(state.Hands[partner], held, suit);
-        int rounds = Count(run);
-        for (std::size_t seat = 0; seat < 4; ++seat) {
-            if (seat == partner) continue;
-            const CardSet cards = state.Hands[seat];
-            if ((cards & expert::kSpades) != 0 && Count(cards & SuitMask(suit)) < rounds)
-                rounds = Count(cards & SuitMask(suit));
-        }
-        if (rounds > best.Tricks) best = {rounds, run};
+        if ((state.Hands[leader] & SuitMask(suit)) == 0) continue;
+        const int limit = std::min(enough, RuffLimit(state, partner, suit, 0));
+        const SureTricks run = CashedRounds(state, partner, suit, limit);
+        if (run.Tricks > best.Tricks) best = run;
+    }
+    // Once in, the partner goes on with its spades.
+    if (best.Tricks > 0 && best.Tricks < enough && state.SpadesBroken) {
+        const SureTricks spades =
+            CashedRounds(state, partner, expert::kSpadeSuit, enough - best.Tricks);
+        best = {best.Tricks + spades.Tricks, best.Cards | spades.Cards};
     }
     return best;
 }

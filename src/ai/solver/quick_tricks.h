@@ -12,19 +12,21 @@ struct SureTricks {
 };
 
 // Tricks the leader's side is sure to take at the start of a trick by the
-// leader cashing its top cards: first its run of top spades (when it may lead
-// them), then in each other suit its run of top cards for as many rounds as
+// leader cashing its cards from the top of a suit while they win: first its
+// spades (when it may lead them), then each other suit for as many rounds as
 // every other seat holding a spade still follows suit (a partner that must
-// trump would take the lead away); and its top spades after all, if cashing
-// left it only spades.
-SureTricks QuickTricks(const SearchState& state);
+// trump would take the lead away); and its spades after all, if cashing left
+// it only spades. Counts no further than `enough`, with the cards of those
+// tricks only.
+SureTricks QuickTricks(const SearchState& state, int enough);
 
 // Tricks the leader's side is sure to take by the leader leading a low card
-// of a suit to its partner's run of top cards there, and the partner going on
-// with them, for as many rounds as every other seat holding a spade (the
-// leader too) still follows suit. `side` holds the search seats of the
-// leader's side: without the partner there is none.
-SureTricks PartnerTricks(const SearchState& state, unsigned side);
+// of a suit to its partner's winners there, and the partner going on with
+// them, for as many rounds as every other seat holding a spade (the leader
+// too) still follows suit, and then with its winning spades once spades are
+// broken. `side` holds the search seats of the leader's side: without the
+// partner there is none. Counts no further than `enough`.
+SureTricks PartnerTricks(const SearchState& state, unsigned side, int enough);
 
 // Tricks the side of `side` (bit s for each search seat s on it) is sure to
 // take at the start of a trick whoever leads: each spade of one of its seats

@@ -125,8 +125,8 @@ std::optional<bool> TrickSearch::SureAnswer(const SearchState& state, int needed
     // The leader's side needs this many sure tricks to decide the question;
     // the count through the partner only when its own cards do not do.
     const int decisive = maximizerLeads ? needed : left - needed + 1;
-    SureTricks quick = QuickTricks(state);
-    if (quick.Tricks < decisive) quick = PartnerTricks(state, PlayingSide(state.Leader));
+    SureTricks quick = QuickTricks(state, decisive);
+    if (quick.Tricks < decisive) quick = PartnerTricks(state, PlayingSide(state.Leader), decisive);
     if (quick.Tricks >= decisive) {
         relevant = quick.Cards;
         return maximizerLeads;
