@@ -41,10 +41,18 @@ SureTricks CashedRounds(const SearchState& state, std::size_t seat, int suit, in
     return won;
 }
 
+// Whether the hand holds the highest card of the suit still held: without
+// it, cashing the suit wins nothing.
+bool HoldsTop(CardSet hand, CardSet held, int suit) {
+    const CardSet cards = held & SuitMask(suit);
+    return cards != 0 && (hand & expert::BitSet(expert::HighestBit(cards))) != 0;
+}
+
 // The fewest cards of the suit among the other seats that could trump it
-// while holding more than `spadeRounds` spades.
+// while holding more than `spadeRounds` spades (none can trump spades).
 int RuffLimit(const SearchState& state, std::size_t seat, int suit, int spadeRounds) {
     int limit = kAnyRounds;
+    if (suit == expert::kSpadeSuit) return limit;
     for (std::size_t other = 0; other < 4; ++other) {
         const CardSet cards = state.Hands[other];
         if (other != seat && Count(cards & expert::kSpades) > spadeRounds)
@@ -58,23 +66,27 @@ int RuffLimit(const SearchState& state, std::size_t seat, int suit, int spadeRou
 SureTricks QuickTricks(const SearchState& state, int enough) {
     const auto leader = static_cast<std::size_t>(state.Leader);
     const CardSet hand = state.Hands[leader];
+    const CardSet held = HeldCards(state);
     SureTricks sure;
-    const auto take = [&](int suit, int limit) {
-        const SureTricks run =
-            CashedRounds(state, leader, suit, std::min(limit, enough - sure.Tricks));
+    int spadeRounds = 0;
+    const auto take = [&](int suit) {
+        if (!HoldsTop(hand, held, suit)) return 0;
+        const int limit =
+            std::min(RuffLimit(state, leader, suit, spadeRounds), enough - sure.Tricks);
+        const SureTricks run = CashedRounds(state, leader, suit, limit);
         sure = {sure.Tricks + run.Tricks, sure.Cards | run.Cards};
         return run.Tricks;
     };
 
     const bool spadesFirst = state.SpadesBroken || (hand & ~expert::kSpades) == 0;
-    const int spadeRounds = spadesFirst ? take(expert::kSpadeSuit, kAnyRounds) : 0;
+    if (spadesFirst) spadeRounds = take(expert::kSpadeSuit);
     int sideCards = 0;
     for (int suit = 1; suit < 4 && sure.Tricks < enough; ++suit) {
-        take(suit, RuffLimit(state, leader, suit, spadeRounds));
+        take(suit);
         sideCards += Count(hand & SuitMask(suit));
     }
     // Cashing left the leader only spades, which it may lead then.
-    if (!spadesFirst && sure.Tricks == sideCards) take(expert::kSpadeSuit, kAnyRounds);
+    if (!spadesFirst && sure.Tricks == sideCards) take(expert::kSpadeSuit);
     return sure;
 }
 
@@ -83,14 +95,17 @@ SureTricks PartnerTricks(const SearchState& state, unsigned side, int enough) {
     const auto partner = static_cast<std::size_t>(expert::PartnerSearchSeat(state.Leader));
     SureTricks best;
     if (((side >> partner) & 1U) == 0) return best;
+    const CardSet held = HeldCards(state);
+    const CardSet hand = state.Hands[partner];
     for (int suit = 1; suit < 4; ++suit) {
-        if ((state.Hands[leader] & SuitMask(suit)) == 0) continue;
+        if ((state.Hands[leader] & SuitMask(suit)) == 0 || !HoldsTop(hand, held, suit)) continue;
         const int limit = std::min(enough, RuffLimit(state, partner, suit, 0));
         const SureTricks run = CashedRounds(state, partner, suit, limit);
         if (run.Tricks > best.Tricks) best = run;
     }
     // Once in, the partner goes on with its spades.
-    if (best.Tricks > 0 && best.Tricks < enough && state.SpadesBroken) {
+    if (best.Tricks > 0 && best.Tricks < enough && state.SpadesBroken &&
+        HoldsTop(hand, held, expert::kSpadeSuit)) {
         const SureTricks spades =
             CashedRounds(state, partner, expert::kSpadeSuit, enough - best.Tricks);
         best = {best.Tricks + spades.Tricks, best.Cards | spades.Cards};
