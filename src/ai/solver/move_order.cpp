@@ -119,6 +119,15 @@ bool PartnerWinsTrick(const SearchState& state, unsigned side) {
     return state.Led == expert::kSpadeSuit || (third & expert::kSpades) == 0;
 }
 
+// Whether the card beats every card of its suit the other side still holds.
+bool TopsOtherSide(const SearchState& state, unsigned side, int bit) {
+    CardSet theirs = 0;
+    for (int seat = 0; seat < 4; ++seat)
+        theirs |= OnSide(side, seat) ? 0 : state.Hands[static_cast<std::size_t>(seat)];
+    theirs &= SuitMask(SuitOfBit(bit));
+    return theirs == 0 || HighestBit(theirs) < bit;
+}
+
 // The cards of the seats after the leader go cheapest first among those that
 // keep or take the trick for the side: the fewer tricks the other side leads,
 // the fewer leads a proof has to refute.
@@ -137,14 +146,16 @@ int FollowScore(const SearchState& state, unsigned side, int bit) {
                                state.Beats(bit) && !NextCanBeat(state, side, bit);
         return overtakes ? 173 - rank : low;
     }
-    // The second seat keeps its cards when its partner takes the trick.
-    const bool partnerWins = state.InTrick == 1 && PartnerWinsTrick(state, side);
-    if (state.Beats(bit) && !(partnerWins && suit == state.Led)) {
+    if (state.Beats(bit)) {
         if (state.InTrick == 2) return NextCanBeat(state, side, bit) ? 151 - rank : 200 - rank;
         // The second seat wins cheaply with a trump, or a card of the suit
-        // the third seat cannot beat: its partner plays after it.
+        // the third seat cannot beat: its partner plays after it. When the
+        // partner takes the trick anyway, the second seat keeps a card that
+        // the third seat could beat or that wins a later trick by itself.
         if (state.InTrick != 1 || SuitOfBit(bit) != state.Led) return 200 - rank;
-        return NextCanBeat(state, side, bit) ? 120 - rank : 200 - rank;
+        const bool keep = PartnerWinsTrick(state, side) &&
+                          (NextCanBeat(state, side, bit) || TopsOtherSide(state, side, bit));
+        if (!keep) return NextCanBeat(state, side, bit) ? 120 - rank : 200 - rank;
     }
     return low;
 }
