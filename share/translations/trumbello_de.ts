@@ -643,10 +643,6 @@ im Internet andere Spieler finden kannst?</translation>
         <source>it was saved in another format (%1)</source>
         <translation>sie wurde in einem anderen Format gespeichert (%1)</translation>
     </message>
-    <message>
-        <source>the table could not be opened</source>
-        <translation>der Tisch konnte nicht eröffnet werden</translation>
-    </message>
 </context>
 <context>
     <name>SettingsFile</name>

@@ -643,10 +643,6 @@ trouverez d’autres joueurs sur Internet ?</translation>
         <source>it was saved in another format (%1)</source>
         <translation>il a été enregistré dans un autre format (%1)</translation>
     </message>
-    <message>
-        <source>the table could not be opened</source>
-        <translation>la table n’a pas pu être ouverte</translation>
-    </message>
 </context>
 <context>
     <name>SettingsFile</name>

@@ -234,7 +234,8 @@ void HostOnceWelcomed(trumbello::TableSession& session, trumbello::LobbyClient& 
 
 // A run that neither hosts nor joins by its command line offers the game in
 // progress against the computers; a file that is no saved game is set aside
-// with a notice. Whether the game goes on.
+// with a notice, and one whose table cannot be opened (the port is taken)
+// stays for a later start. Whether the game goes on.
 bool OfferResume(trumbello::TableSession& session, const trumbello::LaunchOptions& options,
                  trumbello::Prompts& prompts, QStringList& notices) {
     if (options.Host || !options.Connect.empty()) return false;
@@ -247,6 +248,8 @@ bool OfferResume(trumbello::TableSession& session, const trumbello::LaunchOption
     }
     if (options.Nickname) session.SetNickname(*options.Nickname);
     if (options.Port) session.GetTable().State.TablePort = *options.Port;
+    session.HostTable();
+    if (!session.GetTable().State.Hosting) return false;
     const std::string problem = session.Resume(*saved);
     if (problem.empty()) return true;
     notices << trumbello::SetSavedGameAside(path, problem);

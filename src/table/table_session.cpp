@@ -9,7 +9,6 @@
 #include "engine/resumed_game.h"
 #include "engine/saved_game.h"
 #include "engine/trick_play.h"
-#include "engine/user_text.h"
 #include "table/form_main.h"
 
 namespace trumbello {
@@ -79,10 +78,6 @@ void TableSession::StartGame() {
 }
 
 std::string TableSession::Resume(const std::string& text) {
-    HostTable();
-    if (!table_.State.Hosting) {
-        return ComposeText("SavedGame", USER_TEXT("SavedGame", "the table could not be opened"));
-    }
     const std::string problem = RestoreSavedGame(text, table_.State, rng_);
     if (!problem.empty()) return problem;
     const GameState& state = table_.State;

@@ -74,8 +74,9 @@ class TableSession : public QObject {
     // `path` after every trick and when the program ends, and the file goes
     // when the game is over. Without this call nothing is kept.
     void KeepGamesIn(const QString& path) { kept_.KeepIn(path); }
-    // Hosts the table and goes on with the saved game of `text`; or returns
-    // what is wrong with the text and changes nothing.
+    // At the table this program has just opened (HostTable), goes on with
+    // the saved game of `text`; or returns what is wrong with the text and
+    // changes nothing.
     std::string Resume(const std::string& text);
     void PlayCard(int slot);
     void Bid(int button, const QString& listText);
@@ -104,6 +105,9 @@ class TableSession : public QObject {
     // The Expert is thinking on its worker thread for a computer seat, or for
     // the local seat that auto-play plays.
     bool Thinking() const { return seatsWorker_.Busy(); }
+    // Opens the table. A run that ends by itself (SetQuitAtEnd) and cannot
+    // open its table (the port is taken; the notice says so) has nothing to
+    // play: it ends with status 3 once the event loop runs.
     void HostTable();
     void ExitHostMode();
     // Puts "trumbello://ADDRESS:PORT" for the hosted table on the clipboard.
@@ -138,7 +142,8 @@ class TableSession : public QObject {
     void handScored(const QString& lines);
     // The program is to end: E&xit or the main window closed (0), a game over
     // with quitting at its end (0), an auto-played client that left its table
-    // before the game was over (3).
+    // before the game was over or a run quitting at its end whose table could
+    // not be opened (3).
     void quitRequested(int exitCode);
 
   protected:

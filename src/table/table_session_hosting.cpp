@@ -49,6 +49,8 @@ void TableSession::ConnectPeers() {
 
 void TableSession::HostTable() {
     server_.StartHosting(nickname_);
+    if (!quitAtEnd_ || table_.State.Hosting || client_.Active()) return;
+    Later([this] { Quit(3); });
 }
 
 void TableSession::ExitHostMode() {

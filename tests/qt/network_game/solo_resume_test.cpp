@@ -1,12 +1,15 @@
 // A game against the computers played by the program itself (--auto-play
 // without a table to host or join): killed in the middle, the next start
-// goes on with it; a saved-game file that is no saved game is set aside and
-// a new game is played.
+// goes on with it, also after a start that could not open its table; a
+// saved-game file that is no saved game is set aside and a new game is played.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
+
+#include <memory>
 
 #include "program_copy.h"
 
@@ -52,6 +55,38 @@ TEST_F(NetworkGame, ASoloGameKilledInTheMiddleGoesOnAtTheNextStart) {
     EXPECT_FALSE(after.handLines.isEmpty());
     // The whole history holds the hands told before the kill, then those told after.
     EXPECT_FALSE(before.handLines.isEmpty());
+    EXPECT_EQ(after.history, before.handLines + after.handLines);
+}
+
+// A run whose port another program holds cannot open its table: it ends at
+// once instead of waiting for a game it cannot play, and the saved game stays
+// for the next start, which goes on with it once the port is free.
+TEST_F(NetworkGame, ASoloRunWhosePortIsTakenEndsAndLeavesTheSavedGame) {
+    QString home;
+    const QStringList arguments = SoloArguments(port);
+    Copy solo(arguments, kInstantPace, [&](const QString& folder) { home = folder; });
+    ASSERT_TRUE(solo.WaitForLine());
+    solo.Kill();
+    const SoloOutput before(solo.Output());
+    QFile saved(home + kSavedGame);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray kept = saved.readAll();
+    saved.close();
+
+    auto holder = std::make_unique<QTcpServer>();
+    ASSERT_TRUE(holder->listen(QHostAddress::Any, static_cast<quint16>(port)));
+    solo.Restart(arguments);
+    EXPECT_EQ(solo.ExitCode(testing_support::kStartMilliseconds), 3);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), kept);
+    saved.close();
+    EXPECT_FALSE(QFile::exists(home + kSavedGame + ".bad"));
+
+    holder.reset();
+    solo.Restart(arguments);
+    ASSERT_EQ(solo.ExitCode(), 0);
+    const SoloOutput after(solo.Output());
+    EXPECT_FALSE(after.handLines.isEmpty());
     EXPECT_EQ(after.history, before.handLines + after.handLines);
 }
 
