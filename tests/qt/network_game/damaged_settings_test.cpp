@@ -20,7 +20,7 @@
 namespace trumbello {
 namespace {
 
-using testing_support::FreePort;
+using testing_support::ReservedPort;
 using testing_support::WaitedForListening;
 
 struct FileCase {
@@ -63,7 +63,8 @@ TEST_P(DamagedSettingsAtStart, TheProgramStartsWithTheDefaultsAndTellsTheUserOnc
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(home.path());
-    const int port = FreePort();
+    const ReservedPort reserved;
+    const int port = reserved.Number();
     program.start(TRUMBELLO_PROGRAM,
                   {"--host", "--port", QString::number(port), "--nickname", "host"});
     EXPECT_TRUE(WaitedForListening(port)) << "the table did not open";

@@ -30,18 +30,20 @@ std::string TableName(int port) {
 
 TEST(LobbyNames, ANineCharacterNicknameAndTheRoomsSuffixAreTheTablesNamesToo) {
     if (!QFile::exists("/usr/sbin/ngircd")) GTEST_SKIP() << "ngircd is not installed";
-    LobbyServer server(static_cast<quint16>(FreePort()));
+    const ReservedPort lobbyPort;
+    LobbyServer server(static_cast<quint16>(lobbyPort.Number()));
     ASSERT_TRUE(server.Start());
     const QString lobby = "127.0.0.1:" + QString::number(server.Port());
     const auto hostFromLobby = [&lobby](int port) {
         return QStringList{"--nickname",          "abcdefghi", "--host", "--port",
                            QString::number(port), "--lobby",   lobby};
     };
-    const int firstPort = FreePort();
+    const ReservedPort firstReserved;
+    const int firstPort = firstReserved.Number();
     Copy first(hostFromLobby(firstPort));
     ASSERT_TRUE(WaitedForListening(firstPort));
-    int secondPort = FreePort();
-    while (secondPort == firstPort) secondPort = FreePort();
+    const ReservedPort secondReserved;
+    const int secondPort = secondReserved.Number();
     Copy second(hostFromLobby(secondPort));
     ASSERT_TRUE(WaitedForListening(secondPort));
 

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QProcessEnvironment>
-#include <QTcpServer>
 #include <QTest>
 
 #include <algorithm>
@@ -19,12 +18,6 @@ namespace trumbello::testing_support {
 bool Waited(const std::function<bool()>& done, int milliseconds) {
     for (int waited = 0; waited < milliseconds && !done(); waited += 10) QTest::qWait(10);
     return done();
-}
-
-int FreePort() {
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    return probe.serverPort();
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/house_rules.h"
+#include "support/reserved_port.h"
 #include "support/test_rules.h"
 
 namespace trumbello::testing_support {
@@ -32,8 +33,6 @@ QStringList RuleOptions(const HouseRules& rules);
 // Runs the event loop until `done` holds, for up to `milliseconds`; whether it holds.
 bool Waited(const std::function<bool()>& done, int milliseconds = 30000);
 
-// A port nobody listens on now.
-int FreePort();
 // The port is open for connections: read from the kernel's table of sockets,
 // so that no probing connection joins the table.
 bool Listening(int port);
@@ -112,7 +111,8 @@ struct NetworkGame : testing::Test {
     // started so one after another take the seats in that order.
     std::unique_ptr<Copy> ClientInTurn(const QString& nickname);
 
-    const int port = FreePort();
+    const ReservedPort reservedPort;
+    const int port = reservedPort.Number();
 };
 
 }  // namespace trumbello::testing_support
