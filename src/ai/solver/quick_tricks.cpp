@@ -113,18 +113,23 @@ SureTricks PartnerTricks(const SearchState& state, unsigned side, int enough) {
     return best;
 }
 
-SureTricks TopSpadeTricks(const SearchState& state, unsigned side) {
+SureTricks TopSpadeTricks(const SearchState& state, unsigned side, int enough) {
     CardSet others = 0;
     for (std::size_t seat = 0; seat < 4; ++seat)
         others |= ((side >> seat) & 1U) != 0 ? 0 : state.Hands[seat] & expert::kSpades;
     const CardSet above =
         others == 0 ? expert::kSpades : ~((expert::BitSet(expert::HighestBit(others)) << 1) - 1);
-    SureTricks most;
+    CardSet most = 0;
     for (std::size_t seat = 0; seat < 4; ++seat) {
         const CardSet top = state.Hands[seat] & expert::kSpades & above;
-        if (((side >> seat) & 1U) != 0 && Count(top) > most.Tricks) most = {Count(top), top};
+        if (((side >> seat) & 1U) != 0 && Count(top) > Count(most)) most = top;
     }
-    return most;
+    // Against no spades at all, no rank counts; else the highest the
+    // count needs.
+    SureTricks sure{std::min(Count(most), enough), 0};
+    for (int n = 0; others != 0 && n < sure.Tricks; ++n)
+        sure.Cards |= expert::BitSet(expert::HighestBit(most & ~sure.Cards));
+    return sure;
 }
 
 SureTricks MatchedSpadeTricks(const SearchState& state, unsigned side) {

@@ -32,8 +32,8 @@ SureTricks PartnerTricks(const SearchState& state, unsigned side, int enough);
 // take at the start of a trick whoever leads: each spade of one of its seats
 // above every spade the other side holds wins a trick of its own, the
 // highest spade of the trick being the side's whenever it falls. The most of
-// any one seat of the side.
-SureTricks TopSpadeTricks(const SearchState& state, unsigned side);
+// any one seat of the side, counted no further than `enough`.
+SureTricks TopSpadeTricks(const SearchState& state, unsigned side, int enough);
 
 // The same count by a wider reason: a trick holds one card of each seat, so
 // each spade of the other side beats at most one of a seat's spades, and as

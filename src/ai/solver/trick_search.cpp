@@ -25,7 +25,7 @@ CardSet RankThatWon(const SearchState& state, int bit) {
 // The sure spade tricks of the side, by the narrower reason when it gives
 // `enough`.
 SureTricks SpadeTricks(const SearchState& state, unsigned side, int enough) {
-    const SureTricks top = TopSpadeTricks(state, side);
+    const SureTricks top = TopSpadeTricks(state, side, enough);
     if (top.Tricks >= enough) return top;
     if (enough == 1 && top.Tricks == 0) {
         const SureTricks second = SecondSpadeTrick(state, side);
