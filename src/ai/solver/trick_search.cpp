@@ -145,12 +145,13 @@ std::optional<bool> TrickSearch::SureAnswer(const SearchState& state, int needed
 }
 
 bool TrickSearch::AtTrickStart(const SearchState& state, int needed, CardSet& relevant) {
-    if (const std::optional<bool> sure = SureAnswer(state, needed, relevant)) return *sure;
+    // A stored answer costs less to find than the sure tricks to count.
     const PositionShape shape = ShapeOf(state);
     if (const auto stored = table_.Find(shape, needed)) {
         relevant = CoveredCards(state, stored->Mask);
         return stored->Reached;
     }
+    if (const std::optional<bool> sure = SureAnswer(state, needed, relevant)) return *sure;
     const bool reached = TryMoves(state, needed, relevant);
     table_.Store(shape, PatternMask(state, relevant), reached, needed);
     return reached;
