@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 
 namespace trumbello::solver {
@@ -37,6 +38,23 @@ TEST(PackedSeats, ReversedBitsMirrorTheWord) {
     EXPECT_EQ(ReverseBits(1), 1ULL << 63);
     EXPECT_EQ(ReverseBits(0x00000000000000F1ULL), 0x8F00000000000000ULL);
     EXPECT_EQ(ReverseBits(ReverseBits(0x0123456789ABCDEFULL)), 0x0123456789ABCDEFULL);
+    EXPECT_EQ(ReverseBits(0x0123456789ABCDEFULL), 0xF7B3D591E6A2C480ULL);
+}
+
+TEST(PackedSeats, SuitCountsTellEachSuitsCards) {
+    std::mt19937_64 random(9);
+    for (int i = 0; i < 2000; ++i) {
+        // As many cards as a hand holds, with the jokers' places in suit 0.
+        std::uint64_t cards = 0;
+        for (int card = 0; card < 13; ++card) cards |= 1ULL << (random() % 64);
+        std::uint64_t expected = 0;
+        for (unsigned suit = 0; suit < 4; ++suit) {
+            const auto count =
+                static_cast<std::uint64_t>(std::popcount((cards >> (16 * suit)) & 0xFFFFULL));
+            expected |= count << (4 * suit);
+        }
+        ASSERT_EQ(SuitCounts(cards), expected) << std::hex << cards;
+    }
 }
 
 }  // namespace

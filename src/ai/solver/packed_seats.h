@@ -23,35 +23,35 @@ constexpr std::uint64_t PackedSeatsPortable(std::uint64_t lowBits, std::uint64_t
     return packed;
 }
 
-// The lowest 16 bits of `value` spread to the even places of 32.
-constexpr std::uint64_t SpreadToEvenBits(std::uint64_t value) {
-    value &= 0xFFFFULL;
-    value = (value | (value << 8)) & 0x00FF00FFULL;
-    value = (value | (value << 4)) & 0x0F0F0F0FULL;
-    value = (value | (value << 2)) & 0x33333333ULL;
-    return (value | (value << 1)) & 0x55555555ULL;
-}
-
-// The same for at most 16 cards, by the processor's bit-gathering instruction
-// where the build may use it.
+// The same for at most 16 cards, by the processor's bit-gathering and
+// bit-scattering instructions where the build may use them.
 inline std::uint64_t PackedSeats(std::uint64_t lowBits, std::uint64_t highBits,
                                  std::uint64_t cards) {
 #if defined(__BMI2__)
-    return SpreadToEvenBits(_pext_u64(lowBits, cards)) |
-           SpreadToEvenBits(_pext_u64(highBits, cards)) << 1;
+    return _pdep_u64(_pext_u64(lowBits, cards), 0x55555555ULL) |
+           _pdep_u64(_pext_u64(highBits, cards), 0xAAAAAAAAULL);
 #else
     return PackedSeatsPortable(lowBits, highBits, cards);
 #endif
 }
 
-// The 64 bits in the opposite order.
+// The 64 bits in the opposite order: the bytes swapped, then the bits of
+// each byte.
 constexpr std::uint64_t ReverseBits(std::uint64_t value) {
+    value = __builtin_bswap64(value);
     value = ((value >> 1) & 0x5555555555555555ULL) | ((value & 0x5555555555555555ULL) << 1);
     value = ((value >> 2) & 0x3333333333333333ULL) | ((value & 0x3333333333333333ULL) << 2);
-    value = ((value >> 4) & 0x0F0F0F0F0F0F0F0FULL) | ((value & 0x0F0F0F0F0F0F0F0FULL) << 4);
-    value = ((value >> 8) & 0x00FF00FF00FF00FFULL) | ((value & 0x00FF00FF00FF00FFULL) << 8);
-    value = ((value >> 16) & 0x0000FFFF0000FFFFULL) | ((value & 0x0000FFFF0000FFFFULL) << 16);
-    return (value >> 32) | (value << 32);
+    return ((value >> 4) & 0x0F0F0F0F0F0F0F0FULL) | ((value & 0x0F0F0F0F0F0F0F0FULL) << 4);
+}
+
+// The number of cards in each 16-bit suit of `cards`, four bits each, suit
+// 0 lowest.
+constexpr std::uint64_t SuitCounts(std::uint64_t cards) {
+    cards -= (cards >> 1) & 0x5555555555555555ULL;
+    cards = (cards & 0x3333333333333333ULL) + ((cards >> 2) & 0x3333333333333333ULL);
+    cards = (cards + (cards >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    cards = (cards + (cards >> 8)) & 0x001F001F001F001FULL;
+    return (cards | (cards >> 12) | (cards >> 24) | (cards >> 36)) & 0xFFFFULL;
 }
 
 }  // namespace trumbello::solver

@@ -32,11 +32,9 @@ PositionShape ShapeOf(const SearchState& state) {
         const std::uint64_t cards = held & (0xFFFFULL << (48 - 16 * suit));
         const std::uint64_t owners = PackedSeats(lowBits, highBits, cards);
         SuitWord(shape.Owners, suit) |= owners << SuitShift(suit);
-        for (std::size_t seat = 0; seat < 4; ++seat) {
-            const auto length = static_cast<std::uint64_t>(Count(hands[seat] & SuitMask(suit)));
-            shape.Lengths |= length << (16 * seat + 4 * static_cast<unsigned>(suit));
-        }
     }
+    for (std::size_t seat = 0; seat < 4; ++seat)
+        shape.Lengths |= SuitCounts(hands[seat]) << (16 * seat);
     return shape;
 }
 
