@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "ai/solver/run_heads.h"
+
 namespace trumbello::solver {
 namespace {
 
@@ -163,15 +165,7 @@ int FollowScore(const SearchState& state, unsigned side, int bit) {
 }  // namespace
 
 CardSet DistinctMoves(const SearchState& state) {
-    const CardSet legal = state.LegalMoves();
-    const CardSet out = CardsOut(state);
-    CardSet distinct = 0;
-    for (CardSet left = legal; left != 0; left &= left - 1) {
-        const int bit = LowestBit(left);
-        const CardSet above = out & SuitMask(SuitOfBit(bit)) & ~((BitSet(bit) << 1) - 1);
-        if (above == 0 || (legal & (above & (~above + 1))) == 0) distinct |= BitSet(bit);
-    }
-    return distinct;
+    return RunHeads(state.LegalMoves(), CardsOut(state));
 }
 
 CardSet RunOf(const SearchState& state, int bit) {
