@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,17 +27,12 @@
 #include "net/qt/table_client.h"
 #include "net/qt/table_server.h"
 #include "settings/memory_settings_store.h"
+#include "support/reserved_port.h"
 #include "support/table_fixture.h"
 
 namespace trumbello::lobby_testing {
 
 constexpr int kWaitMs = 8000;
-
-inline quint16 FreePort() {
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    return probe.serverPort();
-}
 
 // The lobby's start script, under a name apart from the servers of the lobby's list.
 using IrcServer = testing_support::LobbyServer;
@@ -71,7 +65,7 @@ struct Player {
           client(table) {
         sink.Route(server, client);
         table.State.Hosting = false;
-        table.State.TablePort = FreePort();
+        table.State.TablePort = tablePort.Number();
         LobbyTable hooks;
         hooks.State = &table.State;
         hooks.Nickname = [this] { return nickname; };
@@ -136,6 +130,7 @@ struct Player {
                                kWaitMs);
     }
 
+    const testing_support::ReservedPort tablePort;
     std::string nickname;
     testing_support::RecordingView view;
     SocketSink sink;

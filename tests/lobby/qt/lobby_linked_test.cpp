@@ -36,14 +36,14 @@ class LinkedLobbyTest : public testing::Test {
             << second.Output().toStdString();
     }
 
-    IrcServer first{FreePort()};
-    IrcServer second{FreePort()};
+    IrcServer first;
+    IrcServer second;
 };
 
 // Bob's main server has stopped: his program goes on to his alternate, the
 // second server, where he finds ann's table hosted on the first.
 TEST_F(LinkedLobbyTest, TheNextServerIsUsedAndATableHostedOnTheOtherIsListedAndJoined) {
-    IrcServer stopped{FreePort()};
+    IrcServer stopped;
     ASSERT_TRUE(stopped.Start());
     stopped.Stop();
     Player ann("ann", Plain(first.Port()));

@@ -7,10 +7,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "support/reserved_port.h"
 
 namespace trumbello::testing_support {
 
@@ -22,7 +23,7 @@ class LobbyServer {
     static constexpr int kServerWaitMs = 8000;
     static constexpr int kAnswerWaitMs = 30000;
 
-    explicit LobbyServer(quint16 port) : port_(port), tlsPort_(FreeLoopbackPort()) {
+    LobbyServer() {
         Set("LOBBY_LISTEN", "127.0.0.1");
         Set("LOBBY_DIR", folder_.path());
     }
@@ -67,19 +68,18 @@ class LobbyServer {
     }
 
   private:
-    static quint16 FreeLoopbackPort() {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return probe.serverPort();
-    }
     static bool Answers(quint16 port) {
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, port);
         return probe.waitForConnected(100);
     }
 
-    quint16 port_;
-    quint16 tlsPort_;
+    // Both ports stay the server's while the object lives, also while it is
+    // stopped or restarted.
+    const ReservedPort plain_;
+    const ReservedPort tls_;
+    const quint16 port_ = static_cast<quint16>(plain_.Number());
+    const quint16 tlsPort_ = static_cast<quint16>(tls_.Number());
     QTemporaryDir folder_;
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     QProcess process_;

@@ -22,7 +22,7 @@ class LobbyServerTest : public testing::Test {
         if (!QFile::exists("/usr/sbin/ngircd")) GTEST_SKIP() << "ngircd is not installed";
         ASSERT_TRUE(server.Start());
     }
-    IrcServer server{FreePort()};
+    IrcServer server;
 };
 
 // Ann and bob, both in the room and each in the other's names list.
@@ -212,7 +212,8 @@ TEST_F(LobbyServerTest, AJoinedLobbyReconnectsWhenTheServerComesBack) {
 }
 
 TEST_F(LobbyServerTest, ALobbyThatWasNeverJoinedDoesNotReconnect) {
-    Player ann("ann", Plain(FreePort()));
+    const testing_support::ReservedPort silent;  // nobody listens there
+    Player ann("ann", Plain(static_cast<quint16>(silent.Number())));
     ann.Lobby().Connect();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ann.notices.isEmpty(); }, 3 * kWaitMs));
     EXPECT_TRUE(ann.notices.front().startsWith("Could not connect to The Raravi Vera."));
@@ -227,9 +228,10 @@ TEST_F(LobbyServerTest, ALobbyThatWasNeverJoinedDoesNotReconnect) {
 // search has them and the search goes on until a server answers.
 TEST(LobbySearch, WhatIsTypedMeanwhileLeavesTheSearchGoingOn) {
     if (!QFile::exists("/usr/sbin/ngircd")) GTEST_SKIP() << "ngircd is not installed";
-    IrcServer alternate{FreePort()};
-    alternate.Set("LOBBY_PASSWORD", "");        // an alternate is sent no password
-    LobbySettings servers = Plain(FreePort());  // the main server never answers
+    IrcServer alternate;
+    alternate.Set("LOBBY_PASSWORD", "");  // an alternate is sent no password
+    const testing_support::ReservedPort silent;
+    LobbySettings servers = Plain(static_cast<quint16>(silent.Number()));  // it never answers
     const LobbyServer up{"127.0.0.1", alternate.Port(), false};
     servers.AlternateServers = {up, up, up};
     Player ann("ann", servers);

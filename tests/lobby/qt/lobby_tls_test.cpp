@@ -72,7 +72,7 @@ class LobbyTlsTest : public testing::Test {
         QSslConfiguration::setDefaultConfiguration(withAuthority);
     }
 
-    IrcServer server{FreePort()};
+    IrcServer server;
     const QSslConfiguration defaults_ = QSslConfiguration::defaultConfiguration();
     QtMessageHandler previous_ = nullptr;
 };

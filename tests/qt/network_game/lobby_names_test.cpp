@@ -30,8 +30,7 @@ std::string TableName(int port) {
 
 TEST(LobbyNames, ANineCharacterNicknameAndTheRoomsSuffixAreTheTablesNamesToo) {
     if (!QFile::exists("/usr/sbin/ngircd")) GTEST_SKIP() << "ngircd is not installed";
-    const ReservedPort lobbyPort;
-    LobbyServer server(static_cast<quint16>(lobbyPort.Number()));
+    LobbyServer server;
     ASSERT_TRUE(server.Start());
     const QString lobby = "127.0.0.1:" + QString::number(server.Port());
     const auto hostFromLobby = [&lobby](int port) {

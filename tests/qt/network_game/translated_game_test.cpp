@@ -105,8 +105,7 @@ bool SomeTextHolds(const std::vector<GamePacket>& packets, const std::string& wo
 
 TEST_F(NetworkGame, AGermanHostAndAFrenchPlayerSendEachOtherAndTheLobbyOnlyEnglishTexts) {
     if (!QFile::exists("/usr/sbin/ngircd")) GTEST_SKIP() << "ngircd is not installed";
-    const testing_support::ReservedPort lobbyPort;
-    testing_support::LobbyServer server(static_cast<quint16>(lobbyPort.Number()));
+    testing_support::LobbyServer server;
     ASSERT_TRUE(server.Start());
     const QString lobby = "127.0.0.1:" + QString::number(server.Port());
     const RoomWatcher room(server.Port());
