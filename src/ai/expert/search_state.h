@@ -27,6 +27,7 @@ constexpr int PartnerSearchSeat(int seat) {
 struct SearchState {
     std::array<CardSet, 4> Hands{};
     std::array<std::int8_t, 4> TrickBits{kNoBit, kNoBit, kNoBit, kNoBit};  // by seat
+    CardSet TrickCards = 0;                                                // the same as a set
     std::array<std::uint8_t, 4> Tricks{};                                  // taken by seat
     std::int8_t Leader = 0;
     std::int8_t ToPlay = 0;
@@ -68,6 +69,7 @@ struct SearchState {
         const auto seat = static_cast<std::size_t>(ToPlay);
         Hands[seat] &= ~BitSet(bit);
         TrickBits[seat] = static_cast<std::int8_t>(bit);
+        TrickCards |= BitSet(bit);
         Led = InTrick == 0 ? static_cast<std::int8_t>(SuitOfBit(bit)) : Led;
         const bool beats = Beats(bit);
         BestBit = beats ? static_cast<std::int8_t>(bit) : BestBit;
@@ -85,6 +87,7 @@ struct SearchState {
         InTrick = 0;
         BestBit = kNoBit;
         TrickBits = {kNoBit, kNoBit, kNoBit, kNoBit};
+        TrickCards = 0;
     }
 };
 

@@ -15,9 +15,7 @@ using expert::SuitMask;
 using expert::SuitOfBit;
 
 CardSet CardsOut(const SearchState& state) {
-    CardSet out = HeldCards(state);
-    for (const std::int8_t bit : state.TrickBits) out |= bit >= 0 ? BitSet(bit) : 0;
-    return out;
+    return HeldCards(state) | state.TrickCards;
 }
 
 bool OnSide(unsigned side, int seat) {

@@ -16,10 +16,8 @@ using expert::SuitOfBit;
 // own suit (its rank decided the trick); 0 when it won by suit alone.
 CardSet RankThatWon(const SearchState& state, int bit) {
     const int winner = state.Beats(bit) ? bit : state.BestBit;
-    int sameSuit = SuitOfBit(bit) == SuitOfBit(winner) ? 1 : 0;
-    for (const std::int8_t card : state.TrickBits)
-        sameSuit += card >= 0 && SuitOfBit(card) == SuitOfBit(winner) ? 1 : 0;
-    return sameSuit > 1 ? BitSet(winner) : 0;
+    const CardSet played = state.TrickCards | BitSet(bit);
+    return expert::Count(played & expert::SuitMask(SuitOfBit(winner))) > 1 ? BitSet(winner) : 0;
 }
 
 // The sure spade tricks of the side, by the narrower reason when it gives
