@@ -9,6 +9,7 @@
 
 #include "net/host_who.h"
 #include "net/qt/table_server.h"
+#include "support/reserved_port.h"
 #include "support/table_fixture.h"
 
 namespace trumbello {
@@ -16,28 +17,24 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// A table nobody hosts yet, with a loopback listener.
+// A table nobody hosts yet, with a loopback listener and a port of its own
+// to host on.
 struct ServerFixture : testing_support::TableFixture {
     ServerFixture() : server(table, QHostAddress::LocalHost) { state.Hosting = false; }
 
-    // A port that was free a moment ago.
-    static int FreePort() {
-        QTcpServer probe;
-        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        return probe.serverPort();
-    }
     static bool Accepts(int port) {
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
         return socket.waitForConnected(2000);
     }
 
+    testing_support::ReservedPort port;
     TableServer server;
 };
 
 TEST(TableServer, HostingOpensTheTableWithThePlayerInSeatOne) {
     ServerFixture t;
-    t.state.TablePort = ServerFixture::FreePort();
+    t.state.TablePort = t.port.Number();
     t.state.GameOver = true;
     t.state.PartnershipHistory = "old";
     QSignalSpy hosting(&t.server, &TableServer::HostingChanged);
@@ -74,7 +71,7 @@ TEST(TableServer, HostingOpensTheTableWithThePlayerInSeatOne) {
 // on, even after the table port changed for the next table.
 TEST(TableServer, AddressesLearntWhileHostingAreShownAtOnce) {
     ServerFixture t;
-    const int port = ServerFixture::FreePort();
+    const int port = t.port.Number();
     t.state.TablePort = port;
     std::string nickname = "host";
     ASSERT_TRUE(t.server.StartHosting(nickname));
@@ -97,7 +94,7 @@ TEST(TableServer, AddressesLearntWhileHostingAreShownAtOnce) {
 
 TEST(TableServer, ShortNicknameBecomesNoNameAfterNamingTheSeat) {
     ServerFixture t;
-    t.state.TablePort = ServerFixture::FreePort();
+    t.state.TablePort = t.port.Number();
     std::string nickname = "x";
     ASSERT_TRUE(t.server.StartHosting(nickname));
     EXPECT_EQ(t.state.Seats[1].Name, "x");
@@ -107,7 +104,7 @@ TEST(TableServer, ShortNicknameBecomesNoNameAfterNamingTheSeat) {
 
 TEST(TableServer, HostingTwiceOrWhileConnectedDoesNothing) {
     ServerFixture t;
-    t.state.TablePort = ServerFixture::FreePort();
+    t.state.TablePort = t.port.Number();
     std::string nickname = "host";
     ASSERT_TRUE(t.server.StartHosting(nickname));
     t.state.Seats[2].Kind = SeatKind::Computer;
@@ -140,7 +137,7 @@ TEST(TableServer, APortTakenByAnotherProgramRefusesToHost) {
 
 TEST(TableServer, ExitHostModeAnsweredNoKeepsTheTable) {
     ServerFixture t;
-    t.state.TablePort = ServerFixture::FreePort();
+    t.state.TablePort = t.port.Number();
     std::string nickname = "host";
     ASSERT_TRUE(t.server.StartHosting(nickname));
     t.prompts.answer = false;
@@ -154,7 +151,7 @@ TEST(TableServer, ExitHostModeAnsweredNoKeepsTheTable) {
 
 TEST(TableServer, ExitHostModeTellsEveryHumanAndClosesTheTable) {
     ServerFixture t;
-    const int port = ServerFixture::FreePort();
+    const int port = t.port.Number();
     t.state.TablePort = port;
     std::string nickname = "host";
     ASSERT_TRUE(t.server.StartHosting(nickname));
@@ -186,7 +183,7 @@ TEST(TableServer, ExitHostModeTellsEveryHumanAndClosesTheTable) {
 
 TEST(TableServer, TheWhoListShowsOnlyTheNewTableAfterHostingAgain) {
     ServerFixture t;
-    t.state.TablePort = ServerFixture::FreePort();
+    t.state.TablePort = t.port.Number();
     std::string nickname = "host";
     ASSERT_TRUE(t.server.StartHosting(nickname));
     EXPECT_EQ(t.view.whoList, Texts{"@host"});
