@@ -430,6 +430,16 @@ figures() {
     log "60 s with a lease of 20 s (a renewal every 10 s, 6 renewals): $(home_packets) packets to the router"
 }
 
+# The end of a program's error output; a sanitizer's report from its start,
+# where the fault and its stack are.
+shown_end() {
+    if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$1"; then
+        sed -nE '/ERROR: (Address|Leak)Sanitizer|runtime error:/,$p' "$1" | head -60
+    else
+        grep -v "^qt\.\|PulseAudio\|XDG_RUNTIME" "$1" | tail -20
+    fi
+}
+
 log "case $case: namespaces $NS_H $NS_R $NS_N"
 network_up || { fail "the network did not come up"; exit 1; }
 case "$case" in
@@ -441,7 +451,7 @@ case "$case" in
 esac
 if [ "$failures" -gt 0 ]; then
     log "$failures check(s) failed"
-    for f in "$dir"/*.err "$dir"/ngircd.out; do echo "--- $(basename "$f")"; grep -v "^qt\.\|PulseAudio\|XDG_RUNTIME" "$f" | tail -20; done
+    for f in "$dir"/*.err "$dir"/ngircd.out; do echo "--- $(basename "$f")"; shown_end "$f"; done
     exit 1
 fi
 log "case $case: every check passed"
