@@ -2,48 +2,48 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/house_rule_fields.h"
 #include "settings/qt/ini_settings_store.h"
 
 namespace trumbello::testing_support {
 
+// Each look at `done` counts: a condition seen to hold is not asked again,
+// where a second look could find it changed already.
 bool Waited(const std::function<bool()>& done, int milliseconds) {
-    for (int waited = 0; waited < milliseconds && !done(); waited += 10) QTest::qWait(10);
+    for (int waited = 0; waited < milliseconds; waited += 10) {
+        if (done()) return true;
+        QTest::qWait(10);
+    }
     return done();
 }
 
 namespace {
 
-// The states (the kernel's codes) of the TCP sockets whose local port is `port`.
-std::vector<QByteArray> SocketStates(int port) {
-    const QString local = QString(":%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
-    std::vector<QByteArray> states;
-    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        QFile file(table);
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() > 3 && QString(fields[1]).endsWith(local)) {
-                states.push_back(fields[3]);
-            }
-        }
+// The TCP sockets in `state` ("listening", "established") whose local port
+// is `port`, counted from the kernel's socket diagnostics (ss). Asked for
+// these alone, they come in one answer; the whole table of sockets
+// (/proc/net/tcp), read page by page, may miss a socket or show it twice
+// while the sockets of the tests beside this one come and go.
+int SocketCount(const char* state, int port) {
+    QProcess ss;
+    ss.start("ss", {"-Htn", "state", state, "sport", "=", QString(":%1").arg(port)});
+    if (!ss.waitForFinished(5000) || ss.exitCode() != 0) {
+        ADD_FAILURE() << "ss could not list the sockets of port " << port;
+        return 0;
     }
-    return states;
+    return static_cast<int>(ss.readAllStandardOutput().count('\n'));
 }
 
 }  // namespace
 
 bool Listening(int port) {
-    const std::vector<QByteArray> states = SocketStates(port);
-    return std::find(states.begin(), states.end(), "0A") != states.end();
+    return SocketCount("listening", port) > 0;
 }
 
 bool WaitedForListening(int port, int milliseconds) {
@@ -51,8 +51,7 @@ bool WaitedForListening(int port, int milliseconds) {
 }
 
 int Connections(int port) {
-    const std::vector<QByteArray> states = SocketStates(port);
-    return static_cast<int>(std::count(states.begin(), states.end(), "01"));
+    return SocketCount("established", port);
 }
 
 Copy::Copy(QStringList arguments, const CopyPace& pace) : Copy(std::move(arguments), pace, {}) {}
