@@ -18,10 +18,6 @@ CardSet CardsOut(const SearchState& state) {
     return HeldCards(state) | state.TrickCards;
 }
 
-bool OnSide(unsigned side, int seat) {
-    return ((side >> seat) & 1U) != 0;
-}
-
 // What the leader's choice rests on, suit by suit, worked out once for all
 // its leads. The weights of the scores were tuned on the node counts of
 // random deals (not the ones the benchmark solves).
@@ -73,11 +69,6 @@ class LeadView {
         bool PartnerRuffs = false;
     };
 
-    static int HolderOf(const SearchState& state, int bit) {
-        for (int seat = 0; seat < 4; ++seat)
-            if ((state.Hands[static_cast<std::size_t>(seat)] & BitSet(bit)) != 0) return seat;
-        return -1;
-    }
     // Whether a seat not on the side could trump a lead of the suit.
     static bool RuffThreat(const SearchState& state, unsigned side, int suit) {
         if (suit == expert::kSpadeSuit) return false;
@@ -121,10 +112,7 @@ bool PartnerWinsTrick(const SearchState& state, unsigned side) {
 
 // Whether the card beats every card of its suit the other side still holds.
 bool TopsOtherSide(const SearchState& state, unsigned side, int bit) {
-    CardSet theirs = 0;
-    for (int seat = 0; seat < 4; ++seat)
-        theirs |= OnSide(side, seat) ? 0 : state.Hands[static_cast<std::size_t>(seat)];
-    theirs &= SuitMask(SuitOfBit(bit));
+    const CardSet theirs = SideCards(state, ~side & 0xFU) & SuitMask(SuitOfBit(bit));
     return theirs == 0 || HighestBit(theirs) < bit;
 }
 

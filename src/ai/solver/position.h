@@ -31,6 +31,26 @@ inline CardSet HeldCards(const SearchState& state) {
     return state.Hands[0] | state.Hands[1] | state.Hands[2] | state.Hands[3];
 }
 
+// Whether search seat `seat` is on `side` (bit s for each search seat s).
+inline bool OnSide(unsigned side, int seat) {
+    return ((side >> seat) & 1U) != 0;
+}
+
+// The cards the seats of `side` hold.
+inline CardSet SideCards(const SearchState& state, unsigned side) {
+    CardSet cards = 0;
+    for (int seat = 0; seat < 4; ++seat)
+        cards |= OnSide(side, seat) ? state.Hands[static_cast<std::size_t>(seat)] : 0;
+    return cards;
+}
+
+// The search seat holding the card `bit`, or -1 when none does.
+inline int HolderOf(const SearchState& state, int bit) {
+    for (int seat = 0; seat < 4; ++seat)
+        if ((state.Hands[static_cast<std::size_t>(seat)] & expert::BitSet(bit)) != 0) return seat;
+    return -1;
+}
+
 // The tricks still to be won, the current one included: the seat to play has
 // one card for each.
 inline int TricksLeft(const SearchState& state) {

@@ -94,7 +94,7 @@ SureTricks PartnerTricks(const SearchState& state, unsigned side, int enough) {
     const auto leader = static_cast<std::size_t>(state.Leader);
     const auto partner = static_cast<std::size_t>(expert::PartnerSearchSeat(state.Leader));
     SureTricks best;
-    if (((side >> partner) & 1U) == 0) return best;
+    if (!OnSide(side, static_cast<int>(partner))) return best;
     const CardSet held = HeldCards(state);
     const CardSet hand = state.Hands[partner];
     for (int suit = 1; suit < 4; ++suit) {
@@ -114,15 +114,13 @@ SureTricks PartnerTricks(const SearchState& state, unsigned side, int enough) {
 }
 
 SureTricks TopSpadeTricks(const SearchState& state, unsigned side, int enough) {
-    CardSet others = 0;
-    for (std::size_t seat = 0; seat < 4; ++seat)
-        others |= ((side >> seat) & 1U) != 0 ? 0 : state.Hands[seat] & expert::kSpades;
+    const CardSet others = SideCards(state, ~side & 0xFU) & expert::kSpades;
     const CardSet above =
         others == 0 ? expert::kSpades : ~((expert::BitSet(expert::HighestBit(others)) << 1) - 1);
     CardSet most = 0;
     for (std::size_t seat = 0; seat < 4; ++seat) {
         const CardSet top = state.Hands[seat] & expert::kSpades & above;
-        if (((side >> seat) & 1U) != 0 && Count(top) > Count(most)) most = top;
+        if (OnSide(side, static_cast<int>(seat)) && Count(top) > Count(most)) most = top;
     }
     // Against no spades at all, no rank counts; else the highest the
     // count needs.
@@ -133,13 +131,11 @@ SureTricks TopSpadeTricks(const SearchState& state, unsigned side, int enough) {
 }
 
 SureTricks MatchedSpadeTricks(const SearchState& state, unsigned side) {
-    CardSet others = 0;
-    for (std::size_t seat = 0; seat < 4; ++seat)
-        others |= ((side >> seat) & 1U) != 0 ? 0 : state.Hands[seat] & expert::kSpades;
+    const CardSet others = SideCards(state, ~side & 0xFU) & expert::kSpades;
     SureTricks most;
     for (std::size_t seat = 0; seat < 4; ++seat) {
         const CardSet mine = state.Hands[seat] & expert::kSpades;
-        if (((side >> seat) & 1U) == 0 || mine == 0) continue;
+        if (!OnSide(side, static_cast<int>(seat)) || mine == 0) continue;
         // From the seat's lowest spade up, each is matched with the lowest
         // higher spade of the other side not matched yet.
         CardSet higher = others;
@@ -160,17 +156,13 @@ SureTricks MatchedSpadeTricks(const SearchState& state, unsigned side) {
 SureTricks SecondSpadeTrick(const SearchState& state, unsigned side) {
     std::array<int, 3> holders{-1, -1, -1};
     std::array<int, 3> tops{};
-    CardSet spades = 0;
-    for (const CardSet hand : state.Hands) spades |= hand & expert::kSpades;
+    CardSet spades = HeldCards(state) & expert::kSpades;
     for (std::size_t i = 0; i < holders.size() && spades != 0; ++i) {
         tops[i] = expert::HighestBit(spades);
         spades &= ~expert::BitSet(tops[i]);
-        for (std::size_t seat = 0; seat < 4; ++seat) {
-            if ((state.Hands[seat] & expert::BitSet(tops[i])) != 0)
-                holders[i] = static_cast<int>(seat);
-        }
+        holders[i] = HolderOf(state, tops[i]);
     }
-    const auto ours = [&](int seat) { return seat >= 0 && ((side >> seat) & 1U) != 0; };
+    const auto ours = [&](int seat) { return seat >= 0 && OnSide(side, seat); };
     const auto spadesOf = [&](int seat) {
         return Count(state.Hands[static_cast<std::size_t>(seat)] & expert::kSpades);
     };

@@ -31,7 +31,7 @@ SureTricks SpadeTricks(const SearchState& state, unsigned side, int enough) {
     }
     // The wider count cannot give more tricks than a seat has spades.
     for (std::size_t seat = 0; seat < 4; ++seat) {
-        if (((side >> seat) & 1U) != 0 &&
+        if (OnSide(side, static_cast<int>(seat)) &&
             expert::Count(state.Hands[seat] & expert::kSpades) >= enough)
             return MatchedSpadeTricks(state, side);
     }
